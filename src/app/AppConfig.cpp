@@ -1,0 +1,85 @@
+#include "AppConfig.h"
+
+#include <QCommandLineParser>
+#include <QSettings>
+
+QUrl AppConfig::reviewPage() const
+{
+    QUrl review = storePage;
+    review.setQuery(QStringLiteral("action=write-review"));
+    return review;
+}
+
+void AppConfig::loadFile(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    auto text = [&file](const char *key, const QString &fallback) {
+        const QVariant value = file.value(QLatin1String(key));
+        return value.isValid() ? value.toString() : fallback;
+    };
+    catalogue.address = QUrl(text("catalogue/url", catalogue.address.toString()));
+    catalogue.couchDatabase = text("catalogue/couchdb_database", catalogue.couchDatabase);
+    catalogue.apiKey = text("catalogue/api_key", catalogue.apiKey);
+    bool ok = false;
+    const int timeout = text("catalogue/timeout_ms", QString()).toInt(&ok);
+    if (ok && timeout > 0)
+        catalogue.transferTimeoutMs = timeout;
+    soundBase = QUrl(text("sounds/base_url", soundBase.toString()));
+    supportMail = text("support/mail", supportMail);
+    storePage = QUrl(text("store/page_url", storePage.toString()));
+    developerPage = QUrl(text("store/developer_url", developerPage.toString()));
+}
+
+namespace {
+const QCommandLineOption ConfigOption(QStringLiteral("config"), QStringLiteral("Read settings from this configuration file."), QStringLiteral("file"));
+const QCommandLineOption CatalogueOption(QStringLiteral("catalogue"),
+    QStringLiteral("Where the sound catalogue is read: file: or qrc: (JSON), couchdb+http(s): (CouchDB), firestore+http(s): (Firestore REST documents root)."),
+    QStringLiteral("url"));
+const QCommandLineOption CouchDatabaseOption(QStringLiteral("couchdb-database"), QStringLiteral("CouchDB database that holds the sounds (default: sounds)."), QStringLiteral("name"));
+const QCommandLineOption ApiKeyOption(QStringLiteral("api-key"), QStringLiteral("Firestore API key."), QStringLiteral("key"));
+const QCommandLineOption SoundBaseOption(QStringLiteral("sound-base"), QStringLiteral("Base address of the sound files and covers (ends with /)."), QStringLiteral("url"));
+const QCommandLineOption SettingsOption(QStringLiteral("settings"), QStringLiteral("Keep preferences in this file instead of the default one."), QStringLiteral("file"));
+const QCommandLineOption ScreenshotOption(QStringLiteral("screenshot"), QStringLiteral("Save a PNG of the window to this file, then quit."), QStringLiteral("file"));
+const QCommandLineOption ScreenshotAfterOption(QStringLiteral("screenshot-after"), QStringLiteral("Milliseconds to wait before the screenshot (default 6000)."), QStringLiteral("ms"));
+} // namespace
+
+void AppConfig::addOptions(QCommandLineParser &parser)
+{
+    parser.addOptions({ConfigOption, CatalogueOption, CouchDatabaseOption, ApiKeyOption, SoundBaseOption, SettingsOption,
+                       ScreenshotOption, ScreenshotAfterOption});
+}
+
+bool AppConfig::fromCommandLine(const QCommandLineParser &parser, AppConfig &config, QString &error)
+{
+    config.loadFile(QStringLiteral(":/config/sonavia.conf"));
+    if (parser.isSet(ConfigOption))
+        config.loadFile(parser.value(ConfigOption));
+    if (parser.isSet(CatalogueOption))
+        config.catalogue.address = QUrl(parser.value(CatalogueOption));
+    if (parser.isSet(CouchDatabaseOption))
+        config.catalogue.couchDatabase = parser.value(CouchDatabaseOption);
+    if (parser.isSet(ApiKeyOption))
+        config.catalogue.apiKey = parser.value(ApiKeyOption);
+    if (parser.isSet(SoundBaseOption)) {
+        config.soundBase = QUrl(parser.value(SoundBaseOption));
+        if (!config.soundBase.path().endsWith(QLatin1Char('/')))
+            config.soundBase.setPath(config.soundBase.path() + QLatin1Char('/'));
+    }
+    if (parser.isSet(SettingsOption))
+        config.settingsFile = parser.value(SettingsOption);
+    if (parser.isSet(ScreenshotOption))
+        config.screenshotFile = parser.value(ScreenshotOption);
+    if (parser.isSet(ScreenshotAfterOption)) {
+        bool ok = false;
+        config.screenshotAfterMs = parser.value(ScreenshotAfterOption).toInt(&ok);
+        if (!ok || config.screenshotAfterMs < 0) {
+            error = QStringLiteral("--screenshot-after takes a number of milliseconds.");
+            return false;
+        }
+    }
+    if (!config.catalogue.address.isValid() || config.catalogue.address.scheme().isEmpty()) {
+        error = QStringLiteral("The catalogue address is not a valid URL.");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/DocumentDatabase.h"
+
+#include <QString>
+#include <QUrl>
+
+class QCommandLineParser;
+
+// Everything the app is configured with: the shipped configuration file, then a file given
+// with --config, then the command-line options, each overriding the one before.
+struct AppConfig {
+    DatabaseSettings catalogue;
+    QUrl soundBase;
+    QString supportMail;
+    QUrl storePage;
+    QUrl developerPage;
+    QString settingsFile;     // the key-value store's file; empty: the default
+    QString screenshotFile;   // grab the window to this PNG, then quit
+    int screenshotAfterMs = 6000;
+
+    // The review address is the store page asking for a written review.
+    QUrl reviewPage() const;
+
+    // Reads an INI configuration file over the values already present.
+    void loadFile(const QString &path);
+
+    static void addOptions(QCommandLineParser &parser);
+    // The shipped defaults, then --config, then the other options. Returns false with a message
+    // when an option's value is unusable.
+    static bool fromCommandLine(const QCommandLineParser &parser, AppConfig &config, QString &error);
+};

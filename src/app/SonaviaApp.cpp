@@ -1,0 +1,109 @@
+#include "SonaviaApp.h"
+
+#include "LaunchStep.h"
+#include "SplashController.h"
+#include "ViewDataModel.h"
+
+#include "catalogue/SoundAddressRule.h"
+#include "catalogue/ViewModel.h"
+#include "platform/AppLifecycle.h"
+#include "platform/Console.h"
+#include "platform/Haptics.h"
+#include "platform/KeyValueStore.h"
+#include "platform/StoreReview.h"
+#include "platform/SystemClock.h"
+#include "platform/UrlOpener.h"
+#include "settings/ReviewPrompt.h"
+
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
+    : QObject(parent)
+    , m_config(std::move(config))
+    , m_clock(std::make_unique<SystemClock>())
+    , m_console(std::make_unique<StdoutConsole>())
+    , m_store(std::make_unique<KeyValueStore>(m_config.settingsFile))
+    , m_network(std::make_unique<QNetworkAccessManager>())
+    , m_urlOpener(std::make_unique<DesktopUrlOpener>())
+    , m_haptics(std::make_unique<Haptics>())
+    , m_storeReview(std::make_unique<WindowStoreReview>())
+    , m_lifecycle(std::make_unique<DesktopAppLifecycle>(qGuiApp))
+{
+    // The launch callback runs before any content exists, so before any catalogue read.
+    m_appDelegate.didFinishLaunching(m_config, m_network.get());
+
+    m_vm = std::make_unique<ViewModel>(m_appDelegate.database(), m_console.get());
+    m_addressRule = std::make_unique<SoundAddressRule>(m_config.soundBase);
+    m_reviewPrompt = std::make_unique<ReviewPrompt>(
+        m_store.get(), m_console.get(), m_storeReview.get(),
+        ReviewPrompt::makeVersionLabel(QStringLiteral(SONAVIA_VERSION), QStringLiteral(SONAVIA_BUILD_NUMBER)));
+    m_launchStep = std::make_unique<LaunchStep>(m_store.get(), m_console.get(), m_reviewPrompt.get());
+    m_splash = std::make_unique<SplashController>(m_clock.get());
+    connect(m_splash.get(), &SplashController::mainContentRequested, this, &SonaviaApp::presentMainContent);
+    for (const ViewDataModel &item : ViewDataModel::standardItems())
+        m_tabItems.append(QVariant::fromValue(item));
+}
+
+SonaviaApp::~SonaviaApp() = default;
+
+StoreReview *SonaviaApp::storeReview() const
+{
+    return m_storeReview.get();
+}
+
+bool SonaviaApp::start(QQmlApplicationEngine &engine)
+{
+    // The module "Sonavia" lives at qrc:/Sonavia; its qmldir lists the QML types of every area.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
+    engine.load(QUrl(QStringLiteral("qrc:/Sonavia/app/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return false;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return false;
+    static_cast<WindowStoreReview *>(m_storeReview.get())->setWindow(window);
+    static_cast<DesktopAppLifecycle *>(m_lifecycle.get())->watchWindow(window);
+    if (!m_config.screenshotFile.isEmpty())
+        scheduleScreenshot(window);
+    return true;
+}
+
+void SonaviaApp::rootAppeared()
+{
+    if (m_rootAppeared)
+        return;
+    m_rootAppeared = true;
+    m_launchStep->run();
+    m_vm->fetchSounds();
+}
+
+void SonaviaApp::openUrl(const QUrl &url)
+{
+    m_urlOpener->openUrl(url);
+}
+
+void SonaviaApp::presentMainContent()
+{
+    if (m_splashScreen)
+        return;
+    m_splashScreen = true;
+    emit splashScreenChanged();
+}
+
+void SonaviaApp::scheduleScreenshot(QQuickWindow *window)
+{
+    // A real timer on purpose: the screenshot is about what a person would see after that long.
+    QTimer::singleShot(m_config.screenshotAfterMs, this, [this, window] {
+        const QImage image = window->grabWindow();
+        if (image.save(m_config.screenshotFile))
+            qInfo("Screenshot saved to %s", qPrintable(m_config.screenshotFile));
+        else
+            qWarning("Could not save the screenshot to %s", qPrintable(m_config.screenshotFile));
+        QGuiApplication::exit(image.isNull() ? 1 : 0);
+    });
+}

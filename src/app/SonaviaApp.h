@@ -1,0 +1,89 @@
+#pragma once
+
+#include "AppConfig.h"
+#include "AppDelegate.h"
+#include "SplashController.h"
+
+#include "catalogue/SoundAddressRule.h"
+#include "catalogue/ViewModel.h"
+#include "platform/Haptics.h"
+#include "platform/StoreReview.h"
+
+#include <QObject>
+#include <QUrl>
+#include <qqmlintegration.h>
+
+#include <memory>
+
+class AppLifecycle;
+class Clock;
+class Console;
+class KeyValueStore;
+class LaunchStep;
+class QNetworkAccessManager;
+class QQmlApplicationEngine;
+class QQuickWindow;
+class ReviewPrompt;
+class UrlOpener;
+
+// The composition root: builds the platform services, the shared model and the controllers,
+// wires them, and hands them to the QML window. Nothing else constructs services.
+class SonaviaApp : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by main")
+    Q_PROPERTY(bool splashScreen READ splashScreen NOTIFY splashScreenChanged)
+    Q_PROPERTY(ViewModel *vm READ vm CONSTANT)
+    Q_PROPERTY(SoundAddressRule *addressRule READ addressRule CONSTANT)
+    Q_PROPERTY(SplashController *splash READ splash CONSTANT)
+    Q_PROPERTY(Haptics *haptics READ haptics CONSTANT)
+    Q_PROPERTY(StoreReview *storeReview READ storeReview CONSTANT)
+    Q_PROPERTY(QUrl reviewPage READ reviewPage CONSTANT)
+    Q_PROPERTY(QVariantList tabItems READ tabItems CONSTANT)
+public:
+    explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
+    ~SonaviaApp() override;
+
+    // Loads the window and, when asked, arranges the screenshot. False when QML failed to load.
+    bool start(QQmlApplicationEngine &engine);
+
+    bool splashScreen() const { return m_splashScreen; }
+    ViewModel *vm() const { return m_vm.get(); }
+    SoundAddressRule *addressRule() const { return m_addressRule.get(); }
+    SplashController *splash() const { return m_splash.get(); }
+    Haptics *haptics() const { return m_haptics.get(); }
+    StoreReview *storeReview() const;
+    QUrl reviewPage() const { return m_config.reviewPage(); }
+    QVariantList tabItems() const { return m_tabItems; }
+
+    // The root content appeared: count the launch, run the review prompt, load the catalogue.
+    // Runs once per process.
+    Q_INVOKABLE void rootAppeared();
+    Q_INVOKABLE void openUrl(const QUrl &url);
+
+signals:
+    void splashScreenChanged();
+
+private:
+    void presentMainContent();
+    void scheduleScreenshot(QQuickWindow *window);
+
+    AppConfig m_config;
+    AppDelegate m_appDelegate;
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<Console> m_console;
+    std::unique_ptr<KeyValueStore> m_store;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<UrlOpener> m_urlOpener;
+    std::unique_ptr<Haptics> m_haptics;
+    std::unique_ptr<StoreReview> m_storeReview;
+    std::unique_ptr<AppLifecycle> m_lifecycle;
+    std::unique_ptr<ViewModel> m_vm;
+    std::unique_ptr<SoundAddressRule> m_addressRule;
+    std::unique_ptr<ReviewPrompt> m_reviewPrompt;
+    std::unique_ptr<LaunchStep> m_launchStep;
+    std::unique_ptr<SplashController> m_splash;
+    QVariantList m_tabItems;
+    bool m_splashScreen = false;
+    bool m_rootAppeared = false;
+};

@@ -1,0 +1,23 @@
+#include "ViewDataModel.h"
+
+#include <QUuid>
+
+namespace {
+
+ViewDataModel item(const char *name, const char *image, QColor color, Views::Tab tab)
+{
+    return {QUuid::createUuid().toString(QUuid::WithoutBraces), QString::fromUtf8(name), color, tab, QString::fromUtf8(image)};
+}
+
+} // namespace
+
+QList<ViewDataModel> ViewDataModel::standardItems()
+{
+    // The system's teal, pink, red and orange in the dark appearance.
+    return {
+        item("Sounds", "music.note", QColor(64, 200, 224), Views::SoundView),
+        item("Breath", "lungs.fill", QColor(255, 55, 95), Views::BreathingView),
+        item("Timer", "timer", QColor(255, 69, 58), Views::PomodoroTimerView),
+        item("Settings", "gear", QColor(255, 159, 10), Views::SettingsView),
+    };
+}

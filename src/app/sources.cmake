@@ -1,0 +1,15 @@
+list(APPEND SONAVIA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AppConfig.h ${CMAKE_CURRENT_LIST_DIR}/AppConfig.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppDelegate.h ${CMAKE_CURRENT_LIST_DIR}/AppDelegate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LaunchStep.h ${CMAKE_CURRENT_LIST_DIR}/LaunchStep.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplashController.h ${CMAKE_CURRENT_LIST_DIR}/SplashController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SonaviaApp.h ${CMAKE_CURRENT_LIST_DIR}/SonaviaApp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Views.h
+  ${CMAKE_CURRENT_LIST_DIR}/ViewDataModel.h ${CMAKE_CURRENT_LIST_DIR}/ViewDataModel.cpp
+)
+list(APPEND SONAVIA_QML_FILES
+  ${CMAKE_CURRENT_LIST_DIR}/Main.qml
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreen.qml
+  ${CMAKE_CURRENT_LIST_DIR}/ContentView.qml
+  ${CMAKE_CURRENT_LIST_DIR}/FloatingTabBar.qml
+)

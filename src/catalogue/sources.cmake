@@ -1,0 +1,10 @@
+list(APPEND SONAVIA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Sound.h
+  ${CMAKE_CURRENT_LIST_DIR}/SoundListModel.h ${CMAKE_CURRENT_LIST_DIR}/SoundListModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundAddressRule.h ${CMAKE_CURRENT_LIST_DIR}/SoundAddressRule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundDocuments.h ${CMAKE_CURRENT_LIST_DIR}/SoundDocuments.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ViewModel.h ${CMAKE_CURRENT_LIST_DIR}/ViewModel.cpp
+)
+list(APPEND SONAVIA_QML_FILES
+  ${CMAKE_CURRENT_LIST_DIR}/HomeView.qml
+)

@@ -1,0 +1,17 @@
+#include "Clock.h"
+
+TimerHandle &TimerHandle::operator=(TimerHandle &&other) noexcept
+{
+    if (this != &other) {
+        cancel();
+        m_task = std::move(other.m_task);
+    }
+    return *this;
+}
+
+void TimerHandle::cancel()
+{
+    if (m_task)
+        m_task->cancel();
+    m_task.reset();
+}

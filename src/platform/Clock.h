@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+// A task armed on a Clock. Cancelling is idempotent; a task that has fired once (one-shot)
+// or been cancelled reports itself inactive.
+class ScheduledTask {
+public:
+    virtual ~ScheduledTask() = default;
+    virtual void cancel() = 0;
+    virtual bool isActive() const = 0;
+};
+
+// Owns an armed task: dropping the handle cancels it, so an object that dies takes its timers
+// with it and a stale callback can never run on a destroyed object.
+class TimerHandle {
+public:
+    TimerHandle() = default;
+    explicit TimerHandle(std::unique_ptr<ScheduledTask> task) : m_task(std::move(task)) {}
+    TimerHandle(TimerHandle &&) noexcept = default;
+    TimerHandle &operator=(TimerHandle &&other) noexcept;
+    TimerHandle(const TimerHandle &) = delete;
+    TimerHandle &operator=(const TimerHandle &) = delete;
+    ~TimerHandle() { cancel(); }
+
+    void cancel();
+    bool isActive() const { return m_task && m_task->isActive(); }
+
+private:
+    std::unique_ptr<ScheduledTask> m_task;
+};
+
+// The current date and every timed action of the app. The app runs on SystemClock; tests drive
+// time with ManualClock. Callbacks always run on the GUI thread.
+class Clock {
+public:
+    using Callback = std::function<void()>;
+    virtual ~Clock() = default;
+
+    virtual QDateTime now() const = 0;
+    // Runs callback once, delay from now.
+    [[nodiscard]] virtual TimerHandle singleShot(std::chrono::milliseconds delay, Callback callback) = 0;
+    // Runs callback every period, the first time one period from now.
+    [[nodiscard]] virtual TimerHandle repeating(std::chrono::milliseconds period, Callback callback) = 0;
+};

@@ -1,0 +1,11 @@
+#include "StoreReview.h"
+
+#include <QWindow>
+
+bool WindowStoreReview::requestReview()
+{
+    if (!m_window)
+        return false;
+    emit reviewPromptRequested();
+    return true;
+}

@@ -1,0 +1,16 @@
+list(APPEND SONAVIA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Clock.h ${CMAKE_CURRENT_LIST_DIR}/Clock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemClock.h ${CMAKE_CURRENT_LIST_DIR}/SystemClock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ManualClock.h ${CMAKE_CURRENT_LIST_DIR}/ManualClock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Console.h ${CMAKE_CURRENT_LIST_DIR}/Console.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyValueStore.h ${CMAKE_CURRENT_LIST_DIR}/KeyValueStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppLifecycle.h ${CMAKE_CURRENT_LIST_DIR}/AppLifecycle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UrlOpener.h ${CMAKE_CURRENT_LIST_DIR}/UrlOpener.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Haptics.h ${CMAKE_CURRENT_LIST_DIR}/Haptics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StoreReview.h ${CMAKE_CURRENT_LIST_DIR}/StoreReview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DocumentDatabase.h ${CMAKE_CURRENT_LIST_DIR}/DocumentDatabase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JsonFileDatabase.h ${CMAKE_CURRENT_LIST_DIR}/JsonFileDatabase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CouchDbDatabase.h ${CMAKE_CURRENT_LIST_DIR}/CouchDbDatabase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FirestoreDatabase.h ${CMAKE_CURRENT_LIST_DIR}/FirestoreDatabase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkReplies.h ${CMAKE_CURRENT_LIST_DIR}/NetworkReplies.cpp
+)

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import Sonavia
+
+// The in-app rating prompt the store review request shows on the window. Rating opens the store's
+// review page; "Not Now" just closes it.
+Item {
+    id: prompt
+    required property SonaviaApp app
+    property int rating: 0
+
+    Connections {
+        target: prompt.app.storeReview
+        function onReviewPromptRequested() { dialog.open() }
+    }
+
+    Dialog {
+        id: dialog
+        objectName: "reviewPrompt"
+        anchors.centerIn: parent
+        width: Math.min(300, prompt.width - 40)
+        modal: true
+        title: qsTr("Enjoying Sonavia?")
+        background: Rectangle { color: "#2c2c3e"; radius: 14 }
+
+        contentItem: Column {
+            spacing: 14
+            Label {
+                width: dialog.availableWidth
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                color: "white"
+                text: qsTr("Tap a star to rate it on the store.")
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 6
+                Repeater {
+                    model: 5
+                    delegate: Text {
+                        required property int index
+                        text: index < prompt.rating ? "★" : "☆"
+                        color: Theme.accent
+                        font.pixelSize: 30
+                        TapHandler {
+                            onTapped: {
+                                prompt.rating = index + 1
+                                prompt.app.openUrl(prompt.app.reviewPage)
+                                dialog.close()
+                            }
+                        }
+                    }
+                }
+            }
+            Button {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Not Now")
+                flat: true
+                onClicked: dialog.close()
+            }
+        }
+    }
+}

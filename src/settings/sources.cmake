@@ -1,0 +1,7 @@
+list(APPEND SONAVIA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ReviewPrompt.h ${CMAKE_CURRENT_LIST_DIR}/ReviewPrompt.cpp
+)
+list(APPEND SONAVIA_QML_FILES
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsView.qml
+  ${CMAKE_CURRENT_LIST_DIR}/ReviewPromptDialog.qml
+)

@@ -1,0 +1,7 @@
+import QtQuick
+import Sonavia
+
+PlainPage {
+    required property SonaviaApp app
+    title: qsTr("Timer")
+}

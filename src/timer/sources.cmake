@@ -1,0 +1,3 @@
+list(APPEND SONAVIA_QML_FILES
+  ${CMAKE_CURRENT_LIST_DIR}/TimerView.qml
+)

@@ -1,0 +1,8 @@
+import QtQuick
+
+// The ultra-thin material: translucent enough for light shapes behind it to show through.
+Rectangle {
+    color: Theme.ultraThinMaterial
+    border.color: Qt.rgba(1, 1, 1, 0.12)
+    border.width: 1
+}

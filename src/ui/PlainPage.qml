@@ -1,0 +1,17 @@
+import QtQuick
+
+// A full-screen page with the app's background and a large navigation title.
+Rectangle {
+    id: page
+    property string title
+    color: Theme.background
+
+    Text {
+        x: Theme.defaultPadding
+        y: 56
+        text: page.title
+        color: "white"
+        font.pixelSize: 34
+        font.bold: true
+    }
+}

@@ -1,0 +1,22 @@
+pragma Singleton
+import QtQuick
+
+// The shared palette and the platform-like colours and type sizes of the app.
+QtObject {
+    readonly property color accent: Qt.rgba(0.45067984, 0.54994088, 0.91602653, 1)
+    readonly property color deepBlue: Qt.rgba(0.07861821, 0.13601241, 0.49186587, 1)
+    readonly property color panelBlue: Qt.rgba(8 / 255, 10 / 255, 76 / 255, 1)
+    // The "BackGround" colour of every full-screen page.
+    readonly property color background: "#0b0d2e"
+    // The secondary label colour of the dark appearance.
+    readonly property color secondary: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
+    // The ultra-thin material: a faint light veil that lets what is behind show through.
+    readonly property color ultraThinMaterial: Qt.rgba(0.55, 0.58, 0.72, 0.28)
+
+    readonly property int bodySize: 17
+    readonly property int captionSize: 12
+    readonly property int titleSize: 28
+    readonly property int title2Size: 22
+    readonly property real defaultPadding: 16
+    readonly property real defaultSpacing: 8
+}

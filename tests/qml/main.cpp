@@ -1,0 +1,24 @@
+#include "QmlFixtures.h"
+
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(SonaviaPlugin)
+
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        for (const auto &registerTypes : QmlFixtureRegistration::all())
+            registerTypes(engine);
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(sonavia, Setup)
+
+#include "main.moc"

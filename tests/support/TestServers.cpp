@@ -1,0 +1,1 @@
+#include "TestServers.h"
