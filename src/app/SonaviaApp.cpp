@@ -44,6 +44,7 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_launchStep = std::make_unique<LaunchStep>(m_store.get(), m_console.get(), m_reviewPrompt.get());
     m_splash = std::make_unique<SplashController>(m_clock.get());
     connect(m_splash.get(), &SplashController::mainContentRequested, this, &SonaviaApp::presentMainContent);
+    m_audioPlayer = std::make_unique<AudioPlayer>([](const QUrl &url) { return std::make_unique<StreamingPlayer>(url); });
     for (const ViewDataModel &item : ViewDataModel::standardItems())
         m_tabItems.append(QVariant::fromValue(item));
 }

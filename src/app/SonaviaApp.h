@@ -6,6 +6,7 @@
 
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
+#include "playback/AudioPlayer.h"
 #include "platform/Haptics.h"
 #include "platform/StoreReview.h"
 
@@ -40,6 +41,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(StoreReview *storeReview READ storeReview CONSTANT)
     Q_PROPERTY(QUrl reviewPage READ reviewPage CONSTANT)
     Q_PROPERTY(QVariantList tabItems READ tabItems CONSTANT)
+    Q_PROPERTY(AudioPlayer *audioPlayer READ audioPlayer CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
     ~SonaviaApp() override;
@@ -55,6 +57,7 @@ public:
     StoreReview *storeReview() const;
     QUrl reviewPage() const { return m_config.reviewPage(); }
     QVariantList tabItems() const { return m_tabItems; }
+    AudioPlayer *audioPlayer() const { return m_audioPlayer.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
     // Runs once per process.
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<ReviewPrompt> m_reviewPrompt;
     std::unique_ptr<LaunchStep> m_launchStep;
     std::unique_ptr<SplashController> m_splash;
+    std::unique_ptr<AudioPlayer> m_audioPlayer;
     QVariantList m_tabItems;
     bool m_splashScreen = false;
     bool m_rootAppeared = false;

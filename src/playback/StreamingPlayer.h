@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <qqmlintegration.h>
+
+#include <functional>
+#include <memory>
+
+// One sound's player: made for one address (or none, the empty player), never reused for
+// another. Views call play and pause on it directly.
+class StreamingPlayer : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by AudioPlayer")
+    Q_PROPERTY(QUrl currentItem READ currentItem CONSTANT)
+    Q_PROPERTY(float rate READ rate NOTIFY rateChanged)
+public:
+    explicit StreamingPlayer(QUrl item = {}, QObject *parent = nullptr) : QObject(parent), m_item(std::move(item)) {}
+
+    QUrl currentItem() const { return m_item; }
+    virtual float rate() const { return 0; }
+
+    Q_INVOKABLE virtual void play() {}
+    Q_INVOKABLE virtual void pause() {}
+    virtual void seekToZero() {}
+
+signals:
+    void rateChanged();
+    // The item played to its end (a player that loops by itself never sends it).
+    void endOfItem();
+
+private:
+    QUrl m_item;
+};
+
+// Makes the player for an address; an empty address makes the empty player.
+using StreamingPlayerFactory = std::function<std::unique_ptr<StreamingPlayer>(const QUrl &)>;

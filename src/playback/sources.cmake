@@ -1,0 +1,4 @@
+list(APPEND SONAVIA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/StreamingPlayer.h ${CMAKE_CURRENT_LIST_DIR}/StreamingPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioPlayer.h ${CMAKE_CURRENT_LIST_DIR}/AudioPlayer.cpp
+)
