@@ -45,6 +45,9 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_splash = std::make_unique<SplashController>(m_clock.get());
     connect(m_splash.get(), &SplashController::mainContentRequested, this, &SonaviaApp::presentMainContent);
     m_audioPlayer = std::make_unique<AudioPlayer>([](const QUrl &url) { return std::make_unique<StreamingPlayer>(url); });
+    m_home = std::make_unique<HomeController>(m_store.get(), m_clock.get(), m_console.get(), m_vm.get(),
+                                              m_addressRule.get(), m_audioPlayer.get());
+    m_coverNetwork = std::make_unique<CoverNetworkFactory>();
     for (const ViewDataModel &item : ViewDataModel::standardItems())
         m_tabItems.append(QVariant::fromValue(item));
 }
@@ -60,6 +63,7 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
 {
     // The module "Sonavia" lives at qrc:/Sonavia; its qmldir lists the QML types of every area.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.setNetworkAccessManagerFactory(m_coverNetwork.get());
     engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
     engine.load(QUrl(QStringLiteral("qrc:/Sonavia/app/Main.qml")));
     if (engine.rootObjects().isEmpty())
