@@ -71,7 +71,6 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return false;
-    static_cast<WindowStoreReview *>(m_storeReview.get())->setWindow(window);
     static_cast<DesktopAppLifecycle *>(m_lifecycle.get())->watchWindow(window);
     if (!m_config.screenshotFile.isEmpty())
         scheduleScreenshot(window);
