@@ -67,7 +67,8 @@ TestCase {
         compare(grid().count, 0)
         const names = ["Rain On Roof", "Ocean Waves", "Night Forest"]
         fixture.fill(names)
-        compare(grid().count, 3)
+        compare(grid().count, 0)
+        tryCompare(grid(), "count", 3)
         for (let i = 0; i < names.length; ++i)
             compare(findChild(card(i), "name").text, names[i])
 

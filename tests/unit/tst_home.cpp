@@ -9,6 +9,7 @@
 #include "playback/AudioPlayer.h"
 #include "playback/StreamingPlayer.h"
 
+#include "FakeDocumentDatabase.h"
 #include "TestServers.h"
 
 #include <QDir>
@@ -23,11 +24,6 @@
 #include <memory>
 
 namespace {
-
-class NoDatabase final : public DocumentDatabase {
-public:
-    void readCollection(const QString &, ReadCallback done) override { done({}); }
-};
 
 // Stands in for the streaming player: counts what the view asks of it.
 class CountingPlayer final : public StreamingPlayer {
@@ -46,7 +42,7 @@ struct HomeRig {
     ManualClock clock;
     MemoryConsole console;
     KeyValueStore store{dir.filePath(QStringLiteral("settings.ini"))};
-    NoDatabase database;
+    FakeDocumentDatabase database;
     ViewModel vm{&database, &console};
     SoundAddressRule rule{QUrl(QStringLiteral("http://covers.test/sounds/"))};
     AudioPlayer audio{[](const QUrl &url) { return std::make_unique<CountingPlayer>(url); }};
