@@ -4,6 +4,7 @@
 // generated 600 x 1000 JPEG pictures), runs the app on it, scrolls the grid to its end a bit
 // at a time, letting every step render and its covers load, then prints
 //   sounds=<n> cards=<count> steps=<s> rss_kb=<VmRSS> hwm_kb=<VmHWM>
+// With BENCH_TRACE set it also prints the live delegates and VmRSS every 400 steps.
 #include "app/AppConfig.h"
 #include "app/SonaviaApp.h"
 #include "platform/KeyValueStore.h"
@@ -37,6 +38,8 @@ void pump(int ms)
     timer.start();
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // Outside exec() deleteLater() would wait forever: run it here as the event loop would.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     } while (timer.elapsed() < ms);
 }
 
@@ -133,7 +136,7 @@ int main(int argc, char *argv[])
     while (waited.elapsed() < 30000) {
         pump(50);
         grid = window->findChild<QQuickItem *>(QStringLiteral("soundGrid"));
-        if (grid && grid->property("count").toInt() == count && window->contentItem()->findChild<QObject *>(QStringLiteral("card_0")))
+        if (grid && grid->property("count").toInt() == count && !grid->property("contentItem").value<QQuickItem *>()->childItems().isEmpty())
             break;
         grid = nullptr;
     }
@@ -149,6 +152,8 @@ int main(int argc, char *argv[])
         grid->setProperty("contentY", grid->property("contentY").toReal() + step);
         pump(6);
         ++steps;
+        if (qEnvironmentVariableIsSet("BENCH_TRACE") && steps % 400 == 0)
+            std::fprintf(stderr, "step %d delegates %d rss %s\n", steps, int(grid->property("contentItem").value<QQuickItem *>()->childItems().size()), qPrintable(statusField("VmRSS:")));
     }
     pump(1500);
 
