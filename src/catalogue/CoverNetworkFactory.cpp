@@ -1,5 +1,6 @@
 #include "CoverNetworkFactory.h"
 
+#include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
@@ -7,6 +8,30 @@
 #include <QStandardPaths>
 
 namespace {
+
+// Pictures seldom change under their address: a reply that says nothing about how long it stays
+// fresh is kept fresh for a week, so a seen cover shows from the disk, with no round trip and
+// without the network. A server's own Cache-Control or Expires still decides.
+class CoverDiskCache final : public QNetworkDiskCache {
+public:
+    using QNetworkDiskCache::QNetworkDiskCache;
+
+    QIODevice *prepare(const QNetworkCacheMetaData &metaData) override { return QNetworkDiskCache::prepare(withLifetime(metaData)); }
+    void updateMetaData(const QNetworkCacheMetaData &metaData) override { QNetworkDiskCache::updateMetaData(withLifetime(metaData)); }
+
+private:
+    static QNetworkCacheMetaData withLifetime(QNetworkCacheMetaData metaData)
+    {
+        if (metaData.expirationDate().isValid())
+            return metaData;
+        for (const auto &[name, value] : metaData.rawHeaders()) {
+            if (name.compare("Cache-Control", Qt::CaseInsensitive) == 0 || name.compare("Expires", Qt::CaseInsensitive) == 0)
+                return metaData;
+        }
+        metaData.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(CoverNetworkFactory::DefaultLifetimeDays));
+        return metaData;
+    }
+};
 
 // A manager whose GET replies are cut off once their body is larger than the limit, whether
 // the server announces the size or not.
@@ -18,11 +43,8 @@ public:
     }
 
 protected:
-    QNetworkReply *createRequest(Operation op, const QNetworkRequest &original, QIODevice *outgoingData) override
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *outgoingData) override
     {
-        QNetworkRequest request(original);
-        if (op == GetOperation && !request.attribute(QNetworkRequest::CacheLoadControlAttribute).isValid())
-            request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
         QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
         if (op != GetOperation || !reply)
             return reply;
@@ -65,7 +87,7 @@ QNetworkAccessManager *CoverNetworkFactory::create(QObject *parent)
     // they are made. In the app the image reader's manager is the only one that fetches, so it
     // finds its folder again on the next launch.
     const QString folder = QStringLiteral("/%1").arg(m_created.fetchAndAddOrdered(1));
-    auto *cache = new QNetworkDiskCache(manager);
+    auto *cache = new CoverDiskCache(manager);
     cache->setCacheDirectory(m_directory + folder);
     cache->setMaximumCacheSize(m_maxCacheBytes);
     manager->setCache(cache);

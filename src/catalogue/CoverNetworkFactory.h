@@ -5,8 +5,8 @@
 #include <QString>
 
 // The image loader's network side: every network access manager of the QML engine (the image
-// reader thread makes its own) caches replies on disk, in a folder of a bounded size, and
-// prefers what it cached, so covers show without a round trip once seen. A reply whose body is
+// reader thread makes its own) caches replies on disk, in a folder of a bounded size; a reply
+// without its own lifetime stays fresh for a week, so covers show without a round trip once seen. A reply whose body is
 // larger than maxBodyBytes is cut off (the picture stays empty), so one huge cover cannot fill
 // the memory: the image reader keeps the whole body in memory before decoding it.
 class CoverNetworkFactory : public QQmlNetworkAccessManagerFactory {
@@ -14,6 +14,7 @@ public:
     static constexpr qint64 DefaultCacheBytes = 64LL * 1024 * 1024;
     static constexpr qint64 DefaultMaxBodyBytes = 32LL * 1024 * 1024;
     static constexpr int TransferTimeoutMs = 30000;
+    static constexpr int DefaultLifetimeDays = 7;
 
     // An empty cacheDirectory means defaultCacheDirectory().
     explicit CoverNetworkFactory(QString cacheDirectory = {}, qint64 maxCacheBytes = DefaultCacheBytes,
