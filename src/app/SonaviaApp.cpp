@@ -45,6 +45,7 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_splash = std::make_unique<SplashController>(m_clock.get());
     connect(m_splash.get(), &SplashController::mainContentRequested, this, &SonaviaApp::presentMainContent);
     m_audioPlayer = std::make_unique<AudioPlayer>([](const QUrl &url) { return std::make_unique<StreamingPlayer>(url); });
+    m_breathing = std::make_unique<BreathingController>(m_clock.get(), m_haptics.get());
     for (const ViewDataModel &item : ViewDataModel::standardItems())
         m_tabItems.append(QVariant::fromValue(item));
 }
