@@ -6,8 +6,8 @@
 #include <QQuickItem>
 #include <qqmlintegration.h>
 
-class VectorAnimation;
-class WrapperAnimationView;
+#include "VectorAnimation.h"
+#include "WrapperAnimationView.h"
 
 // Puts one vector animation on screen and lets its owner start and stop it through `play`.
 //
