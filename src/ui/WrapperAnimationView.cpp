@@ -13,11 +13,14 @@ namespace {
 constexpr int LottieInfinite = -1;
 constexpr int LottieForward = 1;
 constexpr int LottieReverse = -1;
+// Frames Qt Lottie renders ahead as soon as an animation is loaded (its default cache size).
+constexpr int PrerenderedFrames = 2;
 
 } // namespace
 
 WrapperAnimationView::WrapperAnimationView(QQmlEngine *engine, VectorAnimation *animation, QQuickItem *parent)
     : QQuickItem(parent)
+    , m_engine(engine)
 {
     m_partialPass.setSingleShot(true);
     connect(&m_partialPass, &QTimer::timeout, this, [this] {
@@ -26,10 +29,30 @@ WrapperAnimationView::WrapperAnimationView(QQmlEngine *engine, VectorAnimation *
         QMetaObject::invokeMethod(m_animationView, "pause");
         complete(true);
     });
+    if (animation && animation->isValid()) {
+        m_naturalWidth = animation->naturalWidth();
+        m_naturalHeight = animation->naturalHeight();
+        m_passMs = animation->passMilliseconds();
+        m_source = animation->source();
+    }
+    createPlayer(false);
+}
 
-    QQmlComponent component(engine);
+void WrapperAnimationView::createPlayer(bool play)
+{
+    // Qt Lottie prerenders frames on a shared thread. When the playhead jumps onto frames that
+    // thread has already cached (which start(), play(), pause() and stop() all do once it has
+    // run ahead), it renders those frames again, fills its cache with frames nobody will ask
+    // for, and the animation stalls for good. So a player is never rewound: every playback gets
+    // a fresh player, and it starts just past the frames prerendered at load (never more than
+    // the cache holds, two by default), which drops them instead.
+    if (m_animationView) {
+        m_animationView->setVisible(false);
+        m_animationView->deleteLater();
+    }
+    QQmlComponent component(m_engine);
     component.setData("import Qt.labs.lottieqt\nLottieAnimation { autoPlay: false }", QUrl());
-    QObject *created = component.create(qmlContext(parent));
+    QObject *created = component.beginCreate(qmlContext(parentItem()));
     m_animationView = qobject_cast<QQuickItem *>(created);
     if (!m_animationView) {
         qWarning("WrapperAnimationView: no vector animation player: %s", qPrintable(component.errorString()));
@@ -40,17 +63,37 @@ WrapperAnimationView::WrapperAnimationView(QQmlEngine *engine, VectorAnimation *
     m_animationView->setParent(this);
     m_animationView->setParentItem(this);
     m_animationView->setTransformOrigin(QQuickItem::Center);
-
-    if (animation && animation->isValid()) {
-        m_naturalWidth = animation->naturalWidth();
-        m_naturalHeight = animation->naturalHeight();
-        m_passMs = animation->passMilliseconds();
-        m_animationView->setProperty("source", animation->source());
-        // Ready = 2 in LottieAnimation.Status.
-        m_ready = m_animationView->property("status").toInt() == 2;
-        connect(m_animationView, SIGNAL(finished()), this, SLOT(passFinished()));
-    }
+    m_animationView->setProperty("loops", passLoops());
+    m_animationView->setProperty("direction", m_reversed ? LottieReverse : LottieForward);
+    if (!m_source.isEmpty())
+        m_animationView->setProperty("source", m_source);
+    component.completeCreate();
+    // Ready = 2 in LottieAnimation.Status.
+    m_ready = !m_source.isEmpty() && m_animationView->property("status").toInt() == 2;
     layoutAnimationView();
+    if (m_ready) {
+        connect(m_animationView, SIGNAL(finished()), this, SLOT(passFinished()));
+        if (play) {
+            const int first = m_animationView->property("startFrame").toInt();
+            const int last = m_animationView->property("endFrame").toInt();
+            const int frame = m_reversed ? std::max(first, last - PrerenderedFrames) : std::min(last, first + PrerenderedFrames);
+            QMetaObject::invokeMethod(m_animationView, "gotoAndPlay", Q_ARG(int, frame));
+        }
+    }
+    emit animationViewChanged();
+}
+
+int WrapperAnimationView::passLoops() const
+{
+    switch (m_mode.kind()) {
+    case AnimationLoopMode::Loop:
+        return LottieInfinite;
+    case AnimationLoopMode::Repeat:
+    case AnimationLoopMode::RepeatBackwards:
+        return std::max(1, int(std::ceil(m_mode.count())));
+    default:
+        return 1;
+    }
 }
 
 WrapperAnimationView::~WrapperAnimationView()
@@ -90,15 +133,10 @@ void WrapperAnimationView::setLoopMode(const AnimationLoopMode &mode)
     if (mode == m_mode)
         return;
     m_mode = mode;
-    if (!m_animationView)
-        return;
-    // Only endless looping is left to the player; every other mode is played one pass at a time.
-    m_animationView->setProperty("loops", mode.kind() == AnimationLoopMode::Loop ? LottieInfinite : 1);
-    if (mode.kind() == AnimationLoopMode::RepeatBackwards)
-        m_reversed = true;
-    else if (mode.kind() != AnimationLoopMode::AutoReverse)
-        m_reversed = false;
-    m_animationView->setProperty("direction", m_reversed ? LottieReverse : LottieForward);
+    // The running player takes the new repeat count at once; a change of direction waits for the
+    // next pass.
+    if (m_animationView)
+        m_animationView->setProperty("loops", passLoops());
 }
 
 void WrapperAnimationView::play(Completion completion)
@@ -109,59 +147,40 @@ void WrapperAnimationView::play(Completion completion)
     if (m_playing)
         return;
     setPlaying(true);
-    m_passes = 0;
     m_reversed = m_mode.kind() == AnimationLoopMode::RepeatBackwards;
     if (counted() && !(m_mode.count() > 0)) {
         complete(true);
         return;
     }
     startPass();
+    if (counted() && std::floor(m_mode.count()) != m_mode.count())
+        m_partialPass.start(int(std::lround(m_mode.count() * m_passMs)));
 }
 
 void WrapperAnimationView::startPass()
 {
-    m_animationView->setProperty("direction", m_reversed ? LottieReverse : LottieForward);
-    QMetaObject::invokeMethod(m_animationView, "start");
-    if (counted()) {
-        const double whole = std::floor(m_mode.count());
-        const double part = m_mode.count() - whole;
-        if (m_passes == int(whole) && part > 0)
-            m_partialPass.start(int(std::lround(part * m_passMs)));
-    }
+    createPlayer(true);
 }
 
 void WrapperAnimationView::passFinished()
 {
-    if (!m_playing)
+    if (!m_playing || sender() != m_animationView)
         return;
-    switch (m_mode.kind()) {
-    case AnimationLoopMode::PlayOnce:
-        complete(true);
-        return;
-    case AnimationLoopMode::Loop:
-        startPass();
-        return;
-    case AnimationLoopMode::AutoReverse:
+    if (m_mode.kind() == AnimationLoopMode::AutoReverse) {
         m_reversed = !m_reversed;
         startPass();
         return;
-    case AnimationLoopMode::Repeat:
-    case AnimationLoopMode::RepeatBackwards:
-        ++m_passes;
-        if (m_passes < std::ceil(m_mode.count()))
-            startPass();
-        else
-            complete(true);
-        return;
     }
+    complete(true);
 }
 
 void WrapperAnimationView::stop()
 {
     const bool wasPlaying = m_playing;
     m_partialPass.stop();
+    // Pausing ends playback and keeps the current frame on screen; the next play starts over.
     if (m_animationView)
-        QMetaObject::invokeMethod(m_animationView, "stop");
+        QMetaObject::invokeMethod(m_animationView, "pause");
     if (wasPlaying)
         complete(false);
 }

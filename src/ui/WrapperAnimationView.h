@@ -17,14 +17,15 @@ class VectorAnimation;
 // so that it never extends beyond the container; never scaled up. With no animation it holds an
 // empty player and draws nothing.
 //
-// It also drives the player: loop modes that Qt Lottie lacks (auto-reverse, fractional and
-// backward repeats) are played pass by pass, and every playback ends in one completion call,
-// with true when it ran to its end and false when it was stopped.
+// It also drives the player: endless loops, whole repeats and backward play are the player's
+// own; auto-reverse turns round at the end of each pass and a fractional repeat ends on a timer.
+// Every playback ends in one completion call, with true when it ran to its end and false when it
+// was stopped.
 class WrapperAnimationView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by AnimationClipView with its animation")
-    Q_PROPERTY(QQuickItem *animationView READ animationView CONSTANT)
+    Q_PROPERTY(QQuickItem *animationView READ animationView NOTIFY animationViewChanged)
     Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged)
 public:
     // Creates the player's view for the animation (absent or invalid: an empty player).
@@ -45,6 +46,7 @@ public:
 
 signals:
     void playingChanged();
+    void animationViewChanged();
 
 private slots:
     void passFinished();
@@ -54,21 +56,24 @@ protected:
 
 private:
     void layoutAnimationView();
+    void createPlayer(bool autoPlay);
     void startPass();
+    int passLoops() const;
     void complete(bool finished);
     void setPlaying(bool playing);
     bool counted() const;
 
+    QPointer<QQmlEngine> m_engine;
     QPointer<QQuickItem> m_animationView;
     qreal m_naturalWidth = 0;
     qreal m_naturalHeight = 0;
     double m_passMs = 0;
+    QUrl m_source;
     bool m_ready = false;
 
     AnimationLoopMode m_mode;
     Completion m_completion;
     bool m_playing = false;
     bool m_reversed = false;
-    int m_passes = 0;
     QTimer m_partialPass;
 };

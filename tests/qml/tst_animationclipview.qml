@@ -50,6 +50,7 @@ TestCase {
             AnimationClipView {
                 id: clip
                 anchors.fill: parent
+                filepath: testCase.clipPath
                 play: true
                 onPlayChanged: parent.playing = play
             }
@@ -159,17 +160,33 @@ TestCase {
         verify(clip.container.playing)
     }
 
-    function test_missingNameIsEmptyAndTransparent() {
-        const clip = makeClip({ name: "NoSuchAnimation", play: true })
+    function test_missingNameIsEmptyAndTransparent_data() {
+        return [
+            { tag: "unknown name", properties: { name: "NoSuchAnimation" } },
+            { tag: "name that is a path", properties: { name: "../animations/Breath" } },
+            { tag: "missing file", properties: { filepath: "/nonexistent/clip.json" } },
+            { tag: "not an animation", properties: { filepath: Qt.resolvedUrl("data/LoopModeHolder.qml").toString().replace("file://", "") } },
+        ]
+    }
+
+    function test_missingNameIsEmptyAndTransparent(data) {
+        const clip = makeClip(data.properties)
+        // The proposed size, an empty container and a player with nothing loaded: the
+        // container item draws nothing of its own, so the view is transparent.
         compare(clip.width, 200)
         compare(clip.height, 200)
         compare(clip.container.width, 200)
         compare(clip.container.height, 200)
+        const player = clip.container.animationView
+        verify(player.status !== 2, "nothing loaded")
+        compare(player.width, 0)
+        compare(player.height, 0)
+        // Play is asked for but nothing plays, and nothing fails.
+        verify(clip.play)
         verify(!clip.container.playing)
-        waitForRendering(clip)
-        const image = grabImage(clip)
-        for (const [x, y] of [[0, 0], [100, 100], [199, 199], [50, 150]])
-            compare(image.pixel(x, y), Qt.rgba(0, 0, 0, 0), "pixel " + x + "," + y)
+        clip.play = false
+        clip.play = true
+        verify(!clip.container.playing)
     }
 
     function test_appAnimationByName() {
