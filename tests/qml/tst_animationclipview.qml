@@ -57,6 +57,23 @@ TestCase {
         }
     }
 
+    // An owner that binds play one way, as the breathing screen does.
+    Component {
+        id: boundOwner
+        Item {
+            property bool flag: true
+            property alias clip: clip
+            width: 200
+            height: 200
+            AnimationClipView {
+                id: clip
+                anchors.fill: parent
+                filepath: testCase.clipPath
+                play: parent.flag
+            }
+        }
+    }
+
     function makeClip(properties) {
         const clip = createTemporaryObject(clipComponent, testCase, properties)
         verify(clip)
@@ -88,6 +105,23 @@ TestCase {
         const owner = createTemporaryObject(twoWayOwner, testCase)
         verify(owner.clip.container.playing)
         tryCompare(owner, "playing", false, 3000)
+    }
+
+    function test_writeBackKeepsTheOwnersBinding() {
+        const owner = createTemporaryObject(boundOwner, testCase)
+        const clip = owner.clip
+        verify(clip.container.playing)
+        // The end writes false into the view, not into the owner...
+        tryCompare(clip, "play", false, 3000)
+        verify(owner.flag)
+        // ...and the binding is still there: the owner's next change reaches the view.
+        owner.flag = false
+        owner.flag = true
+        compare(clip.play, true)
+        verify(clip.container.playing)
+        owner.flag = false
+        compare(clip.play, false)
+        verify(!clip.container.playing)
     }
 
     function test_loopForeverKeepsPlaying() {
