@@ -155,6 +155,22 @@ TestCase {
         tryVerify(() => owner.clip.loopMode.toString() === "playOnce")
     }
 
+    function test_nearestSettingWins() {
+        const outer = createTemporaryObject(Qt.createComponent("data/LoopModeHolder.qml"), testCase)
+        outer.AnimationLoopModeKey.animationLoopMode = outer.AnimationLoopModeKey.loop()
+        const inner = createTemporaryObject(Qt.createComponent("data/LoopModeHolder.qml"), outer)
+        inner.AnimationLoopModeKey.animationLoopMode = inner.AnimationLoopModeKey.autoReverse()
+        const nearer = createTemporaryObject(clipComponent, inner, { filepath: clipPath, play: false })
+        const beside = createTemporaryObject(clipComponent, outer, { filepath: clipPath, play: false })
+        const outside = createTemporaryObject(clipComponent, testCase, { filepath: clipPath, play: false })
+        compare(nearer.loopMode.toString(), "autoReverse")
+        compare(beside.loopMode.toString(), "loop")
+        compare(outside.loopMode.toString(), "playOnce")
+        // Moved under another item, a view takes that item's setting.
+        nearer.parent = outer
+        tryVerify(() => nearer.loopMode.toString() === "loop")
+    }
+
     function test_stopInterruptsAndWritesFalse() {
         const clip = makeClip({ filepath: clipPath, play: true })
         let writes = []
