@@ -45,6 +45,7 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_splash = std::make_unique<SplashController>(m_clock.get());
     connect(m_splash.get(), &SplashController::mainContentRequested, this, &SonaviaApp::presentMainContent);
     m_audioPlayer = std::make_unique<AudioPlayer>([](const QUrl &url) { return std::make_unique<StreamingPlayer>(url); });
+    m_breathing = std::make_unique<BreathingController>(m_clock.get(), m_haptics.get());
     m_home = std::make_unique<HomeController>(m_store.get(), m_clock.get(), m_console.get(), m_vm.get(),
                                               m_addressRule.get(), m_audioPlayer.get());
     m_coverNetwork = std::make_unique<CoverNetworkFactory>();
@@ -74,6 +75,9 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     static_cast<DesktopAppLifecycle *>(m_lifecycle.get())->watchWindow(window);
     if (!m_config.screenshotFile.isEmpty())
         scheduleScreenshot(window);
+    // For the start-up benchmark: end the process once the first frame is on screen.
+    if (qEnvironmentVariableIsSet("SONAVIA_QUIT_AFTER_FIRST_FRAME"))
+        connect(window, &QQuickWindow::frameSwapped, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     return true;
 }
 

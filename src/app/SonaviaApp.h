@@ -4,6 +4,8 @@
 #include "AppDelegate.h"
 #include "SplashController.h"
 
+#include "breathing/BreathingController.h"
+
 #include "catalogue/CoverNetworkFactory.h"
 #include "catalogue/HomeController.h"
 #include "catalogue/SoundAddressRule.h"
@@ -44,6 +46,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(QUrl reviewPage READ reviewPage CONSTANT)
     Q_PROPERTY(QVariantList tabItems READ tabItems CONSTANT)
     Q_PROPERTY(AudioPlayer *audioPlayer READ audioPlayer CONSTANT)
+    Q_PROPERTY(BreathingController *breathing READ breathing CONSTANT)
     Q_PROPERTY(HomeController *home READ home CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
@@ -61,6 +64,7 @@ public:
     QUrl reviewPage() const { return m_config.reviewPage(); }
     QVariantList tabItems() const { return m_tabItems; }
     AudioPlayer *audioPlayer() const { return m_audioPlayer.get(); }
+    BreathingController *breathing() const { return m_breathing.get(); }
     HomeController *home() const { return m_home.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<LaunchStep> m_launchStep;
     std::unique_ptr<SplashController> m_splash;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
+    std::unique_ptr<BreathingController> m_breathing;
     std::unique_ptr<HomeController> m_home;
     // The QML engine's network side (covers through a disk cache); outlives the engine.
     std::unique_ptr<CoverNetworkFactory> m_coverNetwork;
