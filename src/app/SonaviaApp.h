@@ -5,7 +5,6 @@
 #include "SplashController.h"
 
 #include "breathing/BreathingController.h"
-
 #include "catalogue/CoverNetworkFactory.h"
 #include "catalogue/HomeController.h"
 #include "catalogue/SoundAddressRule.h"
