@@ -28,6 +28,9 @@ Rectangle {
     function openCard(index, soundId, nameSound, coverItem) {
         if (home.playerShown)
             return
+        // A cover still flying back lands at once.
+        flightBack.stop()
+        returningIndex = -1
         const p = coverItem.mapToItem(view, 0, 0)
         openedFrom = Qt.rect(p.x, p.y, coverItem.width, coverItem.height)
         openedIndex = index

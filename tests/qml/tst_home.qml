@@ -108,7 +108,7 @@ TestCase {
     function test_titleFollowsTheStoredName() {
         makeView()
         const title = findChild(view, "title")
-        verify(title.text === "Good Morning" || title.text === "Good Evening")
+        compare(title.text, "Good Morning") // the fixture's clock stands at 09:00
         fixture.setName("Mira")
         compare(title.text, "Mira")
     }
