@@ -21,13 +21,13 @@ constexpr int channels = 2;
 
 int writeTone(const QString &path, double seconds)
 {
-    // Two tones over an offset, so the signal never rests near zero: every silence in a
-    // recording is a gap in playback.
+    // Two tones over an offset that keeps the signal above 2000: every run of near-zero samples
+    // in a recording is a gap in playback.
     const int frames = int(seconds * rate);
     QByteArray pcm(frames * channels * 2, Qt::Uninitialized);
     for (int i = 0; i < frames; ++i) {
         const double t = double(i) / rate;
-        const auto sample = qint16(9000 + 12000 * std::sin(2 * M_PI * 330.0 * t) + 6000 * std::sin(2 * M_PI * 97.0 * t));
+        const auto sample = qint16(14000 + 8000 * std::sin(2 * M_PI * 330.0 * t) + 4000 * std::sin(2 * M_PI * 97.0 * t));
         for (int c = 0; c < channels; ++c)
             qToLittleEndian(sample, pcm.data() + (i * channels + c) * 2);
     }

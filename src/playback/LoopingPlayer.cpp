@@ -12,7 +12,7 @@
 
 SampleLoop::SampleLoop(QObject *parent) : QIODevice(parent)
 {
-    open(QIODevice::ReadOnly);
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 void SampleLoop::clear()
@@ -170,9 +170,10 @@ void LoopingPlayer::decodingFailed()
 
 void LoopingPlayer::startSink()
 {
+    // The sink pulls from the loop; half a second queued rides out a busy interface thread.
+    // Pausing corks the stream at once, whatever is queued.
     m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), m_format, this);
-    // A quarter of a second queued: few wake-ups, and still a prompt pause.
-    m_sink->setBufferSize(m_format.bytesForDuration(250000));
+    m_sink->setBufferSize(m_format.bytesForDuration(500000));
     m_sink->start(m_samples);
     if (!m_wantPlaying)
         m_sink->suspend();

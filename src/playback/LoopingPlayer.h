@@ -21,7 +21,12 @@ public:
     explicit SampleLoop(QObject *parent = nullptr);
 
     void setFrameBytes(int bytes) { m_frameBytes = qMax(1, bytes); }
-    void append(const char *data, qint64 length) { m_samples.append(data, length); }
+    // New samples wake a reader that ran dry.
+    void append(const char *data, qint64 length)
+    {
+        m_samples.append(data, length);
+        emit readyRead();
+    }
     void finish() { m_finished = true; }
     bool isFinished() const { return m_finished; }
     qint64 sampleBytes() const { return m_samples.size(); }

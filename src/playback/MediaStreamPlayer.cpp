@@ -41,6 +41,10 @@ void MediaStreamPlayer::pause()
 
 void MediaStreamPlayer::seekToZero()
 {
+    // At the end of the media, a position set alone is sometimes lost on GStreamer and the
+    // following play ends at once, which stops the loop: stopping first rewinds for certain.
+    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+        m_player->stop();
     m_player->setPosition(0);
 }
 

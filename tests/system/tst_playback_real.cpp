@@ -206,5 +206,5 @@ void PlaybackRealTest::badAddressesNeitherHangNorBreakThePlayer()
     QVERIFY(audio.isPlaying());
 }
 
-QTEST_MAIN(PlaybackRealTest)
+QTEST_GUILESS_MAIN(PlaybackRealTest)
 #include "tst_playback_real.moc"
