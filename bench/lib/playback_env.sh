@@ -4,7 +4,7 @@
 #   BENCH_SINK      the null sink that the players play into (also the default sink)
 #   BENCH_WORK      a scratch folder, removed on exit
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-for candidate in "${BENCH_PLAYBACK:-}" ./bench/bench_playback "$here/../../build/bench/bench_playback"; do
+for candidate in "${BENCH_PLAYBACK:-}" "${SONAVIA_BUILD_DIR:-.}/bench/bench_playback" ./bench/bench_playback "$here/../../build/bench/bench_playback"; do
   if [ -n "$candidate" ] && [ -x "$candidate" ]; then BENCH_PLAYBACK=$(realpath "$candidate"); break; fi
 done
 [ -x "${BENCH_PLAYBACK:-}" ] || { echo "bench_playback is not built (cmake --build build)"; exit 1; }
