@@ -3,15 +3,19 @@
 #include "TestServers.h"
 
 #include "playback/AudioPlayer.h"
+#include "playback/CoverLoader.h"
 #include "playback/LoopingPlayer.h"
 #include "playback/PlayerFactory.h"
 
 #include <QDir>
+#include <QImage>
+#include <QNetworkAccessManager>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <cmath>
@@ -71,6 +75,42 @@ private:
     QByteArray m_body;
 };
 
+// Serves a body slower than it plays: a quarter of it every half second.
+class SlowServer : public QTcpServer {
+public:
+    explicit SlowServer(QByteArray body) : m_body(std::move(body))
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    if (socket->property("answered").toBool())
+                        return;
+                    socket->setProperty("answered", true);
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: audio/wav\r\nContent-Length: "
+                                  + QByteArray::number(m_body.size()) + "\r\n\r\n");
+                    auto *timer = new QTimer(socket);
+                    auto sent = std::make_shared<qsizetype>(0);
+                    connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent] {
+                        const qsizetype chunk = m_body.size() / 4 + 1;
+                        socket->write(m_body.mid(*sent, chunk));
+                        *sent += chunk;
+                        if (*sent >= m_body.size())
+                            timer->stop();
+                    });
+                    timer->start(500);
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/slow.wav").arg(serverPort())); }
+
+private:
+    QByteArray m_body;
+};
+
 } // namespace
 
 class PlaybackRealTest : public QObject {
@@ -83,6 +123,9 @@ private slots:
     void initTestCase();
     void playsAndLoopsWithIsPlayingTrueAfterTheSeam();
     void tooBigForTheCapStreamsAndLoopsBySeeking();
+    void aSlowServerPlaysOnAsTheSamplesArrive();
+    void coversOverHttp_data();
+    void coversOverHttp();
     void badAddressesNeitherHangNorBreakThePlayer_data();
     void badAddressesNeitherHangNorBreakThePlayer();
 };
@@ -99,6 +142,12 @@ void PlaybackRealTest::initTestCase()
     QVERIFY(writeFile(root.filePath(QStringLiteral("playback-long.wav")), toneWav(1.5)));
     QVERIFY(writeFile(root.filePath(QStringLiteral("playback-not-audio.mp3")), QByteArray("<html><body>Not here</body></html>\n").repeated(50)));
     // The first third of a WAV whose header announces the whole: a truncated file.
+    QImage cover(600, 1000, QImage::Format_RGB32);
+    cover.fill(QColor(10, 30, 90));
+    QVERIFY(cover.save(root.filePath(QStringLiteral("playback-cover.jpg"))));
+    QByteArray huge(3 * 1024 * 1024, 'x');
+    huge.prepend(QByteArray::fromHex("ffd8ffe0")); // starts like a JPEG
+    QVERIFY(writeFile(root.filePath(QStringLiteral("playback-huge.jpg")), huge));
     QVERIFY(writeFile(root.filePath(QStringLiteral("playback-truncated.wav")), toneWav(1.0).left(44 + 44100 * 4 / 3 / 4 * 4)));
 }
 
@@ -162,6 +211,52 @@ void PlaybackRealTest::tooBigForTheCapStreamsAndLoopsBySeeking()
     connect(player, &StreamingPlayer::endOfItem, this, [&ends] { ++ends; });
     QTRY_VERIFY_WITH_TIMEOUT(ends >= 2, 15000);
     QVERIFY(audio.isPlaying());
+}
+
+void PlaybackRealTest::aSlowServerPlaysOnAsTheSamplesArrive()
+{
+    // Playback starts with the first samples and runs dry before the rest arrive; the sink must
+    // pick up again each time, and the loop must close once everything is there.
+    SlowServer slow(toneWav(1.0));
+    AudioPlayer audio(loopingPlayerFactory());
+    audio.loadSound(slow.url(), QStringLiteral("Slow"), QUrl());
+    auto *player = qobject_cast<LoopingPlayer *>(audio.player());
+    audio.setIsPlaying(true);
+    audio.player()->play();
+    QTRY_VERIFY_WITH_TIMEOUT(player->sampleBytes() > 0, 5000);
+    QCOMPARE(player->mode(), LoopingPlayer::Mode::Decoding);
+    QTRY_COMPARE_WITH_TIMEOUT(player->mode(), LoopingPlayer::Mode::Looping, 10000);
+    QCOMPARE(player->sampleBytes(), 44100 * 4);
+    QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 2, 10000);
+    QVERIFY(audio.isPlaying());
+}
+
+void PlaybackRealTest::coversOverHttp_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("picture, scaled to the side limit") << "playback-cover.jpg" << QSize(300, 500);
+    QTest::newRow("404") << "playback-no-cover.jpg" << QSize();
+    QTest::newRow("not a picture") << "playback-not-audio.mp3" << QSize();
+    QTest::newRow("body over the byte cap") << "playback-huge.jpg" << QSize();
+}
+
+void PlaybackRealTest::coversOverHttp()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QNetworkAccessManager network;
+    NetworkCoverLoader covers(&network);
+    covers.setMaxBytes(1024 * 1024);
+    covers.setMaxSide(500);
+    bool done = false;
+    QImage image;
+    covers.load(served(name), [&](QImage result) {
+        done = true;
+        image = std::move(result);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+    QCOMPARE(image.size(), size.isValid() ? size : QSize(0, 0));
 }
 
 void PlaybackRealTest::badAddressesNeitherHangNorBreakThePlayer_data()
