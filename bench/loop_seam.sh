@@ -32,6 +32,18 @@ for attempt in 1 2 3; do
   [ "$baseline_seams" -gt 0 ] && break
 done
 
+# The sound pack is MP3: the same tone through lame, looped by the same player, shows whether
+# the decoder trims the encoder's delay and padding at the seam.
+if command -v lame >/dev/null; then
+  lame --quiet -b 192 "$tone" "$BENCH_WORK/tone.mp3"
+  echo "== looping player, the tone as MP3"
+  tone_wav=$tone; tone=$BENCH_WORK/tone.mp3
+  measure looping >/dev/null
+  mv "$BENCH_WORK/looping.seams" "$BENCH_WORK/mp3.seams"
+  tone=$tone_wav
+  read -r mp3_seams mp3_ms < <(summary mp3)
+  echo "looping player, MP3: $mp3_seams silences, longest $mp3_ms ms"
+fi
 echo "looping player: $looping_seams silences, longest $looping_ms ms"
 echo "QMediaPlayer restart: $baseline_seams silences, longest $baseline_ms ms"
 awk -v a="$looping_ms" -v b="$baseline_ms" 'BEGIN {
