@@ -168,8 +168,12 @@ void PlaybackRealTest::playsAndLoopsWithIsPlayingTrueAfterTheSeam()
     audio.setIsPlaying(true);
     audio.player()->play();
 
-    // Three passes of 0.6 s: two seams.
+    // Three passes of 0.6 s: two seams. After the first, the flag alone is cleared: the loop
+    // step at the next seam must set it again.
+    QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 1, 10000);
+    audio.setIsPlaying(false);
     QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 2, 10000);
+    QTRY_VERIFY(audio.isPlaying());
     QCOMPARE(player->mode(), LoopingPlayer::Mode::Looping);
     QCOMPARE(player->sampleBytes(), m_tone.size() - 44);
     QVERIFY(audio.isPlaying());
