@@ -55,6 +55,7 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_mpris = std::make_unique<MprisService>(m_mediaSession.get(), m_audioPlayer.get(), m_console.get(),
                                              QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/covers"));
     m_mpris->registerOn(QDBusConnection::sessionBus());
+    m_breathing = std::make_unique<BreathingController>(m_clock.get(), m_haptics.get());
     for (const ViewDataModel &item : ViewDataModel::standardItems())
         m_tabItems.append(QVariant::fromValue(item));
 }
