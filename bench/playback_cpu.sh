@@ -40,6 +40,8 @@ measure() {
     "$(cat "$BENCH_WORK/$name.total")" "$seconds" "$(awk '{ printf "%.3f", $1 / 1e6 }' "$BENCH_WORK/$name.steady")"
 }
 
+# A fresh home has no GStreamer plugin registry yet; building it is a one-off, not playback.
+"$BENCH_PLAYBACK" play looping "$tone" 0.5 >/dev/null 2>&1
 measure "looping player" "$BENCH_PLAYBACK" play looping "$tone" "$seconds"
 measure "paplay" paplay --device="$BENCH_SINK" "$long"
 app_total=$(cat "$BENCH_WORK/looping player.total")
