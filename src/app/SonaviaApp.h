@@ -24,6 +24,9 @@ class Clock;
 class Console;
 class KeyValueStore;
 class LaunchStep;
+class MediaSession;
+class MprisService;
+class NetworkCoverLoader;
 class QNetworkAccessManager;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -93,7 +96,10 @@ private:
     std::unique_ptr<ReviewPrompt> m_reviewPrompt;
     std::unique_ptr<LaunchStep> m_launchStep;
     std::unique_ptr<SplashController> m_splash;
+    std::unique_ptr<MediaSession> m_mediaSession;
+    std::unique_ptr<NetworkCoverLoader> m_coverLoader;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
+    std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<BreathingController> m_breathing;
     std::unique_ptr<HomeController> m_home;
     // The QML engine's network side (covers through a disk cache); outlives the engine.
