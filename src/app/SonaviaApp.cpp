@@ -8,6 +8,7 @@
 #include "catalogue/ViewModel.h"
 #include "platform/AppLifecycle.h"
 #include "platform/Console.h"
+#include "platform/DesktopNotificationCenter.h"
 #include "platform/Haptics.h"
 #include "platform/KeyValueStore.h"
 #include "platform/StoreReview.h"
@@ -15,6 +16,7 @@
 #include "platform/UrlOpener.h"
 #include "settings/ReviewPrompt.h"
 
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -45,6 +47,10 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_splash = std::make_unique<SplashController>(m_clock.get());
     connect(m_splash.get(), &SplashController::mainContentRequested, this, &SonaviaApp::presentMainContent);
     m_audioPlayer = std::make_unique<AudioPlayer>([](const QUrl &url) { return std::make_unique<StreamingPlayer>(url); });
+    m_notificationCenter = std::make_unique<DesktopNotificationCenter>(
+        m_clock.get(), m_lifecycle.get(), m_console.get(), QDBusConnection::sessionBus());
+    m_timer = std::make_unique<TimerController>(m_clock.get(), m_console.get(), m_store.get(), m_lifecycle.get(),
+                                                m_notificationCenter.get());
     for (const ViewDataModel &item : ViewDataModel::standardItems())
         m_tabItems.append(QVariant::fromValue(item));
 }
@@ -69,6 +75,13 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
         return false;
     static_cast<WindowStoreReview *>(m_storeReview.get())->setWindow(window);
     static_cast<DesktopAppLifecycle *>(m_lifecycle.get())->watchWindow(window);
+    // Opening a notification brings the window to the front.
+    connect(m_notificationCenter.get(), &NotificationCenter::activationRequested, window, [window] {
+        if (window->visibility() == QWindow::Minimized || !window->isVisible())
+            window->showNormal();
+        window->raise();
+        window->requestActivate();
+    });
     if (!m_config.screenshotFile.isEmpty())
         scheduleScreenshot(window);
     return true;

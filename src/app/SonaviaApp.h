@@ -9,6 +9,7 @@
 #include "playback/AudioPlayer.h"
 #include "platform/Haptics.h"
 #include "platform/StoreReview.h"
+#include "timer/TimerController.h"
 
 #include <QObject>
 #include <QUrl>
@@ -21,6 +22,7 @@ class Clock;
 class Console;
 class KeyValueStore;
 class LaunchStep;
+class NotificationCenter;
 class QNetworkAccessManager;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -42,6 +44,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(QUrl reviewPage READ reviewPage CONSTANT)
     Q_PROPERTY(QVariantList tabItems READ tabItems CONSTANT)
     Q_PROPERTY(AudioPlayer *audioPlayer READ audioPlayer CONSTANT)
+    Q_PROPERTY(TimerController *timer READ timer CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
     ~SonaviaApp() override;
@@ -58,6 +61,7 @@ public:
     QUrl reviewPage() const { return m_config.reviewPage(); }
     QVariantList tabItems() const { return m_tabItems; }
     AudioPlayer *audioPlayer() const { return m_audioPlayer.get(); }
+    TimerController *timer() const { return m_timer.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
     // Runs once per process.
@@ -87,6 +91,8 @@ private:
     std::unique_ptr<LaunchStep> m_launchStep;
     std::unique_ptr<SplashController> m_splash;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
+    std::unique_ptr<NotificationCenter> m_notificationCenter;
+    std::unique_ptr<TimerController> m_timer;
     QVariantList m_tabItems;
     bool m_splashScreen = false;
     bool m_rootAppeared = false;
