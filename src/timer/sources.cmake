@@ -1,4 +1,4 @@
-get_filename_component(timer_platform_dir ${timer_platform_dir} ABSOLUTE)
+get_filename_component(timer_platform_dir ${CMAKE_CURRENT_LIST_DIR}/../platform ABSOLUTE)
 list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TimerController.h ${CMAKE_CURRENT_LIST_DIR}/TimerController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotificationPublisher.h ${CMAKE_CURRENT_LIST_DIR}/NotificationPublisher.cpp

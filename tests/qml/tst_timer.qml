@@ -55,7 +55,9 @@ Item {
             compare(s.timer.sec, 3660)
             compare(findChild(s.view, "secText").text, "1:01:00")
             compare(findChild(s.view, "phaseLabel").text, "Play")
-            verify(findChild(s.view, "restartButton").visible)
+            // The ring page comes back as the panel shrinks into the button.
+            const restart = findChild(s.view, "restartButton")
+            tryVerify(() => restart.visible)
         }
 
         function test_noSelectTimeWithAllPicksZero() {

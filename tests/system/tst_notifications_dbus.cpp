@@ -232,27 +232,33 @@ void NotificationsDbusTest::userOpensAndDismisses()
     Setup s(QDBusConnection::sessionBus());
     QVERIFY(s.authorize());
     QSignalSpy activation(&s.center, &NotificationCenter::activationRequested);
-    const auto shownCount = [] {
-        QProcess count;
-        count.start(QStringLiteral("dunstctl"), {QStringLiteral("count"), QStringLiteral("displayed")});
-        count.waitForFinished(5000);
-        return count.readAllStandardOutput().trimmed().toInt();
+    const auto dunstctl = [](const QStringList &arguments) {
+        QProcess process;
+        process.start(QStringLiteral("dunstctl"), arguments);
+        process.waitForFinished(5000);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     };
-    const int before = shownCount();
+    const auto shown = [&dunstctl] { return dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}).toInt(); };
+    // Start from an empty screen, so that the top notification is ours.
+    dunstctl({QStringLiteral("close-all")});
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), 0, 5000);
 
     // The user opens the notification: its default action.
     s.publisher.sendNotification(Title, QString(), QString(), 1, false);
     s.clock.advance(1s);
-    QTRY_VERIFY_WITH_TIMEOUT(shownCount() > before, 5000);
-    QCOMPARE(QProcess::execute(QStringLiteral("dunstctl"), {QStringLiteral("action"), QStringLiteral("0")}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), 1, 5000);
+    dunstctl({QStringLiteral("action"), QStringLiteral("0")});
     QTRY_VERIFY_WITH_TIMEOUT(s.console.lines.contains(NotificationPublisher::OpenedLine), 5000);
     QCOMPARE(activation.size(), 1);
+    // Closing what an action left on screen is not a dismissal by the user.
+    dunstctl({QStringLiteral("close-all")});
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), 0, 5000);
 
     // The user closes the next one.
     s.publisher.sendNotification(Title, QString(), QString(), 1, false);
     s.clock.advance(1s);
-    QTRY_VERIFY_WITH_TIMEOUT(shownCount() > before, 5000);
-    QCOMPARE(QProcess::execute(QStringLiteral("dunstctl"), {QStringLiteral("close")}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), 1, 5000);
+    dunstctl({QStringLiteral("close")});
     QTRY_VERIFY_WITH_TIMEOUT(s.console.lines.contains(NotificationPublisher::DismissedLine), 5000);
     // The close that follows an opened notification is not a dismissal.
     QCOMPARE(s.console.lines.count(NotificationPublisher::DismissedLine), 1);
