@@ -1,5 +1,6 @@
 // The real app for the timer's idle-cost benchmark: once the root content is up it opens the
-// timer tab and, when SONAVIA_BENCH_MODE is "run", starts a 10-minute countdown on it. It then
+// timer tab and, when SONAVIA_BENCH_MODE is "run", starts a 10-minute countdown on it ("panel"
+// opens the selection panel instead, to look at it with --screenshot). It then
 // measures its own CPU time for SONAVIA_BENCH_SECONDS (default 30) and prints it.
 // Takes the app's own options (e.g. -platform offscreen --settings FILE).
 
@@ -65,6 +66,12 @@ int main(int argc, char *argv[])
             return;
         }
         QMetaObject::invokeMethod(bar, "itemChosen", Q_ARG(QVariant, sonavia.tabItems().at(2)));
+        if (qEnvironmentVariable("SONAVIA_BENCH_MODE") == QLatin1String("panel")) {
+            // For looking at the selection panel (with --screenshot).
+            sonavia.timer()->setMin(60);
+            sonavia.timer()->setSecT(60);
+            sonavia.timer()->play();
+        }
         if (run) {
             TimerController *timer = sonavia.timer();
             timer->setMin(10);
