@@ -137,6 +137,7 @@ void DesktopNotificationCenter::playSound(const QString &name)
     if (m_sound->source() != source)
         m_sound->setSource(source);
     m_sound->play();
+    emit soundPlayed(source);
 }
 
 void DesktopNotificationCenter::onActionInvoked(uint id, const QString &actionKey)

@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QHash>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 
@@ -38,6 +39,10 @@ public:
 
     enum class Authorization { NotDetermined, Granted, Denied };
     Authorization authorization() const { return m_authorization; }
+
+signals:
+    // The app started playing a notification's sound (a resource address such as qrc:/AlarmSound1.wav).
+    void soundPlayed(const QUrl &source);
 
 protected:
     void present(const NotificationRequest &request, NotificationPresentationOptions options) override;

@@ -58,11 +58,15 @@ Rectangle {
                 duration: Springs.defaultDuration
                 easing: Springs.defaultCurve
             }
+            // A step the eye cannot follow is drawn at once: a second of a long countdown moves
+            // the arc by a pixel or two, and easing that over a third of a second would redraw the
+            // ring twenty times for nothing.
+            readonly property real smallestAnimatedStep: 4 / (Math.PI * view.ringSize)
             function follow() {
                 toAnimation.stop()
                 if (!view.controller) {
                     shownTo = 0
-                } else if (view.controller.animateTo) {
+                } else if (view.controller.animateTo && Math.abs(view.controller.to - shownTo) >= smallestAnimatedStep) {
                     toAnimation.to = view.controller.to
                     toAnimation.start()
                 } else {

@@ -175,6 +175,7 @@ void NotificationsDbusTest::scheduledNotificationArrivesAfterItsDelay()
     QVERIFY(monitor.start());
     Setup s(QDBusConnection::sessionBus());
     QVERIFY(s.authorize());
+    QSignalSpy sound(&s.center, &DesktopNotificationCenter::soundPlayed);
 
     s.publisher.sendNotification(Title, QString(), QString(), 5, false);
     s.clock.advance(4900ms);
@@ -183,6 +184,9 @@ void NotificationsDbusTest::scheduledNotificationArrivesAfterItsDelay()
     QVERIFY(s.center.pendingNotificationRequests().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(monitor.summaries(), QStringList{Title}, 5000);
     QVERIFY(s.console.lines.contains(NotificationPublisher::AboutToBePresentedLine));
+    // The app plays the alarm itself, from its own resources.
+    QCOMPARE(sound.size(), 1);
+    QCOMPARE(sound[0][0].toUrl(), QUrl(QStringLiteral("qrc:/AlarmSound1.wav")));
     QVERIFY(!s.console.lines.join('\n').contains(QStringLiteral("could not be shown")));
 }
 
@@ -272,6 +276,7 @@ void NotificationsDbusTest::noServerIsOneQuietLine()
     QDBusConnection connection = bus.connect(QStringLiteral("-app"));
     QVERIFY(connection.isConnected());
     Setup s(connection);
+    QSignalSpy sound(&s.center, &DesktopNotificationCenter::soundPlayed);
 
     QVERIFY(!s.authorize());
     QCOMPARE(s.console.lines.size(), 1);
@@ -286,6 +291,7 @@ void NotificationsDbusTest::noServerIsOneQuietLine()
     s.clock.advance(3s);
     QVERIFY(s.center.pendingNotificationRequests().isEmpty());
     QCOMPARE(s.console.lines.size(), 1);
+    QCOMPARE(sound.size(), 0);
 }
 
 void NotificationsDbusTest::failingServerIsOneLinePerNotification()
