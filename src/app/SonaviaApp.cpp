@@ -73,7 +73,6 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return false;
-    static_cast<WindowStoreReview *>(m_storeReview.get())->setWindow(window);
     static_cast<DesktopAppLifecycle *>(m_lifecycle.get())->watchWindow(window);
     // Opening a notification brings the window to the front.
     connect(m_notificationCenter.get(), &NotificationCenter::activationRequested, window, [window] {
@@ -84,6 +83,9 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     });
     if (!m_config.screenshotFile.isEmpty())
         scheduleScreenshot(window);
+    // For the start-up benchmark: end the process once the first frame is on screen.
+    if (qEnvironmentVariableIsSet("SONAVIA_QUIT_AFTER_FIRST_FRAME"))
+        connect(window, &QQuickWindow::frameSwapped, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     return true;
 }
 
