@@ -2,6 +2,8 @@
 // starts on its private session bus (dunst), a bus with no server at all, and a server that
 // fails every Notify call. Triggers run on a manual clock; only bus traffic is waited for.
 
+#include "TestServers.h"
+
 #include "platform/AppLifecycle.h"
 #include "platform/Console.h"
 #include "platform/DesktopNotificationCenter.h"
@@ -128,6 +130,36 @@ public:
     }
 };
 
+// Records the null sink's monitor (scripts/test's PulseAudio) and reports the loudest sample.
+class SinkRecorder {
+public:
+    bool start(const QString &sink)
+    {
+        m_process.start(QStringLiteral("parec"), {QStringLiteral("--latency-msec=10"), QStringLiteral("-d"), sink + QStringLiteral(".monitor"),
+                                                  QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
+                                                  QStringLiteral("--raw")});
+        return m_process.waitForStarted(5000);
+    }
+    ~SinkRecorder()
+    {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+    int peak()
+    {
+        m_data += m_process.readAllStandardOutput();
+        int loudest = 0;
+        const auto *samples = reinterpret_cast<const qint16 *>(m_data.constData());
+        for (qsizetype i = 0; i < m_data.size() / 2; ++i)
+            loudest = std::max(loudest, std::abs(int(samples[i])));
+        return loudest;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_data;
+};
+
 struct Setup {
     explicit Setup(const QDBusConnection &bus) : center(&clock, &lifecycle, &console, bus), publisher(&center, &console) {}
     bool authorize()
@@ -159,6 +191,7 @@ private slots:
     void scheduledNotificationArrivesAfterItsDelay();
     void secondRequestReplacesTheFirst();
     void removingPendingRequestsLeavesNone();
+    void alarmSoundIsHeard();
     void userOpensAndDismisses();
     void noServerIsOneQuietLine();
     void failingServerIsOneLinePerNotification();
@@ -226,6 +259,20 @@ void NotificationsDbusTest::removingPendingRequestsLeavesNone()
     s.clock.advance(0ms);
     QTRY_VERIFY_WITH_TIMEOUT(monitor.summaries().contains(QStringLiteral("Marker")), 5000);
     QCOMPARE(monitor.summaries(), QStringList{QStringLiteral("Marker")});
+}
+
+void NotificationsDbusTest::alarmSoundIsHeard()
+{
+    REQUIRE_SERVER();
+    if (TestServers::nullSink().isEmpty())
+        QSKIP("needs PulseAudio with a null sink (scripts/test starts it)");
+    SinkRecorder recorder;
+    QVERIFY(recorder.start(TestServers::nullSink()));
+    Setup s(QDBusConnection::sessionBus());
+    QVERIFY(s.authorize());
+    s.publisher.sendNotification(Title, QString(), QString(), 1, false);
+    s.clock.advance(1s);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.peak() > 1000, 5000);
 }
 
 void NotificationsDbusTest::userOpensAndDismisses()
