@@ -178,10 +178,10 @@ void TimerController::tick()
         endProcessing(EndSource::Tick);
         return;
     }
-    if (syncCount()) {
+    if (syncCount())
         m_console->printLine(QString::number(m_count));
-        setTo(double(m_count) / double(m_sec), true);
-    }
+    // Also catches up after a return that moved the count without a tick.
+    setTo(double(m_count) / double(m_sec), true);
     armTick();
 }
 

@@ -79,20 +79,28 @@ Rectangle {
             }
             Component.onCompleted: shownTo = view.controller ? view.controller.to : 0
 
+            // The track never changes: drawn once into a layer, so the redraw each second that
+            // the count and the progress need does not stroke it again.
             Shape {
                 anchors.fill: parent
+                anchors.margins: -15
                 antialiasing: true
+                layer.enabled: true
                 ShapePath {
                     strokeColor: Qt.rgba(1, 1, 1, 0.3)
                     strokeWidth: 30
                     fillColor: "transparent"
                     capStyle: ShapePath.RoundCap
                     PathAngleArc {
-                        centerX: view.ringSize / 2; centerY: view.ringSize / 2
+                        centerX: view.ringSize / 2 + 15; centerY: view.ringSize / 2 + 15
                         radiusX: view.ringSize / 2; radiusY: view.ringSize / 2
                         startAngle: 0; sweepAngle: 360
                     }
                 }
+            }
+            Shape {
+                anchors.fill: parent
+                antialiasing: true
                 // From 12 o'clock, clockwise.
                 ShapePath {
                     strokeColor: ring.shownTo > 0 ? Theme.accent : "transparent"
