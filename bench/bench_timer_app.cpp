@@ -1,5 +1,6 @@
 // The real app for the timer's idle-cost benchmark: once the root content is up it opens the
-// timer tab and, when SONAVIA_BENCH_MODE is "run", starts a 10-minute countdown on it ("panel"
+// timer tab and, when SONAVIA_BENCH_MODE is "run", starts a countdown of SONAVIA_BENCH_COUNTDOWN
+// seconds (default 600) on it ("panel"
 // opens the selection panel instead, to look at it with --screenshot). It then
 // measures its own CPU time for SONAVIA_BENCH_SECONDS (default 30) and prints it.
 // Takes the app's own options (e.g. -platform offscreen --settings FILE).
@@ -74,7 +75,11 @@ int main(int argc, char *argv[])
         }
         if (run) {
             TimerController *timer = sonavia.timer();
-            timer->setMin(10);
+            const int countdown = qEnvironmentVariableIntValue("SONAVIA_BENCH_COUNTDOWN") > 0
+                ? qEnvironmentVariableIntValue("SONAVIA_BENCH_COUNTDOWN") : 600;
+            timer->setHours(countdown / 3600);
+            timer->setMin(countdown % 3600 / 60);
+            timer->setSecT(countdown % 60);
             timer->play();
             timer->selectTime();
             timer->play();
