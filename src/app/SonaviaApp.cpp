@@ -51,6 +51,7 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
         m_clock.get(), m_lifecycle.get(), m_console.get(), QDBusConnection::sessionBus());
     m_timer = std::make_unique<TimerController>(m_clock.get(), m_console.get(), m_store.get(), m_lifecycle.get(),
                                                 m_notificationCenter.get());
+    m_breathing = std::make_unique<BreathingController>(m_clock.get(), m_haptics.get());
     for (const ViewDataModel &item : ViewDataModel::standardItems())
         m_tabItems.append(QVariant::fromValue(item));
 }

@@ -4,6 +4,8 @@
 #include "AppDelegate.h"
 #include "SplashController.h"
 
+#include "breathing/BreathingController.h"
+
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
 #include "playback/AudioPlayer.h"
@@ -45,6 +47,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(QVariantList tabItems READ tabItems CONSTANT)
     Q_PROPERTY(AudioPlayer *audioPlayer READ audioPlayer CONSTANT)
     Q_PROPERTY(TimerController *timer READ timer CONSTANT)
+    Q_PROPERTY(BreathingController *breathing READ breathing CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
     ~SonaviaApp() override;
@@ -62,6 +65,7 @@ public:
     QVariantList tabItems() const { return m_tabItems; }
     AudioPlayer *audioPlayer() const { return m_audioPlayer.get(); }
     TimerController *timer() const { return m_timer.get(); }
+    BreathingController *breathing() const { return m_breathing.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
     // Runs once per process.
@@ -93,6 +97,7 @@ private:
     std::unique_ptr<AudioPlayer> m_audioPlayer;
     std::unique_ptr<NotificationCenter> m_notificationCenter;
     std::unique_ptr<TimerController> m_timer;
+    std::unique_ptr<BreathingController> m_breathing;
     QVariantList m_tabItems;
     bool m_splashScreen = false;
     bool m_rootAppeared = false;
