@@ -36,11 +36,19 @@ TimerController::TimerController(Clock *clock, Console *console, KeyValueStore *
     , m_clock(clock)
     , m_console(console)
     , m_store(store)
+    , m_lifecycle(lifecycle)
     , m_center(notificationCenter)
     , m_publisher(std::make_unique<NotificationPublisher>(notificationCenter, console))
 {
-    connect(lifecycle, &AppLifecycle::willResignActive, this, &TimerController::leaving);
-    connect(lifecycle, &AppLifecycle::willEnterForeground, this, &TimerController::returning);
+}
+
+void TimerController::screenCreated()
+{
+    if (m_observingAppEvents)
+        return;
+    m_observingAppEvents = true;
+    connect(m_lifecycle, &AppLifecycle::willResignActive, this, &TimerController::leaving);
+    connect(m_lifecycle, &AppLifecycle::willEnterForeground, this, &TimerController::returning);
 }
 
 TimerController::~TimerController() = default;

@@ -97,6 +97,9 @@ public:
     int pickedTotal() const { return m_hours * 3600 + m_min * 60 + m_secT; }
     QString pickedTotalText() const { return durationText(pickedTotal()); }
 
+    // The screen exists: from now on it follows the app leaving and returning to the foreground
+    // (before that there is no timer screen to hear them). Idempotent.
+    Q_INVOKABLE void screenCreated();
     // The screen was shown.
     Q_INVOKABLE void appeared();
     Q_INVOKABLE void play();
@@ -148,6 +151,7 @@ private:
     Clock *m_clock;
     Console *m_console;
     KeyValueStore *m_store;
+    AppLifecycle *m_lifecycle;
     NotificationCenter *m_center;
     std::unique_ptr<NotificationPublisher> m_publisher;
 
@@ -163,6 +167,7 @@ private:
     int m_hours = 0;
     int m_sec = 0;
     bool m_showSelectTimeView = false;
+    bool m_observingAppEvents = false;
 
     // Running time of the current run: what earlier segments ran, and when this one started.
     qint64 m_runningMsBefore = 0;

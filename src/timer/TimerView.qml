@@ -22,7 +22,13 @@ Rectangle {
     function lerp(a, b) { return a + (b - a) * openness }
 
     onVisibleChanged: if (visible && controller) controller.appeared()
-    Component.onCompleted: if (visible && controller) controller.appeared()
+    Component.onCompleted: {
+        if (!controller)
+            return
+        controller.screenCreated()
+        if (visible)
+            controller.appeared()
+    }
 
     // Geometry of the ring page: the ring, 60 points, the row of buttons, centred as one column.
     readonly property real ringSize: 280

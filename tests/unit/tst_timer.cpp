@@ -27,6 +27,8 @@ struct TimerFixture {
     MemoryNotificationCenter center{&clock, &lifecycle};
     TimerController timer{&clock, &console, &store, &lifecycle, &center};
 
+    TimerFixture() { timer.screenCreated(); }
+
     void choose(int seconds)
     {
         timer.setHours(seconds / 3600);
@@ -71,6 +73,7 @@ private slots:
     void alertAnswers_data();
     void alertAnswers();
     void restartWhileRunningEndsQuietly();
+    void appEventsAreHeardOnceTheScreenExists();
     void leavingStoresTheMoment();
     void returning_data();
     void returning();
@@ -310,6 +313,25 @@ void TimerTest::restartWhileRunningEndsQuietly()
     QVERIFY(!f.timer.alert().isEmpty());
     QVERIFY(f.center.pendingNotificationRequests().isEmpty());
     QCOMPARE(f.console.lines.constLast(), QStringLiteral("Done - OnReciveTimer"));
+}
+
+void TimerTest::appEventsAreHeardOnceTheScreenExists()
+{
+    QTemporaryDir dir;
+    ManualClock clock;
+    MemoryConsole console;
+    KeyValueStore store(dir.filePath(QStringLiteral("settings.ini")));
+    AppLifecycle lifecycle;
+    MemoryNotificationCenter center(&clock, &lifecycle);
+    TimerController timer(&clock, &console, &store, &lifecycle, &center);
+    lifecycle.notifyWillResignActive();
+    lifecycle.notifyWillEnterForeground();
+    QVERIFY(console.lines.isEmpty());
+    QVERIFY(!store.contains(TimerController::SaveTimeKey));
+    timer.screenCreated();
+    timer.screenCreated();
+    lifecycle.notifyWillResignActive();
+    QCOMPARE(console.lines.size(), 2);
 }
 
 void TimerTest::leavingStoresTheMoment()
