@@ -98,7 +98,6 @@ void DesktopNotificationCenter::present(const NotificationRequest &request, Noti
 
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QCoreApplication::applicationName());
-    hints.insert(QStringLiteral("category"), QStringLiteral("x-sonavia.timer"));
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(1)));
     // The app plays the alarm itself, so a server with sounds of its own stays quiet.
     hints.insert(QStringLiteral("suppress-sound"), true);
