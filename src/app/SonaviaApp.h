@@ -5,7 +5,8 @@
 #include "SplashController.h"
 
 #include "breathing/BreathingController.h"
-
+#include "catalogue/CoverNetworkFactory.h"
+#include "catalogue/HomeController.h"
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
 #include "playback/AudioPlayer.h"
@@ -25,6 +26,9 @@ class Console;
 class KeyValueStore;
 class LaunchStep;
 class NotificationCenter;
+class MediaSession;
+class MprisService;
+class NetworkCoverLoader;
 class QNetworkAccessManager;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -48,6 +52,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(AudioPlayer *audioPlayer READ audioPlayer CONSTANT)
     Q_PROPERTY(TimerController *timer READ timer CONSTANT)
     Q_PROPERTY(BreathingController *breathing READ breathing CONSTANT)
+    Q_PROPERTY(HomeController *home READ home CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
     ~SonaviaApp() override;
@@ -66,6 +71,7 @@ public:
     AudioPlayer *audioPlayer() const { return m_audioPlayer.get(); }
     TimerController *timer() const { return m_timer.get(); }
     BreathingController *breathing() const { return m_breathing.get(); }
+    HomeController *home() const { return m_home.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
     // Runs once per process.
@@ -94,10 +100,16 @@ private:
     std::unique_ptr<ReviewPrompt> m_reviewPrompt;
     std::unique_ptr<LaunchStep> m_launchStep;
     std::unique_ptr<SplashController> m_splash;
+    std::unique_ptr<MediaSession> m_mediaSession;
+    std::unique_ptr<NetworkCoverLoader> m_coverLoader;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
     std::unique_ptr<NotificationCenter> m_notificationCenter;
     std::unique_ptr<TimerController> m_timer;
+    std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<BreathingController> m_breathing;
+    std::unique_ptr<HomeController> m_home;
+    // The QML engine's network side (covers through a disk cache); outlives the engine.
+    std::unique_ptr<CoverNetworkFactory> m_coverNetwork;
     QVariantList m_tabItems;
     bool m_splashScreen = false;
     bool m_rootAppeared = false;
