@@ -20,19 +20,20 @@ Window {
         id: splash
         anchors.fill: parent
         app: window.app
-        Component.onCompleted: window.app.rootAppeared()
     }
 
-    // The full-screen cover: built when first presented, then kept.
+    // The full-screen cover: built when first presented, then kept. It is loaded by address so
+    // that the tab view's types, and the modules they import, are read only then and the splash
+    // reaches the screen sooner.
     Loader {
         id: mainContent
         width: parent.width
         height: parent.height
         y: window.app.splashScreen ? 0 : parent.height
         active: window.app.splashScreen
-        sourceComponent: ContentView {
-            app: window.app
-            vm: window.app.vm
+        onActiveChanged: {
+            if (active)
+                setSource("ContentView.qml", { app: window.app, vm: window.app.vm })
         }
         Behavior on y {
             NumberAnimation { duration: 450; easing.type: Easing.OutCubic }

@@ -98,6 +98,8 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     });
     if (!m_config.screenshotFile.isEmpty())
         scheduleScreenshot(window);
+    // The root content has appeared once its first frame is on screen.
+    connect(window, &QQuickWindow::frameSwapped, this, &SonaviaApp::rootAppeared, Qt::SingleShotConnection);
     // For the start-up benchmark: end the process once the first frame is on screen.
     if (qEnvironmentVariableIsSet("SONAVIA_QUIT_AFTER_FIRST_FRAME"))
         connect(window, &QQuickWindow::frameSwapped, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

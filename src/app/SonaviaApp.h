@@ -75,7 +75,7 @@ public:
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
     // Runs once per process.
-    Q_INVOKABLE void rootAppeared();
+    void rootAppeared();
     Q_INVOKABLE void openUrl(const QUrl &url);
 
 signals:

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +33,14 @@ Run runApp(const QString &settingsFile, const QStringList &extra = {})
     return run;
 }
 
+// The launch step's lines, from the launch count on; lines of other parts before it (a missing
+// session bus, say) are left out.
+QStringList launchLines(const Run &run)
+{
+    const qsizetype runCount = run.lines.indexOf(QRegularExpression(QStringLiteral("Run Count: \\d+")));
+    return runCount < 1 ? QStringList{} : run.lines.mid(runCount - 1);
+}
+
 } // namespace
 
 class TestLaunchReal : public QObject {
@@ -43,21 +52,22 @@ private slots:
         const QString settings = dir.filePath(QStringLiteral("prefs.ini"));
         const Run first = runApp(settings);
         QCOMPARE(first.exitCode, 0);
-        QCOMPARE(first.lines.mid(0, 2), (QStringList{"2", "Run Count: 1"}));
-        QVERIFY(first.lines.at(2).startsWith(QLatin1String("Version: ")));
-        QVERIFY(first.lines.at(2).contains(QLatin1String(" build: ")));
+        const QStringList firstLines = launchLines(first);
+        QCOMPARE(firstLines.mid(0, 2), (QStringList{"2", "Run Count: 1"}));
+        QVERIFY(firstLines.value(2).startsWith(QLatin1String("Version: ")));
+        QVERIFY(firstLines.value(2).contains(QLatin1String(" build: ")));
         QVERIFY(!first.lines.contains(QLatin1String("done")));
 
         const Run second = runApp(settings);
-        QCOMPARE(second.lines.mid(0, 2), (QStringList{"3", "Run Count: 2"}));
+        QCOMPARE(launchLines(second).mid(0, 2), (QStringList{"3", "Run Count: 2"}));
         QVERIFY(!second.lines.contains(QLatin1String("done")));
 
         const Run third = runApp(settings);
-        QCOMPARE(third.lines.mid(0, 2), (QStringList{"4", "Run Count: 3"}));
-        QVERIFY(third.lines.contains(QLatin1String("done")));
+        QCOMPARE(launchLines(third).mid(0, 2), (QStringList{"4", "Run Count: 3"}));
+        QCOMPARE(launchLines(third).value(3), QStringLiteral("done"));
 
         const Run fourth = runApp(settings);
-        QCOMPARE(fourth.lines.mid(0, 2), (QStringList{"5", "Run Count: 1"}));
+        QCOMPARE(launchLines(fourth).mid(0, 2), (QStringList{"5", "Run Count: 1"}));
         QVERIFY(!fourth.lines.contains(QLatin1String("done")));
     }
 
@@ -78,8 +88,8 @@ private slots:
         file.close();
         const Run run = runApp(settings);
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.lines.value(0), QStringLiteral("2"));
-        QCOMPARE(runApp(settings).lines.value(0), QStringLiteral("3"));
+        QCOMPARE(launchLines(run).value(0), QStringLiteral("2"));
+        QCOMPARE(launchLines(runApp(settings)).value(0), QStringLiteral("3"));
     }
 
     void unreachableCatalogueIsOneLineAndTheAppRunsOn()
@@ -88,8 +98,9 @@ private slots:
         const Run run = runApp(dir.filePath(QStringLiteral("prefs.ini")),
                                {"--catalogue", "firestore+http://127.0.0.1:1/v1/documents", "--api-key", "SECRET-KEY-42"});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.lines.size(), 4);
-        QVERIFY2(run.lines.last().contains(QLatin1String("refused")), qPrintable(run.lines.last()));
+        const QStringList refused = run.lines.filter(QStringLiteral("refused"));
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(refused.first().startsWith(QLatin1String("The catalogue could not be loaded")));
         QVERIFY(!run.lines.join(QLatin1Char('\n')).contains(QLatin1String("SECRET-KEY-42")));
         QVERIFY(!run.errors.contains("SECRET-KEY-42"));
     }
