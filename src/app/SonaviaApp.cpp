@@ -56,7 +56,6 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_audioPlayer = std::make_unique<AudioPlayer>(loopingPlayerFactory(), m_mediaSession.get(), m_coverLoader.get());
     m_mpris = std::make_unique<MprisService>(m_mediaSession.get(), m_audioPlayer.get(), m_console.get(),
                                              QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/covers"));
-    m_mpris->registerOn(QDBusConnection::sessionBus());
     m_notificationCenter = std::make_unique<DesktopNotificationCenter>(
         m_clock.get(), m_lifecycle.get(), m_console.get(), QDBusConnection::sessionBus());
     m_timer = std::make_unique<TimerController>(m_clock.get(), m_console.get(), m_store.get(), m_lifecycle.get(),
@@ -112,6 +111,9 @@ void SonaviaApp::rootAppeared()
         return;
     m_rootAppeared = true;
     m_launchStep->run();
+    // The media controls go on the bus only now, after the first frame, since claiming a bus
+    // name is a round trip that the splash need not wait for.
+    m_mpris->registerOn(QDBusConnection::sessionBus());
     m_vm->fetchSounds();
 }
 

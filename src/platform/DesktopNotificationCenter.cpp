@@ -30,19 +30,27 @@ DesktopNotificationCenter::DesktopNotificationCenter(Clock *clock, AppLifecycle 
                                                      const QDBusConnection &bus, QObject *parent)
     : NotificationCenter(clock, lifecycle, parent), m_console(console), m_bus(bus)
 {
-    if (m_bus.isConnected()) {
-        // Signals from whoever owns the server name now (or later).
-        m_bus.connect(ServiceName, ObjectPath, InterfaceName, QStringLiteral("ActionInvoked"), this,
-                      SLOT(onActionInvoked(uint, QString)));
-        m_bus.connect(ServiceName, ObjectPath, InterfaceName, QStringLiteral("NotificationClosed"), this,
-                      SLOT(onNotificationClosed(uint, uint)));
-    }
+}
+
+void DesktopNotificationCenter::listenForResponses()
+{
+    // Subscribing costs blocking round trips on the bus, so it waits for the first use instead
+    // of holding up start-up.
+    if (m_listening || !m_bus.isConnected())
+        return;
+    m_listening = true;
+    // Signals from whoever owns the server name now (or later).
+    m_bus.connect(ServiceName, ObjectPath, InterfaceName, QStringLiteral("ActionInvoked"), this,
+                  SLOT(onActionInvoked(uint, QString)));
+    m_bus.connect(ServiceName, ObjectPath, InterfaceName, QStringLiteral("NotificationClosed"), this,
+                  SLOT(onNotificationClosed(uint, uint)));
 }
 
 DesktopNotificationCenter::~DesktopNotificationCenter() = default;
 
 void DesktopNotificationCenter::requestAuthorization(AuthorizationCompletion completion)
 {
+    listenForResponses();
     if (!m_bus.isConnected()) {
         deny(QStringLiteral("no session bus"));
         if (completion)
@@ -102,6 +110,7 @@ void DesktopNotificationCenter::present(const NotificationRequest &request, Noti
     // The app plays the alarm itself, so a server with sounds of its own stays quiet.
     hints.insert(QStringLiteral("suppress-sound"), true);
 
+    listenForResponses();
     QDBusMessage call = QDBusMessage::createMethodCall(ServiceName, ObjectPath, InterfaceName, QStringLiteral("Notify"));
     const QString appName = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("sonavia")
                                                                          : QCoreApplication::applicationName();

@@ -52,6 +52,9 @@ private slots:
     void onNotificationClosed(uint id, uint reason);
 
 private:
+    void listenForResponses();
+    bool m_listening = false;
+
     void deny(const QString &reason);
     void playSound(const QString &name);
 
