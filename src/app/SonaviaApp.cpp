@@ -10,6 +10,7 @@
 #include "platform/Console.h"
 #include "platform/Haptics.h"
 #include "platform/KeyValueStore.h"
+#include "platform/MailComposer.h"
 #include "platform/StoreReview.h"
 #include "platform/SystemClock.h"
 #include "platform/UrlOpener.h"
@@ -42,9 +43,14 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
         m_store.get(), m_console.get(), m_storeReview.get(),
         ReviewPrompt::makeVersionLabel(QStringLiteral(SONAVIA_VERSION), QStringLiteral(SONAVIA_BUILD_NUMBER)));
     m_launchStep = std::make_unique<LaunchStep>(m_store.get(), m_console.get(), m_reviewPrompt.get());
-    m_splash = std::make_unique<SplashController>(m_clock.get());
+    m_splash = std::make_unique<SplashController>(m_clock.get(), m_store.get(), m_haptics.get());
     connect(m_splash.get(), &SplashController::mainContentRequested, this, &SonaviaApp::presentMainContent);
     m_audioPlayer = std::make_unique<AudioPlayer>([](const QUrl &url) { return std::make_unique<StreamingPlayer>(url); });
+    m_mailComposer = std::make_unique<DesktopMailComposer>(m_urlOpener.get());
+    m_shareService = std::make_unique<DesktopShareService>(m_urlOpener.get());
+    m_settings = std::make_unique<SettingsController>(
+        m_urlOpener.get(), m_mailComposer.get(), m_shareService.get(),
+        SettingsController::Addresses{m_config.supportMail, m_config.storePage, m_config.reviewPage(), m_config.developerPage});
     for (const ViewDataModel &item : ViewDataModel::standardItems())
         m_tabItems.append(QVariant::fromValue(item));
 }

@@ -8,6 +8,8 @@
 #include "catalogue/ViewModel.h"
 #include "playback/AudioPlayer.h"
 #include "platform/Haptics.h"
+#include "platform/ShareService.h"
+#include "settings/SettingsController.h"
 #include "platform/StoreReview.h"
 
 #include <QObject>
@@ -21,6 +23,7 @@ class Clock;
 class Console;
 class KeyValueStore;
 class LaunchStep;
+class MailComposer;
 class QNetworkAccessManager;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -42,6 +45,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(QUrl reviewPage READ reviewPage CONSTANT)
     Q_PROPERTY(QVariantList tabItems READ tabItems CONSTANT)
     Q_PROPERTY(AudioPlayer *audioPlayer READ audioPlayer CONSTANT)
+    Q_PROPERTY(SettingsController *settings READ settings CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
     ~SonaviaApp() override;
@@ -58,6 +62,7 @@ public:
     QUrl reviewPage() const { return m_config.reviewPage(); }
     QVariantList tabItems() const { return m_tabItems; }
     AudioPlayer *audioPlayer() const { return m_audioPlayer.get(); }
+    SettingsController *settings() const { return m_settings.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
     // Runs once per process.
@@ -87,6 +92,9 @@ private:
     std::unique_ptr<LaunchStep> m_launchStep;
     std::unique_ptr<SplashController> m_splash;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
+    std::unique_ptr<MailComposer> m_mailComposer;
+    std::unique_ptr<ShareService> m_shareService;
+    std::unique_ptr<SettingsController> m_settings;
     QVariantList m_tabItems;
     bool m_splashScreen = false;
     bool m_rootAppeared = false;

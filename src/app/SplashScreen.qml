@@ -1,11 +1,41 @@
 import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Sonavia
 
-// The splash shown at every launch; it hands over to the main content after its intro.
+// The splash shown at every launch: the starry intro, then either the one-time name page or the
+// hand-over to the main content. State and timing live in SplashController; this file only lays
+// out and animates. Nothing here follows the input panel, so the layout stays put when a keyboard
+// shows up.
 Rectangle {
     id: splash
     required property SonaviaApp app
+    property SplashController controller: app ? app.splash : null
+
+    readonly property bool animation: controller ? controller.animation : false
+    readonly property bool animation1: controller ? controller.animation1 : false
+    readonly property int index: controller ? controller.index : 0
+
     color: Theme.background
+
+    // Debug hook for tests of the real window: with QT_LOGGING_RULES="sonavia.ui.info=true" the
+    // splash reports on standard error when the name page has settled (with the centres of its
+    // controls in window coordinates) and when it lets go of the main content.
+    LoggingCategory {
+        id: uiLog
+        name: "sonavia.ui"
+        defaultLogLevel: LoggingCategory.Warning
+    }
+
+    function centreOf(item) {
+        const p = item.mapToItem(null, item.width / 2, item.height / 2)
+        return Math.round(p.x) + "," + Math.round(p.y)
+    }
+
+    Connections {
+        target: splash.controller
+        function onMainContentRequested() { console.info(uiLog, "main content requested") }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -13,13 +43,225 @@ Rectangle {
         opacity: 0.3
     }
 
-    Image {
-        anchors.centerIn: parent
-        width: 150
-        height: 150
-        source: "qrc:/pictures/AppIcon1.svg"
-        sourceSize: Qt.size(300, 300)
+    // Three wave pictures, later ones in front, sliding in from the left along the bottom.
+    Item {
+        id: band
+        width: parent.width
+        height: 203
+        anchors.bottom: parent.bottom
+
+        Repeater {
+            model: [
+                { picture: "Vector", offset: -200, lift: 0 },
+                { picture: "Vector-2", offset: 89, lift: -50 },
+                { picture: "Vector-1", offset: -100, lift: 0 }
+            ]
+            delegate: Image {
+                required property var modelData
+                // Filled to the band's height keeping the picture's proportions, centred on the
+                // band before its offset, and not clipped to it.
+                readonly property real aspect: implicitHeight > 0 ? implicitWidth / implicitHeight : 600 / 203
+                height: band.height
+                width: Math.max(band.width, height * aspect)
+                x: (band.width - width) / 2 + (splash.animation ? modelData.offset : -splash.width)
+                y: modelData.lift
+                source: "qrc:/pictures/" + modelData.picture + ".svg"
+                sourceSize.height: band.height * 2
+                fillMode: Image.PreserveAspectCrop
+                smooth: true
+
+                Behavior on x {
+                    NumberAnimation { duration: 2500; easing.type: Easing.InOutQuad }
+                }
+            }
+        }
     }
 
-    Component.onCompleted: app.splash.startSplashAnimation()
+    Image {
+        id: stars
+        anchors.fill: parent
+        source: "qrc:/pictures/Stars.svg"
+        sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
+        fillMode: Image.Stretch
+        visible: opacity > 0
+        opacity: splash.animation ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: 2500; easing.type: Easing.InOutQuad }
+        }
+    }
+
+    // Page 0: the icon, springing up at 1.5 s and leaving to the leading edge.
+    Item {
+        id: iconPage
+        objectName: "splashIcon"
+        width: 150
+        height: 150
+        x: splash.index === 0 ? (splash.width - width) / 2 : -width - 160
+        y: (splash.height - height) / 2
+
+        Behavior on x {
+            NumberAnimation { duration: Springs.defaultDuration; easing: Springs.defaultCurve }
+        }
+
+        RectangularGlow {
+            anchors.fill: icon
+            anchors.leftMargin: 4
+            anchors.rightMargin: -4
+            anchors.topMargin: 4
+            anchors.bottomMargin: -4
+            visible: icon.width > 1
+            glowRadius: 60
+            spread: 0.1
+            color: Qt.rgba(1, 1, 1, 0.5)
+            cornerRadius: 20 + glowRadius
+        }
+
+        Image {
+            id: icon
+            anchors.centerIn: parent
+            width: splash.animation1 ? 150 : 0
+            height: width
+            source: "qrc:/pictures/AppIcon1.svg"
+            sourceSize: Qt.size(300, 300)
+            smooth: true
+            layer.enabled: true
+            layer.effect: OpacityMask {
+                maskSource: Rectangle {
+                    width: icon.width
+                    height: icon.height
+                    radius: 20
+                }
+            }
+
+            Behavior on width {
+                NumberAnimation { duration: Springs.standardDuration; easing: Springs.standard }
+            }
+        }
+    }
+
+    // Page 1: the name page, entering from the trailing edge.
+    Item {
+        id: namePage
+        objectName: "namePage"
+        width: splash.width - 70
+        height: splash.height
+        x: splash.index === 1 ? 35 : splash.width + 35
+        visible: x < splash.width
+        enabled: splash.index === 1
+
+        Behavior on x {
+            NumberAnimation {
+                id: namePageSlide
+                duration: Springs.defaultDuration
+                easing: Springs.defaultCurve
+                onRunningChanged: {
+                    if (!running && splash.index === 1)
+                        console.info(uiLog, "name page shown field=" + splash.centreOf(nameField)
+                                     + " continue=" + splash.centreOf(continueButton)
+                                     + " close=" + splash.centreOf(closeButton))
+                }
+            }
+        }
+
+        Column {
+            id: form
+            width: parent.width
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 20
+
+            Label {
+                width: parent.width
+                padding: Theme.defaultPadding
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: "What is your name?"
+                color: "white"
+                font.pixelSize: 20
+                font.bold: true
+            }
+
+            TextField {
+                id: nameField
+                objectName: "nameField"
+                width: parent.width
+                padding: Theme.defaultPadding
+                placeholderText: "Name"
+                placeholderTextColor: Theme.secondary
+                color: "white"
+                font.pixelSize: Theme.bodySize
+                text: splash.controller ? splash.controller.tf1 : ""
+                onTextEdited: if (splash.controller) splash.controller.tf1 = text
+                background: Item {
+                    FrostedRectangle {
+                        anchors.fill: parent
+                        radius: 15
+                        border.width: 0
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 15
+                        color: "transparent"
+                        border.color: "white"
+                        border.width: 2
+                    }
+                }
+            }
+
+            Label {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: "Don't worry, we only want your name to improve user experience and not for other purposes."
+                color: "white"
+                font.pixelSize: Theme.bodySize
+            }
+
+            Button {
+                id: continueButton
+                objectName: "continueButton"
+                width: parent.width
+                padding: Theme.defaultPadding
+                enabled: splash.controller ? splash.controller.canContinue : false
+                contentItem: Text {
+                    text: "Continue"
+                    color: Theme.background
+                    font.pixelSize: Theme.title2Size
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    objectName: "continueBackground"
+                    radius: 15
+                    color: "white"
+                    opacity: continueButton.enabled ? 1 : 0.5
+                }
+                onClicked: splash.controller.submitName()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+            }
+        }
+
+        // The close button in the top trailing corner.
+        RoundButton {
+            id: closeButton
+            objectName: "closeButton"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.topMargin: 12
+            padding: 6
+            contentItem: Symbol {
+                name: "xmark"
+                size: Theme.bodySize
+                color: "white"
+            }
+            background: FrostedRectangle {
+                radius: width / 2
+                border.width: 0
+            }
+            onClicked: splash.controller.skipName()
+        }
+    }
+
+    Component.onCompleted: if (controller) controller.startSplashAnimation()
 }
