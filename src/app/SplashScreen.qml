@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
+import QtQuick.Shapes
 import Sonavia
 
 // The splash shown at every launch: the starry intro, then either the one-time name page or the
@@ -60,9 +60,10 @@ Rectangle {
                 required property var modelData
                 // Filled to the band's height keeping the picture's proportions, centred on the
                 // band before its offset, and not clipped to it.
+                // Wide enough that no edge shows inside the band at the picture's offset.
                 readonly property real aspect: implicitHeight > 0 ? implicitWidth / implicitHeight : 600 / 203
                 height: band.height
-                width: Math.max(band.width, height * aspect)
+                width: Math.max(band.width + 2 * Math.abs(modelData.offset), height * aspect)
                 x: (band.width - width) / 2 + (splash.animation ? modelData.offset : -splash.width)
                 y: modelData.lift
                 source: "qrc:/pictures/" + modelData.picture + ".svg"
@@ -104,19 +105,38 @@ Rectangle {
             NumberAnimation { duration: Springs.defaultDuration; easing: Springs.defaultCurve }
         }
 
-        RectangularGlow {
-            anchors.fill: icon
-            anchors.leftMargin: 4
-            anchors.rightMargin: -4
-            anchors.topMargin: 4
-            anchors.bottomMargin: -4
+        // The white shadow (opacity 0.5, radius 150, 4 points right and down): a soft halo that
+        // grows with the icon.
+        Shape {
+            id: halo
+            readonly property real reach: icon.width / 2 + 150
+            x: iconPage.width / 2 + 4 - reach
+            y: iconPage.height / 2 + 4 - reach
+            width: 2 * reach
+            height: 2 * reach
             visible: icon.width > 1
-            glowRadius: 60
-            spread: 0.1
-            color: Qt.rgba(1, 1, 1, 0.5)
-            cornerRadius: 20 + glowRadius
+            ShapePath {
+                strokeColor: "transparent"
+                fillGradient: RadialGradient {
+                    centerX: halo.reach; centerY: halo.reach
+                    focalX: halo.reach; focalY: halo.reach
+                    centerRadius: halo.reach
+                    focalRadius: 0
+                    GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.5) }
+                    GradientStop { position: 0.35; color: Qt.rgba(1, 1, 1, 0.22) }
+                    GradientStop { position: 0.7; color: Qt.rgba(1, 1, 1, 0.05) }
+                    GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0) }
+                }
+                PathAngleArc {
+                    centerX: halo.reach; centerY: halo.reach
+                    radiusX: halo.reach; radiusY: halo.reach
+                    startAngle: 0; sweepAngle: 360
+                }
+            }
         }
 
+        // The picture's own corners are rounder than the 20-point rounded rectangle it is clipped
+        // to, so the clip leaves it unchanged and is not drawn.
         Image {
             id: icon
             anchors.centerIn: parent
@@ -125,15 +145,6 @@ Rectangle {
             source: "qrc:/pictures/AppIcon1.svg"
             sourceSize: Qt.size(300, 300)
             smooth: true
-            layer.enabled: true
-            layer.effect: OpacityMask {
-                maskSource: Rectangle {
-                    width: icon.width
-                    height: icon.height
-                    radius: 20
-                }
-            }
-
             Behavior on width {
                 NumberAnimation { duration: Springs.standardDuration; easing: Springs.standard }
             }

@@ -14,6 +14,8 @@ Popup {
     height: parent ? parent.height - 40 : 0
     y: parent ? parent.height - height : 0
     modal: true
+    // Takes the keyboard while shown, so Escape reaches it.
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 

@@ -10,6 +10,10 @@ PlainPage {
     required property ViewModel vm
     property SettingsController controller: app ? app.settings : null
 
+    // The sheets, for tests that drive the screen.
+    readonly property alias mailView: mailView
+    readonly property alias shareSheet: shareSheet
+
     title: "Settings"
 
     ScrollView {
@@ -17,7 +21,7 @@ PlainPage {
         anchors.fill: parent
         anchors.topMargin: 110
         contentWidth: availableWidth
-        ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+        ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
         Item {
             width: scroll.availableWidth
@@ -81,6 +85,7 @@ PlainPage {
     }
 
     MailView {
+        id: mailView
         controller: page.controller
     }
 

@@ -50,6 +50,8 @@ Popup {
     width: parent ? parent.width : 0
     y: parent ? parent.height - height : 0
     modal: true
+    // Takes the keyboard while shown, so Escape reaches it.
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: Theme.defaultPadding
 
