@@ -245,7 +245,7 @@ Rectangle {
                     objectName: "continueBackground"
                     radius: 15
                     color: "white"
-                    opacity: continueButton.enabled ? 1 : 0.5
+                    opacity: splash.controller && splash.controller.canContinue ? 1 : 0.5
                 }
                 onClicked: splash.controller.submitName()
                 Keys.onReturnPressed: clicked()

@@ -170,6 +170,8 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(stored(QStringLiteral("OnBoaerding")).toString(), QStringLiteral("false"), 5000);
             QCOMPARE(stored(QStringLiteral("Name")).toString(), name);
 
+            // For a person to look at: the main content once its cover has slid up.
+            QTest::qWait(1500);
             const QString screenshot = QDir::temp().filePath(QStringLiteral("sonavia-onboarding-after-continue.png"));
             QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), window, screenshot});
             qInfo("The window after \"Continue\": %s", qPrintable(screenshot));
