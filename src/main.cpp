@@ -12,8 +12,36 @@
 
 Q_IMPORT_QML_PLUGIN(SonaviaPlugin)
 
+namespace {
+
+void describe(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Ambient sounds, breathing and a timer for relaxation and sleep."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    AppConfig::addOptions(parser);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // --help and --version answer before any window system is needed.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        QCommandLineParser early;
+        describe(early);
+        early.parse(arguments);
+        if (early.isSet(QStringLiteral("help")) || early.isSet(QStringLiteral("version"))) {
+            const QString text = early.isSet(QStringLiteral("help")) ? early.helpText()
+                                                                    : QStringLiteral("sonavia " SONAVIA_VERSION "\n");
+            std::fputs(qPrintable(text), stdout);
+            return 0;
+        }
+    }
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("sonavia"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Sonavia"));
@@ -23,10 +51,7 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Ambient sounds, breathing and a timer for relaxation and sleep."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    AppConfig::addOptions(parser);
+    describe(parser);
     parser.process(app);
 
     AppConfig config;

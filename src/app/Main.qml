@@ -39,8 +39,20 @@ Window {
         }
     }
 
-    ReviewPromptDialog {
-        app: window.app
+    // The rating prompt pulls in Qt Quick Controls, so it is built only when first asked for.
+    Loader {
+        id: reviewPrompt
         anchors.fill: parent
+        active: false
+        sourceComponent: ReviewPromptDialog {
+            app: window.app
+        }
+    }
+    Connections {
+        target: window.app.storeReview
+        function onReviewPromptRequested() {
+            reviewPrompt.active = true
+            reviewPrompt.item.open()
+        }
     }
 }

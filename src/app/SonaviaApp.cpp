@@ -73,10 +73,12 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return false;
-    static_cast<WindowStoreReview *>(m_storeReview.get())->setWindow(window);
     static_cast<DesktopAppLifecycle *>(m_lifecycle.get())->watchWindow(window);
     if (!m_config.screenshotFile.isEmpty())
         scheduleScreenshot(window);
+    // For the start-up benchmark: end the process once the first frame is on screen.
+    if (qEnvironmentVariableIsSet("SONAVIA_QUIT_AFTER_FIRST_FRAME"))
+        connect(window, &QQuickWindow::frameSwapped, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     return true;
 }
 

@@ -1,10 +1,12 @@
 #include "StoreReview.h"
 
-#include <QWindow>
+#include <QGuiApplication>
+#include <QQuickWindow>
 
 bool WindowStoreReview::requestReview()
 {
-    if (!m_window)
+    const QWindowList scenes = QGuiApplication::topLevelWindows();
+    if (scenes.isEmpty() || !qobject_cast<QQuickWindow *>(scenes.constFirst()))
         return false;
     emit reviewPromptRequested();
     return true;

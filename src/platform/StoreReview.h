@@ -2,13 +2,11 @@
 
 #include <QObject>
 #include <qqmlintegration.h>
-#include <QPointer>
 #include <QUrl>
-#include <QWindow>
 
-// The store's review request. On the desktop the "scene" is the app's window: the request
-// shows an in-app rating prompt on it (ReviewPromptDialog.qml listens to reviewPromptRequested),
-// whose rating button opens the review address. Without a window the request cannot be made.
+// The store's review request. On the desktop it shows an in-app rating prompt on the app's
+// window (ReviewPromptDialog.qml listens to reviewPromptRequested), whose rating button opens the
+// review address. Without a window the request cannot be made.
 class StoreReview : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,13 +20,11 @@ signals:
     void reviewPromptRequested();
 };
 
+// The desktop's scenes are the application's top-level windows: the request goes to the first
+// one, which must be a Qt Quick window for the prompt to be drawn on.
 class WindowStoreReview final : public StoreReview {
     Q_OBJECT
 public:
     using StoreReview::StoreReview;
-    void setWindow(QWindow *window) { m_window = window; }
     bool requestReview() override;
-
-private:
-    QPointer<QWindow> m_window;
 };

@@ -6,25 +6,29 @@ namespace {
 
 class QTimerTask final : public ScheduledTask {
 public:
-    QTimerTask(std::chrono::milliseconds interval, bool repeating, Clock::Callback callback)
-        : m_callback(std::move(callback))
+    QTimerTask(std::chrono::milliseconds interval, bool repeating, Clock::Callback callback) : m_timer(new QTimer)
     {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setSingleShot(!repeating);
-        m_timer.setInterval(interval);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            // Copy first: the callback may cancel this very task.
-            auto callback = m_callback;
-            callback();
+        m_timer->setTimerType(Qt::PreciseTimer);
+        m_timer->setSingleShot(!repeating);
+        m_timer->setInterval(interval);
+        // The callback is copied for each run: it may cancel, and so destroy, this very task.
+        QObject::connect(m_timer, &QTimer::timeout, [callback = std::move(callback)] {
+            auto run = callback;
+            run();
         });
-        m_timer.start();
+        m_timer->start();
     }
-    void cancel() override { m_timer.stop(); }
-    bool isActive() const override { return m_timer.isActive(); }
+    ~QTimerTask() override
+    {
+        // Deleted later, since the task may be dropped from inside the timer's own timeout.
+        m_timer->stop();
+        m_timer->deleteLater();
+    }
+    void cancel() override { m_timer->stop(); }
+    bool isActive() const override { return m_timer->isActive(); }
 
 private:
-    QTimer m_timer;
-    Clock::Callback m_callback;
+    QTimer *m_timer;
 };
 
 } // namespace

@@ -9,10 +9,7 @@ Item {
     required property SonaviaApp app
     property int rating: 0
 
-    Connections {
-        target: prompt.app.storeReview
-        function onReviewPromptRequested() { dialog.open() }
-    }
+    function open() { dialog.open() }
 
     Dialog {
         id: dialog

@@ -1,0 +1,154 @@
+#include "FakeDocumentDatabase.h"
+
+#include "catalogue/SoundAddressRule.h"
+#include "catalogue/SoundDocuments.h"
+#include "catalogue/ViewModel.h"
+#include "platform/Console.h"
+#include "platform/FirestoreDatabase.h"
+#include "platform/JsonFileDatabase.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+private slots:
+    void addressRule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("audio");
+        QTest::addColumn<QString>("cover");
+        QTest::newRow("no spaces, case kept") << "Campfire" << "https://cdn.example/s/Campfire.mp3" << "https://cdn.example/s/Campfire.jpg";
+        QTest::newRow("spaces become +") << "Ocean Waves" << "https://cdn.example/s/Ocean+Waves.mp3" << "https://cdn.example/s/Ocean+Waves.jpg";
+        QTest::newRow("two spaces, two +") << "Rain  Roof" << "https://cdn.example/s/Rain++Roof.mp3" << "https://cdn.example/s/Rain++Roof.jpg";
+        QTest::newRow("query and fragment stay in the name") << "Why? #1 100%" << "https://cdn.example/s/Why%3F+%231+100%25.mp3" << "https://cdn.example/s/Why%3F+%231+100%25.jpg";
+        QTest::newRow("non-ASCII") << "Café" << "https://cdn.example/s/Caf%C3%A9.mp3" << "https://cdn.example/s/Caf%C3%A9.jpg";
+        QTest::newRow("slash") << "../../etc/passwd" << "" << "";
+        QTest::newRow("backslash") << "a\\b" << "" << "";
+        QTest::newRow("dot") << "." << "" << "";
+        QTest::newRow("dot dot") << ".." << "" << "";
+        QTest::newRow("control character") << "Rain\nOn" << "" << "";
+        QTest::newRow("empty") << "" << "" << "";
+    }
+    void addressRule()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, audio);
+        QFETCH(QString, cover);
+        const SoundAddressRule rule(QUrl(QStringLiteral("https://cdn.example/s/")));
+        QCOMPARE(rule.audioAddress(name).toString(QUrl::FullyEncoded), audio);
+        QCOMPARE(rule.coverAddress(name).toString(QUrl::FullyEncoded), cover);
+        if (!audio.isEmpty()) {
+            QCOMPARE(rule.audioAddress(name).host(), QStringLiteral("cdn.example"));
+            QVERIFY(!rule.audioAddress(name).hasQuery());
+            QVERIFY(!rule.audioAddress(name).hasFragment());
+        }
+    }
+
+    void documentsBecomeSounds_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("skipped");
+        QTest::newRow("in order, other fields ignored")
+            << QByteArray(R"({"Sounds":[{"id":"b","Name":"Rain","extra":1},{"id":"a","Name":"Wind"}]})")
+            << QStringList{"b:Rain", "a:Wind"} << 0;
+        QTest::newRow("missing or non-text fields skipped")
+            << QByteArray(R"({"Sounds":[{"id":"1","Name":"Ok"},{"id":2,"Name":"Num"},{"Name":"NoId"},{"id":"4"},{"id":"5","Name":null},"text",{"id":"6","Name":"Also Ok"}]})")
+            << QStringList{"1:Ok", "6:Also Ok"} << 5;
+        QTest::newRow("empty collection") << QByteArray(R"({"Sounds":[]})") << QStringList{} << 0;
+        QTest::newRow("collection absent") << QByteArray(R"({"Other":[]})") << QStringList{} << 0;
+    }
+    void documentsBecomeSounds()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, names);
+        QFETCH(int, skipped);
+        const CollectionReadResult read = JsonFileDatabase::parse(json, QStringLiteral("Sounds"));
+        QVERIFY(!read.error);
+        const SoundDocuments parsed = soundsFromDocuments(read.documents);
+        QStringList actual;
+        for (const Sound &sound : parsed.sounds)
+            actual << sound.id + QLatin1Char(':') + sound.nameSound;
+        QCOMPARE(actual, names);
+        QCOMPARE(parsed.skipped, skipped);
+    }
+
+    void malformedFilesFail_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("not JSON") << QByteArray("{\"Sounds\": [");
+        QTest::newRow("not an object") << QByteArray("[1,2]");
+        QTest::newRow("collection not a list") << QByteArray(R"({"Sounds":{"id":"x"}})");
+    }
+    void malformedFilesFail()
+    {
+        QFETCH(QByteArray, json);
+        const CollectionReadResult read = JsonFileDatabase::parse(json, QStringLiteral("Sounds"));
+        QVERIFY(read.error);
+        QVERIFY(read.documents.isEmpty());
+    }
+
+    void firestoreValuesKeepTheirTypes()
+    {
+        const auto typed = [](const char *json) { return FirestoreDatabase::fromTypedValue(QJsonDocument::fromJson(json).object()); };
+        QCOMPARE(typed(R"({"stringValue":"s1"})").typeId(), QMetaType::QString);
+        QCOMPARE(typed(R"({"integerValue":"12"})"), QVariant(qlonglong(12)));
+        QVERIFY(typed(R"({"integerValue":"12"})").typeId() != QMetaType::QString);
+        QVERIFY(typed(R"({"referenceValue":"projects/p/x"})").typeId() != QMetaType::QString);
+        QVERIFY(typed(R"({"timestampValue":"2026-01-01T00:00:00Z"})").typeId() != QMetaType::QString);
+        QCOMPARE(typed(R"({"booleanValue":true})"), QVariant(true));
+        QCOMPARE(typed(R"({"arrayValue":{"values":[{"stringValue":"a"}]}})"), QVariant(QVariantList{QStringLiteral("a")}));
+    }
+
+    void fetchAppendsEveryValidSoundInOneChange()
+    {
+        FakeDocumentDatabase database({{FakeDocumentDatabase::document("a", "Rain On Roof"),
+                                        {QStringLiteral("k"), {{QStringLiteral("id"), 3}}},
+                                        FakeDocumentDatabase::document("b", "Ocean Waves"),
+                                        FakeDocumentDatabase::document("c", "Wind")},
+                                       std::nullopt});
+        MemoryConsole console;
+        ViewModel vm(&database, &console);
+        QVERIFY(vm.showTabBar());
+        QCOMPARE(vm.sounds()->rowCount(), 0);
+        QVERIFY(database.requestedCollections.isEmpty()); // construction reads nothing
+        QSignalSpy inserted(vm.sounds(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy finished(&vm, &ViewModel::fetchFinished);
+        vm.fetchSounds();
+        QVERIFY(finished.wait());
+        QCOMPARE(database.requestedCollections, QStringList{"Sounds"});
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(vm.sounds()->sounds(), (QList<Sound>{{"a", "Rain On Roof"}, {"b", "Ocean Waves"}, {"c", "Wind"}}));
+        QCOMPARE(console.lines.size(), 1);
+        QVERIFY(console.lines.first().contains(QLatin1String("Skipped 1")));
+    }
+
+    void failedOrEmptyReadsLeaveTheListEmpty_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("failure prints its description") << true << 1;
+        QTest::newRow("empty collection prints nothing") << false << 0;
+    }
+    void failedOrEmptyReadsLeaveTheListEmpty()
+    {
+        QFETCH(bool, fails);
+        QFETCH(int, lines);
+        FakeDocumentDatabase database(fails ? CollectionReadResult::failure(QStringLiteral("The catalogue could not be loaded: the connection was refused."))
+                                            : CollectionReadResult{});
+        MemoryConsole console;
+        ViewModel vm(&database, &console);
+        QSignalSpy finished(&vm, &ViewModel::fetchFinished);
+        vm.fetchSounds();
+        QVERIFY(finished.wait());
+        QCOMPARE(vm.sounds()->rowCount(), 0);
+        QCOMPARE(console.lines.size(), lines);
+        if (fails)
+            QCOMPARE(console.lines.first(), QStringLiteral("The catalogue could not be loaded: the connection was refused."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"
