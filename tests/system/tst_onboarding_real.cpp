@@ -151,6 +151,10 @@ private slots:
                                              QStringLiteral("--pid"), QString::number(second.pid())}, &ok);
             QVERIFY2(ok && !windows.isEmpty(), "the app's window was not found");
             const QString window = windows.split(QLatin1Char('\n')).constFirst();
+            // Other tests may show windows on the same X server, all at the origin when no window
+            // manager places them: move this one aside, on top, and give it the keyboard.
+            xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("860"), QStringLiteral("40")});
+            xdotool({QStringLiteral("windowraise"), window});
             xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
 
             const QPoint field = point(shown, QStringLiteral("field"));
