@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Shapes
 import Sonavia
 
@@ -67,9 +66,11 @@ Rectangle {
                 x: (band.width - width) / 2 + (splash.animation ? modelData.offset : -splash.width)
                 y: modelData.lift
                 source: "qrc:/pictures/" + modelData.picture + ".svg"
-                sourceSize.height: band.height * 2
+                // Rendered at the drawn size; the image scales it by the screen's pixel ratio.
+                sourceSize.height: band.height
                 fillMode: Image.PreserveAspectCrop
                 smooth: true
+                asynchronous: true
 
                 Behavior on x {
                     NumberAnimation { duration: 2500; easing.type: Easing.InOutQuad }
@@ -84,6 +85,9 @@ Rectangle {
         source: "qrc:/pictures/Stars.svg"
         sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
         fillMode: Image.Stretch
+        // Drawn off the GUI thread: the first frame does not wait for the pictures, which only
+        // fade or slide in anyway.
+        asynchronous: true
         visible: opacity > 0
         opacity: splash.animation ? 1 : 0
 
@@ -143,134 +147,41 @@ Rectangle {
             width: splash.animation1 ? 150 : 0
             height: width
             source: "qrc:/pictures/AppIcon1.svg"
-            sourceSize: Qt.size(300, 300)
+            sourceSize: Qt.size(150, 150)
             smooth: true
+            asynchronous: true
             Behavior on width {
                 NumberAnimation { duration: Springs.standardDuration; easing: Springs.standard }
             }
         }
     }
 
-    // Page 1: the name page, entering from the trailing edge.
-    Item {
-        id: namePage
+    // Page 1: the name page, entering from the trailing edge. It pulls in Qt Quick Controls, so
+    // it is built only when the onboarding asks for it, never on the launches after.
+    Loader {
+        id: namePageLoader
         objectName: "namePage"
         width: splash.width - 70
         height: splash.height
         x: splash.index === 1 ? 35 : splash.width + 35
         visible: x < splash.width
+        active: splash.index === 1 || visible
         enabled: splash.index === 1
+        sourceComponent: NamePage {
+            controller: splash.controller
+        }
 
         Behavior on x {
             NumberAnimation {
-                id: namePageSlide
                 duration: Springs.defaultDuration
                 easing: Springs.defaultCurve
                 onRunningChanged: {
-                    if (!running && splash.index === 1)
-                        console.info(uiLog, "name page shown field=" + splash.centreOf(nameField)
-                                     + " continue=" + splash.centreOf(continueButton)
-                                     + " close=" + splash.centreOf(closeButton))
+                    if (!running && splash.index === 1 && namePageLoader.item)
+                        console.info(uiLog, "name page shown field=" + splash.centreOf(namePageLoader.item.nameField)
+                                     + " continue=" + splash.centreOf(namePageLoader.item.continueButton)
+                                     + " close=" + splash.centreOf(namePageLoader.item.closeButton))
                 }
             }
-        }
-
-        Column {
-            id: form
-            width: parent.width
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 20
-
-            Label {
-                width: parent.width
-                padding: Theme.defaultPadding
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: "What is your name?"
-                color: "white"
-                font.pixelSize: 20
-                font.bold: true
-            }
-
-            TextField {
-                id: nameField
-                objectName: "nameField"
-                width: parent.width
-                padding: Theme.defaultPadding
-                placeholderText: "Name"
-                placeholderTextColor: Theme.secondary
-                color: "white"
-                font.pixelSize: Theme.bodySize
-                text: splash.controller ? splash.controller.tf1 : ""
-                onTextEdited: if (splash.controller) splash.controller.tf1 = text
-                background: Item {
-                    FrostedRectangle {
-                        anchors.fill: parent
-                        radius: 15
-                        border.width: 0
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 15
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 2
-                    }
-                }
-            }
-
-            Label {
-                width: parent.width
-                wrapMode: Text.Wrap
-                text: "Don't worry, we only want your name to improve user experience and not for other purposes."
-                color: "white"
-                font.pixelSize: Theme.bodySize
-            }
-
-            Button {
-                id: continueButton
-                objectName: "continueButton"
-                width: parent.width
-                padding: Theme.defaultPadding
-                enabled: splash.controller ? splash.controller.canContinue : false
-                contentItem: Text {
-                    text: "Continue"
-                    color: Theme.background
-                    font.pixelSize: Theme.title2Size
-                    font.bold: true
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    objectName: "continueBackground"
-                    radius: 15
-                    color: "white"
-                    opacity: splash.controller && splash.controller.canContinue ? 1 : 0.5
-                }
-                onClicked: splash.controller.submitName()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-            }
-        }
-
-        // The close button in the top trailing corner.
-        RoundButton {
-            id: closeButton
-            objectName: "closeButton"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.topMargin: 12
-            padding: 6
-            contentItem: Symbol {
-                name: "xmark"
-                size: Theme.bodySize
-                color: "white"
-            }
-            background: FrostedRectangle {
-                radius: width / 2
-                border.width: 0
-            }
-            onClicked: splash.controller.skipName()
         }
     }
 

@@ -21,8 +21,6 @@ struct MailMessage {
 // How a composition ended: success with a result code, or failure with an error.
 class MailComposeResult {
     Q_GADGET
-    QML_ELEMENT
-    QML_UNCREATABLE("An outcome of the mail composer; QML reads its codes")
 public:
     enum Code { Cancelled, Saved, Sent, Failed };
     Q_ENUM(Code)

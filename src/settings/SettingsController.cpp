@@ -3,6 +3,8 @@
 #include "platform/ShareService.h"
 #include "platform/UrlOpener.h"
 
+#include <QMetaEnum>
+
 namespace {
 
 struct RowText {
@@ -44,7 +46,7 @@ QVariant SettingsController::resultValue() const
     if (!m_result)
         return QVariant::fromValue(nullptr);
     return QVariantMap{{QStringLiteral("failure"), m_result->isFailure()},
-                       {QStringLiteral("code"), int(m_result->code())},
+                       {QStringLiteral("code"), QString::fromLatin1(QMetaEnum::fromType<MailComposeResult::Code>().valueToKey(m_result->code()))},
                        {QStringLiteral("error"), m_result->error()}};
 }
 

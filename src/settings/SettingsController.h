@@ -24,8 +24,8 @@ class SettingsController : public QObject {
     Q_PROPERTY(bool isShowingMailView READ isShowingMailView NOTIFY isShowingMailViewChanged)
     Q_PROPERTY(bool showShareSheet READ showShareSheet NOTIFY showShareSheetChanged)
     Q_PROPERTY(QVariantList shareitems READ shareitems NOTIFY shareitemsChanged)
-    // How the last mail composition ended: null, or {"failure": bool, "code": MailComposeResult.Code,
-    // "error": text}. Nothing on the screen acts on it.
+    // How the last mail composition ended: null, or {"failure": bool, "code": "Sent", "Saved",
+    // "Cancelled" or "Failed", "error": text}. Nothing on the screen acts on it.
     Q_PROPERTY(QVariant result READ resultValue NOTIFY resultChanged)
     Q_PROPERTY(QString supportMail READ supportMail CONSTANT)
     Q_PROPERTY(QString mailSubject READ mailSubject CONSTANT)

@@ -57,7 +57,7 @@ TestCase {
         tryCompare(s.view.mailView, "visible", false)
         compare(s.fixture.opened(), ["mailto:support@sonavia.example?subject=Support%20About%20Velmora%20App"
                                      + "&body=Line%20one%0D%0ABcc%3A%20someone%40example.com"])
-        compare(s.fixture.controller.result.code, MailComposeResult.Sent)
+        compare(s.fixture.controller.result.code, "Sent")
         compare(s.fixture.controller.result.failure, false)
     }
 
@@ -68,7 +68,7 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(s.view.mailView, "visible", false)
         compare(s.fixture.controller.isShowingMailView, false)
-        compare(s.fixture.controller.result.code, MailComposeResult.Cancelled)
+        compare(s.fixture.controller.result.code, "Cancelled")
         compare(s.fixture.opened(), [])
         // And it comes back when asked again.
         mouseClick(row(s.view, 0))

@@ -4,6 +4,7 @@
 
 #include "settings/SettingsController.h"
 
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -187,7 +188,8 @@ private slots:
         QCOMPARE(tab.controller.result(), std::optional<MailComposeResult>(outcome));
         const QVariantMap shown = tab.controller.resultValue().toMap();
         QCOMPARE(shown.value("failure").toBool(), outcome.isFailure());
-        QCOMPARE(shown.value("code").toInt(), int(outcome.code()));
+        QCOMPARE(shown.value("code").toString(),
+                 QString::fromLatin1(QMetaEnum::fromType<MailComposeResult::Code>().valueToKey(outcome.code())));
         QCOMPARE(shown.value("error").toString(), outcome.error());
 
         QCOMPARE(tab.mail.sent.size(), cancel ? 0 : 1);
