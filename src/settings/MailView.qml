@@ -58,8 +58,12 @@ Popup {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 flat: true
-                text: qsTr("Cancel")
-                palette.buttonText: Theme.accent
+                contentItem: Text {
+                    text: qsTr("Cancel")
+                    color: Theme.accent
+                    font.pixelSize: Theme.bodySize
+                    font.bold: false
+                }
                 onClicked: sheet.controller.cancelMail()
             }
             Label {
@@ -74,8 +78,12 @@ Popup {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 flat: true
-                text: qsTr("Send")
-                palette.buttonText: Theme.accent
+                contentItem: Text {
+                    text: qsTr("Send")
+                    color: Theme.accent
+                    font.pixelSize: Theme.bodySize
+                    font.bold: true
+                }
                 onClicked: sheet.controller.sendMail(body.text)
             }
         }

@@ -48,6 +48,7 @@ Popup {
 
     parent: Overlay.overlay
     width: parent ? parent.width : 0
+    height: 190
     y: parent ? parent.height - height : 0
     modal: true
     // Takes the keyboard while shown, so Escape reaches it.
@@ -103,14 +104,14 @@ Popup {
         }
 
         Row {
-            spacing: 18
+            spacing: 8
             Repeater {
                 model: sheet.offered
                 delegate: AbstractButton {
                     id: activityButton
                     required property var modelData
                     objectName: "shareActivity_" + modelData.type
-                    width: 84
+                    width: 104
                     height: 84
                     onClicked: sheet.choose(modelData)
                     contentItem: Column {
