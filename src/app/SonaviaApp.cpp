@@ -7,6 +7,10 @@
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
 #include "platform/AppLifecycle.h"
+#include "playback/CoverLoader.h"
+#include "playback/MediaSession.h"
+#include "playback/MprisService.h"
+#include "playback/PlayerFactory.h"
 #include "platform/Console.h"
 #include "platform/Haptics.h"
 #include "platform/KeyValueStore.h"
@@ -20,6 +24,7 @@
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 
 SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
@@ -45,7 +50,16 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_launchStep = std::make_unique<LaunchStep>(m_store.get(), m_console.get(), m_reviewPrompt.get());
     m_splash = std::make_unique<SplashController>(m_clock.get(), m_store.get(), m_haptics.get());
     connect(m_splash.get(), &SplashController::mainContentRequested, this, &SonaviaApp::presentMainContent);
-    m_audioPlayer = std::make_unique<AudioPlayer>([](const QUrl &url) { return std::make_unique<StreamingPlayer>(url); });
+    m_mediaSession = std::make_unique<MediaSession>();
+    m_coverLoader = std::make_unique<NetworkCoverLoader>(m_network.get());
+    m_audioPlayer = std::make_unique<AudioPlayer>(loopingPlayerFactory(), m_mediaSession.get(), m_coverLoader.get());
+    m_mpris = std::make_unique<MprisService>(m_mediaSession.get(), m_audioPlayer.get(), m_console.get(),
+                                             QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/covers"));
+    m_mpris->registerOn(QDBusConnection::sessionBus());
+    m_breathing = std::make_unique<BreathingController>(m_clock.get(), m_haptics.get());
+    m_home = std::make_unique<HomeController>(m_store.get(), m_clock.get(), m_console.get(), m_vm.get(),
+                                              m_addressRule.get(), m_audioPlayer.get());
+    m_coverNetwork = std::make_unique<CoverNetworkFactory>();
     m_mailComposer = std::make_unique<DesktopMailComposer>(m_urlOpener.get());
     m_shareService = std::make_unique<DesktopShareService>(m_urlOpener.get());
     m_settings = std::make_unique<SettingsController>(
@@ -66,6 +80,7 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
 {
     // The module "Sonavia" lives at qrc:/Sonavia; its qmldir lists the QML types of every area.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.setNetworkAccessManagerFactory(m_coverNetwork.get());
     engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
     engine.load(QUrl(QStringLiteral("qrc:/Sonavia/app/Main.qml")));
     if (engine.rootObjects().isEmpty())

@@ -4,6 +4,9 @@
 #include "AppDelegate.h"
 #include "SplashController.h"
 
+#include "breathing/BreathingController.h"
+#include "catalogue/CoverNetworkFactory.h"
+#include "catalogue/HomeController.h"
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
 #include "playback/AudioPlayer.h"
@@ -23,6 +26,9 @@ class Clock;
 class Console;
 class KeyValueStore;
 class LaunchStep;
+class MediaSession;
+class MprisService;
+class NetworkCoverLoader;
 class MailComposer;
 class QNetworkAccessManager;
 class QQmlApplicationEngine;
@@ -45,6 +51,8 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(QUrl reviewPage READ reviewPage CONSTANT)
     Q_PROPERTY(QVariantList tabItems READ tabItems CONSTANT)
     Q_PROPERTY(AudioPlayer *audioPlayer READ audioPlayer CONSTANT)
+    Q_PROPERTY(BreathingController *breathing READ breathing CONSTANT)
+    Q_PROPERTY(HomeController *home READ home CONSTANT)
     Q_PROPERTY(SettingsController *settings READ settings CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
@@ -62,6 +70,8 @@ public:
     QUrl reviewPage() const { return m_config.reviewPage(); }
     QVariantList tabItems() const { return m_tabItems; }
     AudioPlayer *audioPlayer() const { return m_audioPlayer.get(); }
+    BreathingController *breathing() const { return m_breathing.get(); }
+    HomeController *home() const { return m_home.get(); }
     SettingsController *settings() const { return m_settings.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
@@ -91,7 +101,14 @@ private:
     std::unique_ptr<ReviewPrompt> m_reviewPrompt;
     std::unique_ptr<LaunchStep> m_launchStep;
     std::unique_ptr<SplashController> m_splash;
+    std::unique_ptr<MediaSession> m_mediaSession;
+    std::unique_ptr<NetworkCoverLoader> m_coverLoader;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
+    std::unique_ptr<MprisService> m_mpris;
+    std::unique_ptr<BreathingController> m_breathing;
+    std::unique_ptr<HomeController> m_home;
+    // The QML engine's network side (covers through a disk cache); outlives the engine.
+    std::unique_ptr<CoverNetworkFactory> m_coverNetwork;
     std::unique_ptr<MailComposer> m_mailComposer;
     std::unique_ptr<ShareService> m_shareService;
     std::unique_ptr<SettingsController> m_settings;

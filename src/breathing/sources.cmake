@@ -1,3 +1,6 @@
+list(APPEND SONAVIA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BreathingController.h ${CMAKE_CURRENT_LIST_DIR}/BreathingController.cpp
+)
 list(APPEND SONAVIA_QML_FILES
   ${CMAKE_CURRENT_LIST_DIR}/BreathingView.qml
 )

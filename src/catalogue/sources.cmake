@@ -8,3 +8,14 @@ list(APPEND SONAVIA_SOURCES
 list(APPEND SONAVIA_QML_FILES
   ${CMAKE_CURRENT_LIST_DIR}/HomeView.qml
 )
+list(APPEND SONAVIA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/HomeController.h ${CMAKE_CURRENT_LIST_DIR}/HomeController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CoverNetworkFactory.h ${CMAKE_CURRENT_LIST_DIR}/CoverNetworkFactory.cpp
+)
+# The player view lives with playback but is listed here, beside the screen that shows it.
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH sonavia_src_dir)
+list(APPEND SONAVIA_QML_FILES
+  ${CMAKE_CURRENT_LIST_DIR}/RoundedCorners.qml
+  ${CMAKE_CURRENT_LIST_DIR}/CoverPicture.qml
+  ${sonavia_src_dir}/playback/PlayerView.qml
+)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MediaSession.h"
 #include "StreamingPlayer.h"
 
 #include <QObject>
@@ -8,7 +9,13 @@
 
 #include <memory>
 
+class CoverLoader;
+
 // The one sound player of the app: one sound at a time, looping until paused or stopped.
+//
+// The play and pause commands of the media controls are handled here. Their handlers are
+// registered with the MediaSession once, on the first loadSound, and stay for the life of the
+// player; each tests isPlaying first, so one press changes the state at most once.
 class AudioPlayer : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -16,24 +23,44 @@ class AudioPlayer : public QObject {
     Q_PROPERTY(StreamingPlayer *player READ player NOTIFY playerChanged)
     Q_PROPERTY(bool isPlaying READ isPlaying WRITE setIsPlaying NOTIFY isPlayingChanged)
 public:
+    // Without a session the player keeps one of its own; without a cover loader the now-playing
+    // information is published without artwork.
     explicit AudioPlayer(StreamingPlayerFactory makePlayer, QObject *parent = nullptr);
+    AudioPlayer(StreamingPlayerFactory makePlayer, MediaSession *session, CoverLoader *covers,
+                QObject *parent = nullptr);
     ~AudioPlayer() override;
 
     StreamingPlayer *player() const { return m_player.get(); }
     bool isPlaying() const { return m_isPlaying; }
     void setIsPlaying(bool playing);
+    MediaSession *session() const { return m_session; }
 
     // Replaces the current sound by a new, paused one; isPlaying is left as it is.
     Q_INVOKABLE void loadSound(const QUrl &url, const QString &title, const QUrl &imageURL);
-    // Ends the current sound: isPlaying false, an empty player.
+    // Ends the current sound: isPlaying false, an empty player, nothing on the media controls.
     Q_INVOKABLE void stop();
+
+    // The remote command handlers (also reachable through the session).
+    RemoteCommandStatus playCommand();
+    RemoteCommandStatus pauseCommand();
 
 signals:
     void playerChanged();
     void isPlayingChanged();
 
 private:
+    void replacePlayer(const QUrl &url);
+    void registerRemoteCommands();
+    void loopStep();
+    void publishNowPlaying(quint64 load, const QString &title, QImage artwork);
+
     StreamingPlayerFactory m_makePlayer;
+    std::unique_ptr<MediaSession> m_ownSession;
+    MediaSession *m_session = nullptr;
+    CoverLoader *m_covers = nullptr;
     std::unique_ptr<StreamingPlayer> m_player;
     bool m_isPlaying = false;
+    bool m_commandsRegistered = false;
+    // Names the current load; a cover that arrives for an older one is dropped.
+    quint64 m_load = 0;
 };

@@ -9,6 +9,11 @@
 
 // One sound's player: made for one address (or none, the empty player), never reused for
 // another. Views call play and pause on it directly.
+//
+// endOfItem is sent from the event loop each time the item has played to its end; the owner
+// answers with seekToZero and play. A player that loops by itself (see LoopingPlayer) sends it
+// at each wrap and treats the seekToZero that follows as already done, so the owner sees the
+// same sequence either way.
 class StreamingPlayer : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +24,7 @@ public:
     explicit StreamingPlayer(QUrl item = {}, QObject *parent = nullptr) : QObject(parent), m_item(std::move(item)) {}
 
     QUrl currentItem() const { return m_item; }
+    // 1 once play was asked for, 0 while paused (whether or not anything sounds yet).
     virtual float rate() const { return 0; }
 
     Q_INVOKABLE virtual void play() {}
@@ -27,7 +33,6 @@ public:
 
 signals:
     void rateChanged();
-    // The item played to its end (a player that loops by itself never sends it).
     void endOfItem();
 
 private:

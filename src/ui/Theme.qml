@@ -10,8 +10,9 @@ QtObject {
     readonly property color background: "#0b0d2e"
     // The secondary label colour of the dark appearance.
     readonly property color secondary: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
-    // The ultra-thin material: a faint light veil that lets what is behind show through.
-    readonly property color ultraThinMaterial: Qt.rgba(0.55, 0.58, 0.72, 0.28)
+    // The ultra-thin material. With no blur in the software renderer, a denser veil keeps labels
+    // readable over busy pictures while light shapes behind it still glow through.
+    readonly property color ultraThinMaterial: Qt.rgba(0.24, 0.26, 0.40, 0.6)
 
     readonly property int bodySize: 17
     readonly property int captionSize: 12

@@ -1,5 +1,9 @@
 list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Springs.h ${CMAKE_CURRENT_LIST_DIR}/Springs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnimationLoopMode.h ${CMAKE_CURRENT_LIST_DIR}/AnimationLoopMode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VectorAnimation.h ${CMAKE_CURRENT_LIST_DIR}/VectorAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WrapperAnimationView.h ${CMAKE_CURRENT_LIST_DIR}/WrapperAnimationView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnimationClipView.h ${CMAKE_CURRENT_LIST_DIR}/AnimationClipView.cpp
 )
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND SONAVIA_QML_FILES

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Window
+
+// A sound's cover: the remote picture filling its frame (cropping what overflows), clipped to
+// the frame with rounded corners. Pictures are decoded no larger than they are shown, so a
+// cover of any pixel size costs the same memory. With detailed set, a second copy decoded at
+// detailSize goes over the card-sized one once it has arrived; the card-sized one is already in
+// the image cache, so the picture shows at once while it grows.
+Item {
+    id: picture
+    property url source
+    property bool detailed: false
+    property size detailSize: Qt.size(width, height)
+    // Scale of the picture inside its frame, around the centre.
+    property real pictureScale: 1
+    property real radius: 15
+    property color cornerColor: Theme.panelBlue
+
+    readonly property size cardSize: Qt.size(132, 230)
+    readonly property alias status: cardImage.status
+
+    clip: true
+
+    Image {
+        id: cardImage
+        objectName: "cardImage"
+        anchors.fill: parent
+        source: picture.source
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        sourceSize: Qt.size(picture.cardSize.width * Screen.devicePixelRatio,
+                            picture.cardSize.height * Screen.devicePixelRatio)
+        scale: picture.pictureScale
+        smooth: true
+    }
+    Image {
+        id: detailImage
+        objectName: "detailImage"
+        anchors.fill: parent
+        source: picture.detailed ? picture.source : ""
+        visible: status === Image.Ready
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        // Fixed while the frame animates, so the picture is decoded once.
+        sourceSize: Qt.size(Math.ceil(picture.detailSize.width * Screen.devicePixelRatio),
+                            Math.ceil(picture.detailSize.height * Screen.devicePixelRatio))
+        scale: picture.pictureScale
+        smooth: true
+    }
+    RoundedCorners {
+        anchors.fill: parent
+        radius: picture.radius
+        color: picture.cornerColor
+    }
+}

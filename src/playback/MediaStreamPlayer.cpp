@@ -1,0 +1,54 @@
+#include "MediaStreamPlayer.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+
+MediaStreamPlayer::MediaStreamPlayer(QUrl item, QObject *parent) : StreamingPlayer(item, parent)
+{
+    // Made only for a real item, so the app's start-up never pays for a media player.
+    m_player = new QMediaPlayer(this);
+    m_output = new QAudioOutput(this);
+    m_player->setAudioOutput(m_output);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia)
+            emit endOfItem();
+    });
+    m_player->setSource(item);
+}
+
+MediaStreamPlayer::~MediaStreamPlayer()
+{
+    m_player->stop();
+}
+
+void MediaStreamPlayer::play()
+{
+    const bool changed = !m_wantPlaying;
+    m_wantPlaying = true;
+    m_player->play();
+    if (changed)
+        emit rateChanged();
+}
+
+void MediaStreamPlayer::pause()
+{
+    const bool changed = m_wantPlaying;
+    m_wantPlaying = false;
+    m_player->pause();
+    if (changed)
+        emit rateChanged();
+}
+
+void MediaStreamPlayer::seekToZero()
+{
+    // At the end of the media, a position set alone is sometimes lost on GStreamer and the
+    // following play ends at once, which stops the loop: stopping first rewinds for certain.
+    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+        m_player->stop();
+    m_player->setPosition(0);
+}
+
+void MediaStreamPlayer::setStartPosition(qint64 ms)
+{
+    m_player->setPosition(ms);
+}

@@ -1,0 +1,22 @@
+#include "PlayerFactory.h"
+
+#include "LoopingPlayer.h"
+#include "MediaStreamPlayer.h"
+
+StreamingPlayerFactory loopingPlayerFactory()
+{
+    return [](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
+        if (url.isEmpty())
+            return std::make_unique<StreamingPlayer>();
+        return std::make_unique<LoopingPlayer>(url);
+    };
+}
+
+StreamingPlayerFactory mediaStreamPlayerFactory()
+{
+    return [](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
+        if (url.isEmpty())
+            return std::make_unique<StreamingPlayer>();
+        return std::make_unique<MediaStreamPlayer>(url);
+    };
+}

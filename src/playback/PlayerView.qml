@@ -1,0 +1,148 @@
+import QtQuick
+import Sonavia
+
+// The full-screen player of the chosen sound: its cover over the whole page, a close button,
+// the name with a note, and the play/pause button. It opens by growing the cover out of the
+// card it was tapped on (origin, in this item's coordinates); with no origin it starts full.
+Item {
+    id: player
+    required property HomeController home
+    // Where the tapped card's cover was, in this item's coordinates.
+    property rect origin: Qt.rect(0, 0, 0, 0)
+
+    readonly property string backgroundNote: "You can listen this sound in the background."
+    readonly property string soundName: home.sound ? home.sound.nameSound : ""
+    readonly property bool isPlaying: home.audiovm.isPlaying
+
+    // 0: the cover sits on its card; 1: it fills the page.
+    property real progress: origin.width > 0 ? 0 : 1
+
+    Component.onCompleted: if (progress < 1) opening.start()
+
+    NumberAnimation {
+        id: opening
+        target: player
+        property: "progress"
+        to: 1
+        duration: Springs.standardDuration
+        easing: Springs.standard
+    }
+
+    // 1. The cover.
+    CoverPicture {
+        id: cover
+        objectName: "playerCover"
+        x: player.origin.x * (1 - player.progress)
+        y: player.origin.y * (1 - player.progress)
+        width: player.origin.width + (player.width - player.origin.width) * player.progress
+        height: player.origin.height + (player.height - player.origin.height) * player.progress
+        source: player.home.coverAddress
+        detailed: true
+        detailSize: Qt.size(player.width, player.height)
+        radius: 15 * (1 - player.progress)
+        cornerColor: Theme.background
+
+        // Swells to 1.06 and back, ease in and out over 2.5 s each way, for as long as the
+        // sound plays; when it stops, it settles to 1 in one 2.5 s move.
+        SequentialAnimation {
+            id: swelling
+            running: player.home.showAnimation
+            loops: Animation.Infinite
+            NumberAnimation { target: cover; property: "pictureScale"; to: 1.06; duration: 2500; easing.type: Easing.InOutQuad }
+            NumberAnimation { target: cover; property: "pictureScale"; to: 1.0; duration: 2500; easing.type: Easing.InOutQuad }
+        }
+        NumberAnimation {
+            id: settling
+            running: !player.home.showAnimation && cover.pictureScale !== 1
+            target: cover
+            property: "pictureScale"
+            to: 1.0
+            duration: 2500
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    Item {
+        id: controls
+        anchors.fill: parent
+        opacity: Math.max(0, Math.min(1, player.progress))
+
+        // 2. The close button, at the top-leading corner of a frame 50 points narrower than
+        // the page, centred.
+        FrostedRectangle {
+            id: closeButton
+            objectName: "closeButton"
+            x: 25 + Theme.defaultPadding
+            y: Theme.defaultPadding
+            width: 40
+            height: 40
+            radius: 20
+            Symbol {
+                anchors.centerIn: parent
+                name: "xmark"
+                size: 16
+                bold: true
+            }
+            TapHandler {
+                onTapped: player.home.close()
+            }
+        }
+
+        // 3. The bottom bar: the name and the note, then the play/pause button.
+        Item {
+            id: bottomBar
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.defaultPadding
+            height: Math.max(texts.implicitHeight, playButton.height)
+
+            Column {
+                id: texts
+                anchors.left: parent.left
+                anchors.right: playButton.left
+                anchors.rightMargin: Theme.defaultSpacing
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 9
+                Text {
+                    objectName: "playerName"
+                    width: parent.width
+                    text: player.soundName
+                    color: "white"
+                    font.pixelSize: 32
+                    font.weight: Font.Medium
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    width: parent.width
+                    text: player.backgroundNote
+                    color: Theme.secondary
+                    font.pixelSize: 16
+                    font.weight: Font.Medium
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            FrostedRectangle {
+                id: playButton
+                objectName: "playButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 60
+                height: 60
+                radius: 30
+                Symbol {
+                    objectName: "playSymbol"
+                    anchors.centerIn: parent
+                    // The play triangle's weight sits left of its box; nudge it to look centred.
+                    anchors.horizontalCenterOffset: player.isPlaying ? 0 : 1
+                    name: player.isPlaying ? "pause.fill" : "play.fill"
+                    size: 20
+                }
+                TapHandler {
+                    onTapped: player.home.playPause()
+                }
+            }
+        }
+    }
+}

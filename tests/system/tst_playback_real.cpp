@@ -1,0 +1,309 @@
+// Real sound: the app's players against PulseAudio (a null sink, recorded through its monitor)
+// and a static HTTP server on loopback, both started by scripts/test.
+#include "TestServers.h"
+
+#include "playback/AudioPlayer.h"
+#include "playback/CoverLoader.h"
+#include "playback/LoopingPlayer.h"
+#include "playback/PlayerFactory.h"
+
+#include <QDir>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <QtEndian>
+
+#include <cmath>
+
+namespace {
+
+// A 16-bit stereo WAV of a steady tone, no silence anywhere in it.
+QByteArray toneWav(double seconds, int rate = 44100)
+{
+    const int frames = int(seconds * rate);
+    QByteArray pcm(frames * 4, Qt::Uninitialized);
+    for (int i = 0; i < frames; ++i) {
+        const auto sample = qint16(12000 * std::sin(2 * M_PI * 330.0 * i / rate) + 6000 * std::sin(2 * M_PI * 97.0 * i / rate) + 9000);
+        qToLittleEndian(sample, pcm.data() + 4 * i);
+        qToLittleEndian(sample, pcm.data() + 4 * i + 2);
+    }
+    QByteArray wav("RIFF");
+    auto put32 = [&wav](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
+    auto put16 = [&wav](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+    put32(36 + pcm.size());
+    wav.append("WAVEfmt ");
+    put32(16); put16(1); put16(2); put32(rate); put32(rate * 4); put16(4); put16(16);
+    wav.append("data");
+    put32(pcm.size());
+    return wav + pcm;
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// Serves the headers and the first part of a body, then hangs up: a stream cut mid-way.
+class CuttingServer : public QTcpServer {
+public:
+    explicit CuttingServer(QByteArray body) : m_body(std::move(body))
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: audio/wav\r\nContent-Length: "
+                                  + QByteArray::number(m_body.size()) + "\r\n\r\n");
+                    socket->write(m_body.left(m_body.size() / 3));
+                    socket->flush();
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/cut.wav").arg(serverPort())); }
+
+private:
+    QByteArray m_body;
+};
+
+// Serves a body slower than it plays: a quarter of it every half second.
+class SlowServer : public QTcpServer {
+public:
+    explicit SlowServer(QByteArray body) : m_body(std::move(body))
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    if (socket->property("answered").toBool())
+                        return;
+                    socket->setProperty("answered", true);
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: audio/wav\r\nContent-Length: "
+                                  + QByteArray::number(m_body.size()) + "\r\n\r\n");
+                    auto *timer = new QTimer(socket);
+                    auto sent = std::make_shared<qsizetype>(0);
+                    connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent] {
+                        const qsizetype chunk = m_body.size() / 4 + 1;
+                        socket->write(m_body.mid(*sent, chunk));
+                        *sent += chunk;
+                        if (*sent >= m_body.size())
+                            timer->stop();
+                    });
+                    timer->start(500);
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/slow.wav").arg(serverPort())); }
+
+private:
+    QByteArray m_body;
+};
+
+} // namespace
+
+class PlaybackRealTest : public QObject {
+    Q_OBJECT
+
+    QUrl served(const QString &name) const { return TestServers::httpBase().resolved(QUrl(name)); }
+    QByteArray m_tone;
+
+private slots:
+    void initTestCase();
+    void playsAndLoopsWithIsPlayingTrueAfterTheSeam();
+    void tooBigForTheCapStreamsAndLoopsBySeeking();
+    void aSlowServerPlaysOnAsTheSamplesArrive();
+    void coversOverHttp_data();
+    void coversOverHttp();
+    void badAddressesNeitherHangNorBreakThePlayer_data();
+    void badAddressesNeitherHangNorBreakThePlayer();
+};
+
+void PlaybackRealTest::initTestCase()
+{
+    if (TestServers::nullSink().isEmpty())
+        QSKIP("SONAVIA_TEST_NULL_SINK is unset: no PulseAudio null sink (run through scripts/test)");
+    if (TestServers::httpBase().isEmpty() || TestServers::httpRoot().isEmpty())
+        QSKIP("SONAVIA_TEST_HTTP_URL/SONAVIA_TEST_HTTP_ROOT are unset: no HTTP server (run through scripts/test)");
+    const QDir root(TestServers::httpRoot());
+    m_tone = toneWav(0.6);
+    QVERIFY(writeFile(root.filePath(QStringLiteral("playback-tone.wav")), m_tone));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("playback-long.wav")), toneWav(1.5)));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("playback-not-audio.mp3")), QByteArray("<html><body>Not here</body></html>\n").repeated(50)));
+    // The first third of a WAV whose header announces the whole: a truncated file.
+    QImage cover(600, 1000, QImage::Format_RGB32);
+    cover.fill(QColor(10, 30, 90));
+    QVERIFY(cover.save(root.filePath(QStringLiteral("playback-cover.jpg"))));
+    QByteArray huge(3 * 1024 * 1024, 'x');
+    huge.prepend(QByteArray::fromHex("ffd8ffe0")); // starts like a JPEG
+    QVERIFY(writeFile(root.filePath(QStringLiteral("playback-huge.jpg")), huge));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("playback-truncated.wav")), toneWav(1.0).left(44 + 44100 * 4 / 3 / 4 * 4)));
+}
+
+void PlaybackRealTest::playsAndLoopsWithIsPlayingTrueAfterTheSeam()
+{
+    QProcess recorder;
+    recorder.start(QStringLiteral("parec"), {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                                             QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
+                                             QStringLiteral("--latency-msec=20"), QStringLiteral("-d"),
+                                             TestServers::nullSink() + QStringLiteral(".monitor")});
+    QVERIFY(recorder.waitForStarted());
+
+    AudioPlayer audio(loopingPlayerFactory());
+    audio.loadSound(served(QStringLiteral("playback-tone.wav")), QStringLiteral("Tone"), QUrl());
+    auto *player = qobject_cast<LoopingPlayer *>(audio.player());
+    QVERIFY(player);
+    QVERIFY(!audio.isPlaying());
+    audio.setIsPlaying(true);
+    audio.player()->play();
+
+    // Three passes of 0.6 s: two seams. After the first, the flag alone is cleared: the loop
+    // step at the next seam must set it again.
+    QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 1, 10000);
+    audio.setIsPlaying(false);
+    QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 2, 10000);
+    QTRY_VERIFY(audio.isPlaying());
+    QCOMPARE(player->mode(), LoopingPlayer::Mode::Looping);
+    QCOMPARE(player->sampleBytes(), m_tone.size() - 44);
+    QVERIFY(audio.isPlaying());
+    QCOMPARE(audio.player(), player);
+
+    // What reached the sink is the tone, not silence.
+    QTest::qWait(300);
+    recorder.terminate();
+    QVERIFY(recorder.waitForFinished(5000));
+    const QByteArray recorded = recorder.readAllStandardOutput();
+    QVERIFY2(recorded.size() > 44100 * 4, "parec recorded less than a second");
+    int loud = 0;
+    for (qsizetype i = 0; i + 1 < recorded.size(); i += 2)
+        loud += std::abs(qFromLittleEndian<qint16>(recorded.constData() + i)) > 1000;
+    QVERIFY2(loud > 44100, qPrintable(QStringLiteral("only %1 loud samples recorded").arg(loud)));
+
+    audio.stop();
+    QVERIFY(!audio.isPlaying());
+    QVERIFY(audio.player()->currentItem().isEmpty());
+}
+
+void PlaybackRealTest::tooBigForTheCapStreamsAndLoopsBySeeking()
+{
+    // A cap below the decoded size: the sound goes to the streaming player, and the loop step
+    // restarts it at its end.
+    AudioPlayer audio([](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
+        if (url.isEmpty())
+            return std::make_unique<StreamingPlayer>();
+        return std::make_unique<LoopingPlayer>(url, 64 * 1024);
+    });
+    audio.loadSound(served(QStringLiteral("playback-long.wav")), QStringLiteral("Long"), QUrl());
+    auto *player = qobject_cast<LoopingPlayer *>(audio.player());
+    audio.setIsPlaying(true);
+    audio.player()->play();
+    QTRY_COMPARE_WITH_TIMEOUT(player->mode(), LoopingPlayer::Mode::Streaming, 10000);
+    QCOMPARE(player->sampleBytes(), 0);
+
+    int ends = 0;
+    connect(player, &StreamingPlayer::endOfItem, this, [&ends] { ++ends; });
+    QTRY_VERIFY_WITH_TIMEOUT(ends >= 2, 15000);
+    QVERIFY(audio.isPlaying());
+}
+
+void PlaybackRealTest::aSlowServerPlaysOnAsTheSamplesArrive()
+{
+    // Playback starts with the first samples and runs dry before the rest arrive; the sink must
+    // pick up again each time, and the loop must close once everything is there.
+    SlowServer slow(toneWav(1.0));
+    AudioPlayer audio(loopingPlayerFactory());
+    audio.loadSound(slow.url(), QStringLiteral("Slow"), QUrl());
+    auto *player = qobject_cast<LoopingPlayer *>(audio.player());
+    audio.setIsPlaying(true);
+    audio.player()->play();
+    QTRY_VERIFY_WITH_TIMEOUT(player->sampleBytes() > 0, 5000);
+    QCOMPARE(player->mode(), LoopingPlayer::Mode::Decoding);
+    QTRY_COMPARE_WITH_TIMEOUT(player->mode(), LoopingPlayer::Mode::Looping, 10000);
+    QCOMPARE(player->sampleBytes(), 44100 * 4);
+    QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 2, 10000);
+    QVERIFY(audio.isPlaying());
+}
+
+void PlaybackRealTest::coversOverHttp_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("picture, scaled to the side limit") << "playback-cover.jpg" << QSize(300, 500);
+    QTest::newRow("404") << "playback-no-cover.jpg" << QSize();
+    QTest::newRow("not a picture") << "playback-not-audio.mp3" << QSize();
+    QTest::newRow("body over the byte cap") << "playback-huge.jpg" << QSize();
+}
+
+void PlaybackRealTest::coversOverHttp()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QNetworkAccessManager network;
+    NetworkCoverLoader covers(&network);
+    covers.setMaxBytes(1024 * 1024);
+    covers.setMaxSide(500);
+    bool done = false;
+    QImage image;
+    covers.load(served(name), [&](QImage result) {
+        done = true;
+        image = std::move(result);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+    QCOMPARE(image.size(), size.isValid() ? size : QSize(0, 0));
+}
+
+void PlaybackRealTest::badAddressesNeitherHangNorBreakThePlayer_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<LoopingPlayer::Mode>("settles");
+    QTest::newRow("404") << "404" << LoopingPlayer::Mode::Failed;
+    QTest::newRow("not audio") << "playback-not-audio.mp3" << LoopingPlayer::Mode::Failed;
+    QTest::newRow("nobody listening") << "http://127.0.0.1:9/x.wav" << LoopingPlayer::Mode::Failed;
+    QTest::newRow("truncated file") << "playback-truncated.wav" << LoopingPlayer::Mode::Looping;
+    QTest::newRow("server gone mid-stream") << "cut" << LoopingPlayer::Mode::Looping;
+}
+
+void PlaybackRealTest::badAddressesNeitherHangNorBreakThePlayer()
+{
+    QFETCH(QString, address);
+    QFETCH(LoopingPlayer::Mode, settles);
+    CuttingServer cutting(toneWav(1.0));
+    QUrl url = address == QLatin1String("cut") ? cutting.url()
+             : address == QLatin1String("404") ? served(QStringLiteral("playback-missing.mp3"))
+                                               : served(address);
+
+    AudioPlayer audio(loopingPlayerFactory());
+    audio.loadSound(url, QStringLiteral("Bad"), QUrl());
+    auto *player = qobject_cast<LoopingPlayer *>(audio.player());
+    audio.setIsPlaying(true);
+    audio.player()->play();
+    // The event loop keeps running all along (QTRY spins it); the player settles.
+    QTRY_COMPARE_WITH_TIMEOUT(player->mode(), settles, 20000);
+    if (settles == LoopingPlayer::Mode::Looping)
+        QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 1, 10000);
+    audio.player()->pause();
+    audio.setIsPlaying(false);
+
+    // Still usable: closing and then playing a good sound works.
+    audio.stop();
+    audio.loadSound(served(QStringLiteral("playback-tone.wav")), QStringLiteral("Tone"), QUrl());
+    auto *good = qobject_cast<LoopingPlayer *>(audio.player());
+    audio.setIsPlaying(true);
+    audio.player()->play();
+    QTRY_VERIFY_WITH_TIMEOUT(good->wraps() >= 1, 10000);
+    QVERIFY(audio.isPlaying());
+}
+
+QTEST_GUILESS_MAIN(PlaybackRealTest)
+#include "tst_playback_real.moc"
