@@ -97,7 +97,7 @@ Popup {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 padding: 6
-                contentItem: Symbol { name: "xmark"; size: 14; color: "white" }
+                contentItem: SheetSymbol { name: "xmark"; size: 14; color: "white" }
                 background: FrostedRectangle { radius: width / 2; border.width: 0 }
                 onClicked: sheet.close()
             }
@@ -122,7 +122,7 @@ Popup {
                             height: 56
                             radius: 14
                             color: activityButton.down ? Qt.lighter("#3a3a3c", 1.3) : "#3a3a3c"
-                            Symbol {
+                            SheetSymbol {
                                 anchors.centerIn: parent
                                 name: activityButton.modelData.symbol || ""
                                 size: 22

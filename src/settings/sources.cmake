@@ -6,5 +6,6 @@ list(APPEND SONAVIA_QML_FILES
   ${CMAKE_CURRENT_LIST_DIR}/SettingsView.qml
   ${CMAKE_CURRENT_LIST_DIR}/MailView.qml
   ${CMAKE_CURRENT_LIST_DIR}/ShareSheet.qml
+  ${CMAKE_CURRENT_LIST_DIR}/SheetSymbol.qml
   ${CMAKE_CURRENT_LIST_DIR}/ReviewPromptDialog.qml
 )
