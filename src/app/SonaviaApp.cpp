@@ -12,6 +12,7 @@
 #include "playback/MprisService.h"
 #include "playback/PlayerFactory.h"
 #include "platform/Console.h"
+#include "platform/DesktopNotificationCenter.h"
 #include "platform/Haptics.h"
 #include "platform/KeyValueStore.h"
 #include "platform/MailComposer.h"
@@ -20,6 +21,7 @@
 #include "platform/UrlOpener.h"
 #include "settings/ReviewPrompt.h"
 
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -56,6 +58,10 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_mpris = std::make_unique<MprisService>(m_mediaSession.get(), m_audioPlayer.get(), m_console.get(),
                                              QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/covers"));
     m_mpris->registerOn(QDBusConnection::sessionBus());
+    m_notificationCenter = std::make_unique<DesktopNotificationCenter>(
+        m_clock.get(), m_lifecycle.get(), m_console.get(), QDBusConnection::sessionBus());
+    m_timer = std::make_unique<TimerController>(m_clock.get(), m_console.get(), m_store.get(), m_lifecycle.get(),
+                                                m_notificationCenter.get());
     m_breathing = std::make_unique<BreathingController>(m_clock.get(), m_haptics.get());
     m_home = std::make_unique<HomeController>(m_store.get(), m_clock.get(), m_console.get(), m_vm.get(),
                                               m_addressRule.get(), m_audioPlayer.get());
@@ -89,6 +95,13 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     if (!window)
         return false;
     static_cast<DesktopAppLifecycle *>(m_lifecycle.get())->watchWindow(window);
+    // Opening a notification brings the window to the front.
+    connect(m_notificationCenter.get(), &NotificationCenter::activationRequested, window, [window] {
+        if (window->visibility() == QWindow::Minimized || !window->isVisible())
+            window->showNormal();
+        window->raise();
+        window->requestActivate();
+    });
     if (!m_config.screenshotFile.isEmpty())
         scheduleScreenshot(window);
     // For the start-up benchmark: end the process once the first frame is on screen.

@@ -14,6 +14,7 @@
 #include "platform/ShareService.h"
 #include "settings/SettingsController.h"
 #include "platform/StoreReview.h"
+#include "timer/TimerController.h"
 
 #include <QObject>
 #include <QUrl>
@@ -26,6 +27,7 @@ class Clock;
 class Console;
 class KeyValueStore;
 class LaunchStep;
+class NotificationCenter;
 class MediaSession;
 class MprisService;
 class NetworkCoverLoader;
@@ -51,6 +53,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(QUrl reviewPage READ reviewPage CONSTANT)
     Q_PROPERTY(QVariantList tabItems READ tabItems CONSTANT)
     Q_PROPERTY(AudioPlayer *audioPlayer READ audioPlayer CONSTANT)
+    Q_PROPERTY(TimerController *timer READ timer CONSTANT)
     Q_PROPERTY(BreathingController *breathing READ breathing CONSTANT)
     Q_PROPERTY(HomeController *home READ home CONSTANT)
     Q_PROPERTY(SettingsController *settings READ settings CONSTANT)
@@ -70,6 +73,7 @@ public:
     QUrl reviewPage() const { return m_config.reviewPage(); }
     QVariantList tabItems() const { return m_tabItems; }
     AudioPlayer *audioPlayer() const { return m_audioPlayer.get(); }
+    TimerController *timer() const { return m_timer.get(); }
     BreathingController *breathing() const { return m_breathing.get(); }
     HomeController *home() const { return m_home.get(); }
     SettingsController *settings() const { return m_settings.get(); }
@@ -104,6 +108,8 @@ private:
     std::unique_ptr<MediaSession> m_mediaSession;
     std::unique_ptr<NetworkCoverLoader> m_coverLoader;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
+    std::unique_ptr<NotificationCenter> m_notificationCenter;
+    std::unique_ptr<TimerController> m_timer;
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<BreathingController> m_breathing;
     std::unique_ptr<HomeController> m_home;

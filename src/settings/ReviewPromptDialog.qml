@@ -17,11 +17,18 @@ Item {
         anchors.centerIn: parent
         width: Math.min(300, prompt.width - 40)
         modal: true
-        title: qsTr("Enjoying Sonavia?")
         background: Rectangle { color: "#2c2c3e"; radius: 14 }
 
         contentItem: Column {
             spacing: 14
+            Label {
+                width: dialog.availableWidth
+                horizontalAlignment: Text.AlignHCenter
+                color: "white"
+                font.pixelSize: 17
+                font.bold: true
+                text: qsTr("Enjoying Sonavia?")
+            }
             Label {
                 width: dialog.availableWidth
                 wrapMode: Text.WordWrap
@@ -49,11 +56,12 @@ Item {
                     }
                 }
             }
-            Button {
+            Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Not Now")
-                flat: true
-                onClicked: dialog.close()
+                color: Theme.accent
+                font.pixelSize: 17
+                TapHandler { onTapped: dialog.close() }
             }
         }
     }

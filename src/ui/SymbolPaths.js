@@ -24,6 +24,7 @@ const symbols = {
     "gear": { d: gear() },
     "xmark": { d: "M6.5 6.5L17.5 17.5M17.5 6.5L6.5 17.5", stroke: true },
     "play.fill": { d: "M7 4.2v15.6c0 .8.8 1.2 1.5.8l12-7.8c.6-.4.6-1.2 0-1.6l-12-7.8C7.8 3 7 3.4 7 4.2z" },
+    "arrow.clockwise": { d: "M19.05 9.43A7.5 7.5 0 1 1 12 4.5 M9.6 1.9L12.3 4.5L9.6 7.1", stroke: true },
     "pause.fill": { d: "M6 4.5c0-.8.7-1.5 1.5-1.5h2c.8 0 1.5.7 1.5 1.5v15c0 .8-.7 1.5-1.5 1.5h-2c-.8 0-1.5-.7-1.5-1.5zM13 4.5c0-.8.7-1.5 1.5-1.5h2c.8 0 1.5.7 1.5 1.5v15c0 .8-.7 1.5-1.5 1.5h-2c-.8 0-1.5-.7-1.5-1.5z" },
     // Settings rows and the share sheet's activities.
     "paperplane": { d: "M21 3L10.2 13.8M21 3l-6.8 18-4-7.2L3 9.8z", stroke: true },
