@@ -15,6 +15,7 @@
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/Haptics.h"
 #include "platform/KeyValueStore.h"
+#include "platform/MailComposer.h"
 #include "platform/StoreReview.h"
 #include "platform/SystemClock.h"
 #include "platform/UrlOpener.h"
@@ -49,7 +50,7 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
         m_store.get(), m_console.get(), m_storeReview.get(),
         ReviewPrompt::makeVersionLabel(QStringLiteral(SONAVIA_VERSION), QStringLiteral(SONAVIA_BUILD_NUMBER)));
     m_launchStep = std::make_unique<LaunchStep>(m_store.get(), m_console.get(), m_reviewPrompt.get());
-    m_splash = std::make_unique<SplashController>(m_clock.get());
+    m_splash = std::make_unique<SplashController>(m_clock.get(), m_store.get(), m_haptics.get());
     connect(m_splash.get(), &SplashController::mainContentRequested, this, &SonaviaApp::presentMainContent);
     m_mediaSession = std::make_unique<MediaSession>();
     m_coverLoader = std::make_unique<NetworkCoverLoader>(m_network.get());
@@ -64,6 +65,11 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_home = std::make_unique<HomeController>(m_store.get(), m_clock.get(), m_console.get(), m_vm.get(),
                                               m_addressRule.get(), m_audioPlayer.get());
     m_coverNetwork = std::make_unique<CoverNetworkFactory>();
+    m_mailComposer = std::make_unique<DesktopMailComposer>(m_urlOpener.get());
+    m_shareService = std::make_unique<DesktopShareService>(m_urlOpener.get());
+    m_settings = std::make_unique<SettingsController>(
+        m_urlOpener.get(), m_mailComposer.get(), m_shareService.get(),
+        SettingsController::Addresses{m_config.supportMail, m_config.storePage, m_config.reviewPage(), m_config.developerPage});
     for (const ViewDataModel &item : ViewDataModel::standardItems())
         m_tabItems.append(QVariant::fromValue(item));
 }

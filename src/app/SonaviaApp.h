@@ -11,6 +11,8 @@
 #include "catalogue/ViewModel.h"
 #include "playback/AudioPlayer.h"
 #include "platform/Haptics.h"
+#include "platform/ShareService.h"
+#include "settings/SettingsController.h"
 #include "platform/StoreReview.h"
 #include "timer/TimerController.h"
 
@@ -29,6 +31,7 @@ class NotificationCenter;
 class MediaSession;
 class MprisService;
 class NetworkCoverLoader;
+class MailComposer;
 class QNetworkAccessManager;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -53,6 +56,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(TimerController *timer READ timer CONSTANT)
     Q_PROPERTY(BreathingController *breathing READ breathing CONSTANT)
     Q_PROPERTY(HomeController *home READ home CONSTANT)
+    Q_PROPERTY(SettingsController *settings READ settings CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
     ~SonaviaApp() override;
@@ -72,6 +76,7 @@ public:
     TimerController *timer() const { return m_timer.get(); }
     BreathingController *breathing() const { return m_breathing.get(); }
     HomeController *home() const { return m_home.get(); }
+    SettingsController *settings() const { return m_settings.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
     // Runs once per process.
@@ -110,6 +115,9 @@ private:
     std::unique_ptr<HomeController> m_home;
     // The QML engine's network side (covers through a disk cache); outlives the engine.
     std::unique_ptr<CoverNetworkFactory> m_coverNetwork;
+    std::unique_ptr<MailComposer> m_mailComposer;
+    std::unique_ptr<ShareService> m_shareService;
+    std::unique_ptr<SettingsController> m_settings;
     QVariantList m_tabItems;
     bool m_splashScreen = false;
     bool m_rootAppeared = false;

@@ -1,11 +1,40 @@
 import QtQuick
+import QtQuick.Shapes
 import Sonavia
 
-// The splash shown at every launch; it hands over to the main content after its intro.
+// The splash shown at every launch: the starry intro, then either the one-time name page or the
+// hand-over to the main content. State and timing live in SplashController; this file only lays
+// out and animates. Nothing here follows the input panel, so the layout stays put when a keyboard
+// shows up.
 Rectangle {
     id: splash
     required property SonaviaApp app
+    property SplashController controller: app ? app.splash : null
+
+    readonly property bool animation: controller ? controller.animation : false
+    readonly property bool animation1: controller ? controller.animation1 : false
+    readonly property int index: controller ? controller.index : 0
+
     color: Theme.background
+
+    // Debug hook for tests of the real window: with QT_LOGGING_RULES="sonavia.ui.info=true" the
+    // splash reports on standard error when the name page has settled (with the centres of its
+    // controls in window coordinates) and when it lets go of the main content.
+    LoggingCategory {
+        id: uiLog
+        name: "sonavia.ui"
+        defaultLogLevel: LoggingCategory.Warning
+    }
+
+    function centreOf(item) {
+        const p = item.mapToItem(null, item.width / 2, item.height / 2)
+        return Math.round(p.x) + "," + Math.round(p.y)
+    }
+
+    Connections {
+        target: splash.controller
+        function onMainContentRequested() { console.info(uiLog, "main content requested") }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -13,13 +42,148 @@ Rectangle {
         opacity: 0.3
     }
 
-    Image {
-        anchors.centerIn: parent
-        width: 150
-        height: 150
-        source: "qrc:/pictures/AppIcon1.svg"
-        sourceSize: Qt.size(300, 300)
+    // Three wave pictures, later ones in front, sliding in from the left along the bottom.
+    Item {
+        id: band
+        width: parent.width
+        height: 203
+        anchors.bottom: parent.bottom
+
+        Repeater {
+            model: [
+                { picture: "Vector", offset: -200, lift: 0 },
+                { picture: "Vector-2", offset: 89, lift: -50 },
+                { picture: "Vector-1", offset: -100, lift: 0 }
+            ]
+            delegate: Image {
+                required property var modelData
+                // Filled to the band's height keeping the picture's proportions, centred on the
+                // band before its offset, and not clipped to it.
+                // Wide enough that no edge shows inside the band at the picture's offset.
+                readonly property real aspect: implicitHeight > 0 ? implicitWidth / implicitHeight : 600 / 203
+                height: band.height
+                width: Math.max(band.width + 2 * Math.abs(modelData.offset), height * aspect)
+                x: (band.width - width) / 2 + (splash.animation ? modelData.offset : -splash.width)
+                y: modelData.lift
+                source: "qrc:/pictures/" + modelData.picture + ".svg"
+                // Rendered at the drawn size; the image scales it by the screen's pixel ratio.
+                sourceSize.height: band.height
+                fillMode: Image.PreserveAspectCrop
+                smooth: true
+                asynchronous: true
+
+                Behavior on x {
+                    NumberAnimation { duration: 2500; easing.type: Easing.InOutQuad }
+                }
+            }
+        }
     }
 
-    Component.onCompleted: app.splash.startSplashAnimation()
+    Image {
+        id: stars
+        anchors.fill: parent
+        source: "qrc:/pictures/Stars.svg"
+        sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
+        fillMode: Image.Stretch
+        // Drawn off the GUI thread: the first frame does not wait for the pictures, which only
+        // fade or slide in anyway.
+        asynchronous: true
+        visible: opacity > 0
+        opacity: splash.animation ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: 2500; easing.type: Easing.InOutQuad }
+        }
+    }
+
+    // Page 0: the icon, springing up at 1.5 s and leaving to the leading edge.
+    Item {
+        id: iconPage
+        objectName: "splashIcon"
+        width: 150
+        height: 150
+        x: splash.index === 0 ? (splash.width - width) / 2 : -width - 160
+        y: (splash.height - height) / 2
+
+        Behavior on x {
+            NumberAnimation { duration: Springs.defaultDuration; easing: Springs.defaultCurve }
+        }
+
+        // The white shadow (opacity 0.5, radius 150, 4 points right and down): a soft halo that
+        // grows with the icon.
+        Shape {
+            id: halo
+            readonly property real reach: icon.width / 2 + 150
+            x: iconPage.width / 2 + 4 - reach
+            y: iconPage.height / 2 + 4 - reach
+            width: 2 * reach
+            height: 2 * reach
+            visible: icon.width > 1
+            ShapePath {
+                strokeColor: "transparent"
+                fillGradient: RadialGradient {
+                    centerX: halo.reach; centerY: halo.reach
+                    focalX: halo.reach; focalY: halo.reach
+                    centerRadius: halo.reach
+                    focalRadius: 0
+                    GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.5) }
+                    GradientStop { position: 0.35; color: Qt.rgba(1, 1, 1, 0.22) }
+                    GradientStop { position: 0.7; color: Qt.rgba(1, 1, 1, 0.05) }
+                    GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0) }
+                }
+                PathAngleArc {
+                    centerX: halo.reach; centerY: halo.reach
+                    radiusX: halo.reach; radiusY: halo.reach
+                    startAngle: 0; sweepAngle: 360
+                }
+            }
+        }
+
+        // The picture's own corners are rounder than the 20-point rounded rectangle it is clipped
+        // to, so the clip leaves it unchanged and is not drawn.
+        Image {
+            id: icon
+            anchors.centerIn: parent
+            width: splash.animation1 ? 150 : 0
+            height: width
+            source: "qrc:/pictures/AppIcon1.svg"
+            sourceSize: Qt.size(150, 150)
+            smooth: true
+            asynchronous: true
+            Behavior on width {
+                NumberAnimation { duration: Springs.standardDuration; easing: Springs.standard }
+            }
+        }
+    }
+
+    // Page 1: the name page, entering from the trailing edge. It pulls in Qt Quick Controls, so
+    // it is built only when the onboarding asks for it, never on the launches after.
+    Loader {
+        id: namePageLoader
+        objectName: "namePage"
+        width: splash.width - 70
+        height: splash.height
+        x: splash.index === 1 ? 35 : splash.width + 35
+        visible: x < splash.width
+        active: splash.index === 1 || visible
+        enabled: splash.index === 1
+        sourceComponent: NamePage {
+            controller: splash.controller
+        }
+
+        Behavior on x {
+            NumberAnimation {
+                duration: Springs.defaultDuration
+                easing: Springs.defaultCurve
+                onRunningChanged: {
+                    if (!running && splash.index === 1 && namePageLoader.item)
+                        console.info(uiLog, "name page shown field=" + splash.centreOf(namePageLoader.item.nameField)
+                                     + " continue=" + splash.centreOf(namePageLoader.item.continueButton)
+                                     + " close=" + splash.centreOf(namePageLoader.item.closeButton))
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: if (controller) controller.startSplashAnimation()
 }

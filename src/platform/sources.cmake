@@ -14,3 +14,7 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FirestoreDatabase.h ${CMAKE_CURRENT_LIST_DIR}/FirestoreDatabase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkReplies.h ${CMAKE_CURRENT_LIST_DIR}/NetworkReplies.cpp
 )
+list(APPEND SONAVIA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/MailComposer.h ${CMAKE_CURRENT_LIST_DIR}/MailComposer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShareService.h ${CMAKE_CURRENT_LIST_DIR}/ShareService.cpp
+)

@@ -1,8 +1,108 @@
 import QtQuick
+import QtQuick.Controls
 import Sonavia
 
+// The settings tab: a titled page with one list of four rows on deep blue, and the two sheets
+// the rows present. What each row does lives in SettingsController.
 PlainPage {
+    id: page
     required property SonaviaApp app
     required property ViewModel vm
-    title: qsTr("Settings")
+    property SettingsController controller: app ? app.settings : null
+
+    // The sheets, for tests that drive the screen.
+    readonly property alias mailView: mailView
+    readonly property alias shareSheet: shareSheet
+
+    title: "Settings"
+
+    ScrollView {
+        id: scroll
+        anchors.fill: parent
+        anchors.topMargin: 110
+        contentWidth: availableWidth
+        ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+        Item {
+            width: scroll.availableWidth
+            height: 400
+
+            // The list: its rows share the deep blue background; around them the page shows.
+            Rectangle {
+                id: list
+                x: Theme.defaultPadding
+                width: parent.width - 2 * Theme.defaultPadding
+                height: rows.height
+                radius: 10
+                color: Theme.deepBlue
+                clip: true
+
+                Column {
+                    id: rows
+                    width: parent.width
+
+                    Repeater {
+                        model: page.controller ? page.controller.rows : []
+                        delegate: ItemDelegate {
+                            id: row
+                            required property var modelData
+                            required property int index
+                            objectName: "settingsRow" + index
+                            width: rows.width
+                            height: 48
+                            leftPadding: Theme.defaultPadding
+                            background: Rectangle {
+                                color: row.down ? Qt.lighter(Theme.deepBlue, 1.4) : "transparent"
+                                Rectangle {
+                                    visible: row.index > 0
+                                    x: 52
+                                    width: parent.width - x
+                                    height: 1
+                                    color: Qt.rgba(1, 1, 1, 0.15)
+                                }
+                            }
+                            contentItem: Row {
+                                spacing: 12
+                                Symbol {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: row.modelData.symbol
+                                    size: Theme.bodySize
+                                    color: "white"
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: row.modelData.label
+                                    color: "white"
+                                    font.pixelSize: Theme.bodySize
+                                }
+                            }
+                            onClicked: page.controller.triggerRow(index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    MailView {
+        id: mailView
+        controller: page.controller
+    }
+
+    ShareSheet {
+        id: shareSheet
+        service: page.controller ? page.controller.shareService : null
+        activityItems: page.controller ? page.controller.shareitems : []
+        onClosed: if (page.controller) page.controller.dismissShareSheet()
+    }
+
+    Connections {
+        target: page.controller
+        function onShowShareSheetChanged() {
+            if (page.controller.showShareSheet)
+                shareSheet.open()
+            else
+                shareSheet.close()
+        }
+    }
 }
