@@ -1,5 +1,7 @@
 #include "JsonFileDatabase.h"
 
+#include "LocalAddress.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,8 +10,7 @@
 
 void JsonFileDatabase::readCollection(const QString &collection, ReadCallback done)
 {
-    const QString path = m_file.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + m_file.path() : m_file.toLocalFile();
-    QFile file(path);
+    QFile file(localPathOf(m_file));
     CollectionReadResult result = file.open(QIODevice::ReadOnly)
         ? parse(file.readAll(), collection)
         : CollectionReadResult::failure(QStringLiteral("The catalogue file could not be read: %1.").arg(file.errorString()));

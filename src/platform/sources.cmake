@@ -12,6 +12,9 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/JsonFileDatabase.h ${CMAKE_CURRENT_LIST_DIR}/JsonFileDatabase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CouchDbDatabase.h ${CMAKE_CURRENT_LIST_DIR}/CouchDbDatabase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirestoreDatabase.h ${CMAKE_CURRENT_LIST_DIR}/FirestoreDatabase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotificationCenter.h ${CMAKE_CURRENT_LIST_DIR}/NotificationCenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopNotificationCenter.h ${CMAKE_CURRENT_LIST_DIR}/DesktopNotificationCenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocalAddress.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkReplies.h ${CMAKE_CURRENT_LIST_DIR}/NetworkReplies.cpp
 )
 list(APPEND SONAVIA_SOURCES

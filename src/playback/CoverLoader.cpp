@@ -1,5 +1,7 @@
 #include "CoverLoader.h"
 
+#include "platform/LocalAddress.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFutureWatcher>
@@ -8,20 +10,6 @@
 #include <QNetworkReply>
 #include <QPromise>
 #include <QThreadPool>
-
-namespace {
-
-// Local path of a qrc:/ or file: address, empty for anything else.
-QString localPath(const QUrl &address)
-{
-    if (address.scheme() == QLatin1String("qrc"))
-        return QLatin1Char(':') + address.path();
-    if (address.isLocalFile())
-        return address.toLocalFile();
-    return {};
-}
-
-} // namespace
 
 NetworkCoverLoader::NetworkCoverLoader(QNetworkAccessManager *network, QObject *parent)
     : QObject(parent), m_network(network)
@@ -71,7 +59,7 @@ void NetworkCoverLoader::decodeLater(QByteArray data, std::function<void(QImage)
 
 void NetworkCoverLoader::load(const QUrl &address, std::function<void(QImage)> done)
 {
-    const QString path = localPath(address);
+    const QString path = localPathOf(address);
     if (!path.isEmpty()) {
         QFile file(path);
         QByteArray data;

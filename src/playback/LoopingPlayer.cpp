@@ -1,5 +1,7 @@
 #include "LoopingPlayer.h"
 
+#include "platform/LocalAddress.h"
+
 #include "MediaStreamPlayer.h"
 
 #include <QAudioBuffer>
@@ -48,19 +50,6 @@ qint64 SampleLoop::readData(char *data, qint64 maxSize)
     return done;
 }
 
-namespace {
-
-QString localPath(const QUrl &address)
-{
-    if (address.scheme() == QLatin1String("qrc"))
-        return QLatin1Char(':') + address.path();
-    if (address.isLocalFile())
-        return address.toLocalFile();
-    return {};
-}
-
-} // namespace
-
 LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, QObject *parent)
     : StreamingPlayer(item, parent), m_maxSampleBytes(maxSampleBytes)
 {
@@ -83,7 +72,7 @@ LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, QObject *parent)
     format.setChannelCount(2);
     m_decoder->setAudioFormat(format);
 
-    const QString path = localPath(item);
+    const QString path = localPathOf(item);
     if (!path.isEmpty()) {
         m_file = new QFile(path, this);
         if (!m_file->open(QIODevice::ReadOnly)) {
