@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Sonavia
 
 // The splash shown at every launch: the starry intro, then either the one-time name page or the
@@ -110,33 +109,17 @@ Rectangle {
         }
 
         // The white shadow (opacity 0.5, radius 150, 4 points right and down): a soft halo that
-        // grows with the icon.
-        Shape {
+        // grows with the icon. Loaded by address once the icon shows, so the Shapes module is not
+        // read before the splash's first frame.
+        Loader {
             id: halo
             readonly property real reach: icon.width / 2 + 150
             x: iconPage.width / 2 + 4 - reach
             y: iconPage.height / 2 + 4 - reach
             width: 2 * reach
             height: 2 * reach
-            visible: icon.width > 1
-            ShapePath {
-                strokeColor: "transparent"
-                fillGradient: RadialGradient {
-                    centerX: halo.reach; centerY: halo.reach
-                    focalX: halo.reach; focalY: halo.reach
-                    centerRadius: halo.reach
-                    focalRadius: 0
-                    GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.5) }
-                    GradientStop { position: 0.35; color: Qt.rgba(1, 1, 1, 0.22) }
-                    GradientStop { position: 0.7; color: Qt.rgba(1, 1, 1, 0.05) }
-                    GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0) }
-                }
-                PathAngleArc {
-                    centerX: halo.reach; centerY: halo.reach
-                    radiusX: halo.reach; radiusY: halo.reach
-                    startAngle: 0; sweepAngle: 360
-                }
-            }
+            active: icon.width > 1
+            source: "SplashHalo.qml"
         }
 
         // The picture's own corners are rounder than the 20-point rounded rectangle it is clipped
