@@ -40,19 +40,17 @@ Window {
         }
     }
 
-    // The rating prompt pulls in Qt Quick Controls, so it is built only when first asked for.
+    // The rating prompt pulls in Qt Quick Controls, so it is loaded, by address, only when first
+    // asked for: a component written inline would read its imports before the first frame.
     Loader {
         id: reviewPrompt
         anchors.fill: parent
-        active: false
-        sourceComponent: ReviewPromptDialog {
-            app: window.app
-        }
     }
     Connections {
         target: window.app.storeReview
         function onReviewPromptRequested() {
-            reviewPrompt.active = true
+            if (!reviewPrompt.item)
+                reviewPrompt.setSource("../settings/ReviewPromptDialog.qml", { app: window.app })
             reviewPrompt.item.open()
         }
     }

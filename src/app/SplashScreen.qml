@@ -140,7 +140,7 @@ Rectangle {
     }
 
     // Page 1: the name page, entering from the trailing edge. It pulls in Qt Quick Controls, so
-    // it is built only when the onboarding asks for it, never on the launches after.
+    // it is loaded, by address, only when the onboarding asks for it, never on the launches after.
     Loader {
         id: namePageLoader
         objectName: "namePage"
@@ -148,10 +148,21 @@ Rectangle {
         height: splash.height
         x: splash.index === 1 ? 35 : splash.width + 35
         visible: x < splash.width
-        active: splash.index === 1 || visible
+        // Asked for once, then kept while it slides out; geometry alone would flicker true while
+        // the window takes its first size.
+        property bool wanted: false
+        active: wanted
+        Connections {
+            target: splash
+            function onIndexChanged() {
+                if (splash.index === 1)
+                    namePageLoader.wanted = true
+            }
+        }
         enabled: splash.index === 1
-        sourceComponent: NamePage {
-            controller: splash.controller
+        onActiveChanged: {
+            if (active)
+                setSource("NamePage.qml", { controller: splash.controller })
         }
 
         Behavior on x {
