@@ -8,6 +8,8 @@
 //   bench_breathing bare FILE
 //       The baseline: a bare LottieAnimation of FILE, 200 x 200, looping, in a window of the
 //       app's size and background.
+#include "FindItem.h"
+
 #include "app/AppConfig.h"
 #include "app/SonaviaApp.h"
 #include "breathing/BreathingController.h"
@@ -44,8 +46,8 @@ int runBare(const QString &file)
 QObject *findContentView(QQmlApplicationEngine &engine)
 {
     for (QObject *root : engine.rootObjects())
-        if (QObject *bar = root->findChild<QObject *>(QStringLiteral("floatingTabBar")))
-            return bar->parent();
+        if (QQuickItem *bar = findItem(root, QStringLiteral("floatingTabBar")))
+            return bar->parentItem();
     return nullptr;
 }
 

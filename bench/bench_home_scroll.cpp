@@ -5,6 +5,8 @@
 // at a time, letting every step render and its covers load, then prints
 //   sounds=<n> cards=<count> steps=<s> rss_kb=<VmRSS> hwm_kb=<VmHWM>
 // With BENCH_TRACE set it also prints the live delegates and VmRSS every 400 steps.
+#include "FindItem.h"
+
 #include "app/AppConfig.h"
 #include "app/SonaviaApp.h"
 #include "platform/KeyValueStore.h"
@@ -135,7 +137,7 @@ int main(int argc, char *argv[])
     waited.start();
     while (waited.elapsed() < 30000) {
         pump(50);
-        grid = window->findChild<QQuickItem *>(QStringLiteral("soundGrid"));
+        grid = findItem(window, QStringLiteral("soundGrid"));
         if (grid && grid->property("count").toInt() == count && !grid->property("contentItem").value<QQuickItem *>()->childItems().isEmpty())
             break;
         grid = nullptr;

@@ -5,6 +5,8 @@
 // measures its own CPU time for SONAVIA_BENCH_SECONDS (default 30) and prints it.
 // Takes the app's own options (e.g. -platform offscreen --settings FILE).
 
+#include "FindItem.h"
+
 #include "app/AppConfig.h"
 #include "app/SonaviaApp.h"
 
@@ -60,7 +62,7 @@ int main(int argc, char *argv[])
 
     // The splash lets go after 4 s; then choose the timer tab as a tap on the bar would.
     QTimer::singleShot(5500, &app, [&] {
-        QObject *bar = engine.rootObjects().constFirst()->findChild<QObject *>(QStringLiteral("floatingTabBar"));
+        QObject *bar = findItem(engine.rootObjects().constFirst(), QStringLiteral("floatingTabBar"));
         if (!bar) {
             std::fprintf(stderr, "no tab bar\n");
             QGuiApplication::exit(1);

@@ -24,6 +24,8 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 measure() {
   local name=$1 ready=$2
   shift 2
+  # The onboarding was answered, so the splash hands over to the tab view after its intro.
+  printf '[General]\nOnBoaerding=false\n' > "$tmp/$name.ini"
   "$bin" "$@" -platform offscreen --settings "$tmp/$name.ini" >"$tmp/$name.out" 2>&1 &
   pid=$!
   if [ -n "$ready" ]; then

@@ -11,7 +11,7 @@ export QT_QPA_PLATFORM=offscreen XDG_CACHE_HOME="$work/cache"
 
 run() {
   mkdir -p "$work/$1"
-  "$exe" "$1" "$work/$1" 2>"$work/$1.log" | tail -n 1
+  "$exe" "$1" "$work/$1" 2>"$work/$1.log" | grep "^sounds=" | tail -n 1
 }
 field() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
 

@@ -10,6 +10,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 measure() {
+    # The onboarding was answered, so the splash hands over to the tab view after its intro.
+    printf '[General]\nOnBoaerding=false\n' > "$work/$1.ini"
     SONAVIA_BENCH_MODE=$1 SONAVIA_BENCH_SECONDS=$seconds QT_QPA_PLATFORM=offscreen \
         "$build/bench/bench_timer_app" --settings "$work/$1.ini" 2>"$work/$1.err" | grep '^cpu '
 }
