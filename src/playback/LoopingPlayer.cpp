@@ -3,61 +3,21 @@
 #include "platform/LocalAddress.h"
 
 #include "MediaStreamPlayer.h"
+#include "SampleLoop.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
-#include <QAudioSink>
 #include <QFile>
-#include <QMediaDevices>
 
-#include <cstring>
+#include <algorithm>
 
-SampleLoop::SampleLoop(QObject *parent) : QIODevice(parent)
-{
-    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-}
-
-void SampleLoop::clear()
-{
-    m_samples = QByteArray();
-    m_position = 0;
-}
-
-qint64 SampleLoop::bytesAvailable() const
-{
-    // A finished loop never runs dry; one still decoding has what has arrived.
-    const qint64 ahead = m_samples.size() - m_position;
-    return (m_finished && !m_samples.isEmpty() ? std::numeric_limits<int>::max() : ahead) + QIODevice::bytesAvailable();
-}
-
-qint64 SampleLoop::readData(char *data, qint64 maxSize)
-{
-    maxSize -= maxSize % m_frameBytes;
-    qint64 done = 0;
-    while (done < maxSize) {
-        if (m_position >= m_samples.size()) {
-            if (!m_finished || m_samples.isEmpty())
-                break;
-            m_position = 0;
-            if (onWrap)
-                onWrap();
-        }
-        const qint64 chunk = qMin(maxSize - done, m_samples.size() - m_position);
-        std::memcpy(data + done, m_samples.constData() + m_position, size_t(chunk));
-        m_position += chunk;
-        done += chunk;
-    }
-    return done;
-}
-
-LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, QObject *parent)
-    : StreamingPlayer(item, parent), m_maxSampleBytes(maxSampleBytes)
+LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, AudioOutputFactory makeOutput, QObject *parent)
+    : StreamingPlayer(item, parent), m_makeOutput(std::move(makeOutput)), m_maxSampleBytes(maxSampleBytes)
 {
     m_samples = new SampleLoop(this);
-    m_samples->onWrap = [this] {
-        // Called from the sink's read; the owner hears of it from the event loop.
-        QMetaObject::invokeMethod(this, &LoopingPlayer::wrapped, Qt::QueuedConnection);
-    };
+    m_wrapTimer.setSingleShot(true);
+    m_wrapTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_wrapTimer, &QTimer::timeout, this, &LoopingPlayer::deliverHeardWraps);
     m_decoder = new QAudioDecoder(this);
     connect(m_decoder, &QAudioDecoder::bufferReady, this, &LoopingPlayer::readBuffers);
     connect(m_decoder, &QAudioDecoder::finished, this, &LoopingPlayer::decodingFinished);
@@ -88,8 +48,7 @@ LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, QObject *parent)
 
 LoopingPlayer::~LoopingPlayer()
 {
-    if (m_sink)
-        m_sink->stop();
+    delete m_output; // silent before the decoder and the samples go
     m_decoder->stop();
 }
 
@@ -123,8 +82,8 @@ void LoopingPlayer::readBuffers()
             switchToStreaming();
             return;
         }
-        if (!m_sink)
-            startSink();
+        if (!m_output)
+            startOutput();
     }
     checkCap(m_decoder->duration());
 }
@@ -147,8 +106,9 @@ void LoopingPlayer::decodingFinished()
     }
     m_samples->finish();
     setMode(Mode::Looping);
-    if (!m_sink)
-        startSink();
+    if (!m_output)
+        startOutput();
+    deliverHeardWraps();
 }
 
 void LoopingPlayer::decodingFailed()
@@ -157,25 +117,39 @@ void LoopingPlayer::decodingFailed()
     decodingFinished();
 }
 
-void LoopingPlayer::startSink()
+void LoopingPlayer::startOutput()
 {
-    // The sink pulls from the loop; half a second queued rides out a busy interface thread.
-    // Pausing corks the stream at once, whatever is queued.
-    m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), m_format, this);
-    m_sink->setBufferSize(m_format.bytesForDuration(500000));
-    m_sink->start(m_samples);
-    if (!m_wantPlaying)
-        m_sink->suspend();
+    m_outputOrigin = m_samples->bytesRead();
+    m_output = m_makeOutput(m_format, this);
+    connect(m_output, &AudioOutput::failed, this, &LoopingPlayer::outputFailed);
+    m_output->start(m_samples, !m_wantPlaying);
+}
+
+void LoopingPlayer::outputFailed()
+{
+    // Once only: the portable output failing too leaves the player silent but usable.
+    if (m_fellBack || m_mode == Mode::Streaming)
+        return;
+    m_fellBack = true;
+    // What the failed output read but never played is lost; the loop goes on from where it is.
+    // It is in the middle of telling us, so it goes from the event loop.
+    m_samples->disconnect(m_output);
+    m_output->deleteLater();
+    m_output = nullptr;
+    m_makeOutput = createQtAudioOutput;
+    startOutput();
 }
 
 void LoopingPlayer::play()
 {
     const bool changed = !m_wantPlaying;
     m_wantPlaying = true;
-    if (m_stream)
+    if (m_stream) {
         m_stream->play();
-    else if (m_sink && m_sink->state() == QAudio::SuspendedState)
-        m_sink->resume();
+    } else if (m_output) {
+        m_output->resume();
+        deliverHeardWraps();
+    }
     if (changed)
         emit rateChanged();
 }
@@ -185,10 +159,11 @@ void LoopingPlayer::pause()
     const bool changed = m_wantPlaying;
     m_wantPlaying = false;
     m_pendingWraps = 0;
+    m_wrapTimer.stop();
     if (m_stream)
         m_stream->pause();
-    else if (m_sink)
-        m_sink->suspend();
+    else if (m_output)
+        m_output->pause();
     if (changed)
         emit rateChanged();
 }
@@ -203,7 +178,37 @@ void LoopingPlayer::seekToZero()
         --m_pendingWraps; // the loop is already back at the start
         return;
     }
-    m_samples->rewind();
+    // What the output has queued still plays; the new passes begin after it.
+    m_passOrigin = m_samples->rewind();
+    m_passesHeard = 0;
+    deliverHeardWraps();
+}
+
+void LoopingPlayer::deliverHeardWraps()
+{
+    // The output reads seconds ahead of the listener: a wrap is told when it is
+    // heard, not when it is read. Passes lie end to end in what is read, so the wraps are
+    // known from the loop's length, and one timer waits for the next, set from the output's
+    // estimate and checked again when it fires. Nothing runs while paused.
+    const qint64 length = m_samples->sampleBytes();
+    if (!m_output || m_mode != Mode::Looping || length <= 0) {
+        m_wrapTimer.stop();
+        return;
+    }
+    // A wrap within a few milliseconds counts as heard: the timer is not woken again for it.
+    const qint64 heard = m_outputOrigin + m_output->playedBytes() + m_format.bytesForDuration(5000);
+    const qint64 passes = heard > m_passOrigin ? (heard - m_passOrigin) / length : 0;
+    while (m_passesHeard < passes) {
+        ++m_passesHeard;
+        wrapped();
+    }
+    if (!m_wantPlaying) {
+        m_wrapTimer.stop();
+        return;
+    }
+    const qint64 ahead = m_passOrigin + (m_passesHeard + 1) * length - heard;
+    const qint64 aheadMs = m_format.durationForBytes(qint32(qMin<qint64>(ahead, INT_MAX))) / 1000;
+    m_wrapTimer.start(int(std::clamp<qint64>(aheadMs + 1, 1, 60000)));
 }
 
 void LoopingPlayer::wrapped()
@@ -217,13 +222,11 @@ void LoopingPlayer::wrapped()
 
 void LoopingPlayer::switchToStreaming()
 {
-    const qint64 playedMs = m_sink ? m_sink->processedUSecs() / 1000 : 0;
+    const qint64 playedMs = m_output ? m_format.durationForBytes(qint32(qMin<qint64>(m_output->playedBytes(), INT_MAX))) / 1000 : 0;
     m_decoder->stop();
-    if (m_sink) {
-        m_sink->stop();
-        m_sink->deleteLater();
-        m_sink = nullptr;
-    }
+    delete m_output;
+    m_output = nullptr;
+    m_wrapTimer.stop();
     m_samples->clear();
     m_stream = new MediaStreamPlayer(currentItem(), this);
     connect(m_stream, &StreamingPlayer::endOfItem, this, &StreamingPlayer::endOfItem);

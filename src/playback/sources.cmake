@@ -4,7 +4,24 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MediaSession.h ${CMAKE_CURRENT_LIST_DIR}/MediaSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CoverLoader.h ${CMAKE_CURRENT_LIST_DIR}/CoverLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MediaStreamPlayer.h ${CMAKE_CURRENT_LIST_DIR}/MediaStreamPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SampleLoop.h ${CMAKE_CURRENT_LIST_DIR}/SampleLoop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioOutput.h ${CMAKE_CURRENT_LIST_DIR}/AudioOutput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtAudioOutput.h ${CMAKE_CURRENT_LIST_DIR}/QtAudioOutput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoopingPlayer.h ${CMAKE_CURRENT_LIST_DIR}/LoopingPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerFactory.h ${CMAKE_CURRENT_LIST_DIR}/PlayerFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MprisService.h ${CMAKE_CURRENT_LIST_DIR}/MprisService.cpp
 )
+
+# On the Linux desktop sounds play through a PulseAudio stream of their own (PipeWire serves
+# the same protocol): Qt 6.4's sink wakes the app every 20 ms, this one wakes its own audio
+# thread a few times a second.
+# Elsewhere the portable QAudioSink output is the only one.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT ANDROID)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(SONAVIA_PULSE REQUIRED IMPORTED_TARGET libpulse)
+  list(APPEND SONAVIA_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PulseAudioOutput.h ${CMAKE_CURRENT_LIST_DIR}/PulseAudioOutput.cpp)
+  list(APPEND SONAVIA_LIBRARIES PkgConfig::SONAVIA_PULSE)
+  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/AudioOutput.cpp
+    PROPERTIES COMPILE_DEFINITIONS SONAVIA_HAVE_PULSEAUDIO)
+endif()

@@ -6,8 +6,12 @@
 #include "playback/CoverLoader.h"
 #include "playback/LoopingPlayer.h"
 #include "playback/PlayerFactory.h"
+#include "playback/PulseAudioOutput.h"
 
+#include <QAudioFormat>
+#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QFile>
@@ -111,6 +115,63 @@ private:
     QByteArray m_body;
 };
 
+// Records the null sink's monitor while it runs; counts the loud samples recorded.
+class MonitorRecorder {
+public:
+    MonitorRecorder()
+    {
+        m_parec.start(QStringLiteral("parec"), {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                                                QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
+                                                QStringLiteral("--latency-msec=20"), QStringLiteral("-d"),
+                                                TestServers::nullSink() + QStringLiteral(".monitor")});
+        m_started = m_parec.waitForStarted();
+    }
+    bool started() const { return m_started; }
+    // Stops recording; answers the number of samples over the tone's floor.
+    int stopAndCountLoud()
+    {
+        m_parec.terminate();
+        m_parec.waitForFinished(5000);
+        const QByteArray recorded = m_parec.readAllStandardOutput();
+        int loud = 0;
+        for (qsizetype i = 0; i + 1 < recorded.size(); i += 2)
+            loud += std::abs(qFromLittleEndian<qint16>(recorded.constData() + i)) > 1000;
+        return loud;
+    }
+
+private:
+    QProcess m_parec;
+    bool m_started = false;
+};
+
+// An output that cannot play, as when no sound server answers: it fails from the event loop.
+class FailingOutput final : public AudioOutput {
+public:
+    using AudioOutput::AudioOutput;
+    void start(QIODevice *, bool) override { QMetaObject::invokeMethod(this, &AudioOutput::failed, Qt::QueuedConnection); }
+    void pause() override {}
+    void resume() override {}
+    qint64 playedBytes() const override { return 0; }
+};
+
+AudioOutputFactory outputNamed(const QString &name)
+{
+    if (name == QLatin1String("QAudioSink"))
+        return createQtAudioOutput;
+    if (name == QLatin1String("failing"))
+        return [](const QAudioFormat &, QObject *parent) -> AudioOutput * { return new FailingOutput(parent); };
+    return createAudioOutput;
+}
+
+StreamingPlayerFactory loopingThrough(AudioOutputFactory output)
+{
+    return [output](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
+        if (url.isEmpty())
+            return std::make_unique<StreamingPlayer>();
+        return std::make_unique<LoopingPlayer>(url, LoopingPlayer::defaultMaxSampleBytes, output);
+    };
+}
+
 } // namespace
 
 class PlaybackRealTest : public QObject {
@@ -121,7 +182,10 @@ class PlaybackRealTest : public QObject {
 
 private slots:
     void initTestCase();
+    void playsAndLoopsWithIsPlayingTrueAfterTheSeam_data();
     void playsAndLoopsWithIsPlayingTrueAfterTheSeam();
+    void pauseCorksTheStreamWhateverIsQueued();
+    void aStreamWithNoServerFailsOnce();
     void tooBigForTheCapStreamsAndLoopsBySeeking();
     void aSlowServerPlaysOnAsTheSamplesArrive();
     void coversOverHttp_data();
@@ -151,48 +215,115 @@ void PlaybackRealTest::initTestCase()
     QVERIFY(writeFile(root.filePath(QStringLiteral("playback-truncated.wav")), toneWav(1.0).left(44 + 44100 * 4 / 3 / 4 * 4)));
 }
 
+void PlaybackRealTest::playsAndLoopsWithIsPlayingTrueAfterTheSeam_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("fallsBack");
+    QTest::newRow("PulseAudio stream") << "default" << false;
+    QTest::newRow("QAudioSink") << "QAudioSink" << false;
+    QTest::newRow("failing output, replaced by QAudioSink") << "failing" << true;
+}
+
 void PlaybackRealTest::playsAndLoopsWithIsPlayingTrueAfterTheSeam()
 {
-    QProcess recorder;
-    recorder.start(QStringLiteral("parec"), {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                                             QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
-                                             QStringLiteral("--latency-msec=20"), QStringLiteral("-d"),
-                                             TestServers::nullSink() + QStringLiteral(".monitor")});
-    QVERIFY(recorder.waitForStarted());
+    QFETCH(QString, output);
+    QFETCH(bool, fallsBack);
+    MonitorRecorder recorder;
+    QVERIFY(recorder.started());
 
-    AudioPlayer audio(loopingPlayerFactory());
+    AudioPlayer audio(loopingThrough(outputNamed(output)));
     audio.loadSound(served(QStringLiteral("playback-tone.wav")), QStringLiteral("Tone"), QUrl());
     auto *player = qobject_cast<LoopingPlayer *>(audio.player());
     QVERIFY(player);
     QVERIFY(!audio.isPlaying());
+    QElapsedTimer sincePlay;
+    sincePlay.start();
     audio.setIsPlaying(true);
     audio.player()->play();
 
     // Three passes of 0.6 s: two seams. After the first, the flag alone is cleared: the loop
     // step at the next seam must set it again.
     QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 1, 10000);
+    // The output reads seconds ahead; the seam is told when it is heard, not when it is read.
+    QVERIFY2(sincePlay.elapsed() >= 500, qPrintable(QStringLiteral("first seam told after %1 ms").arg(sincePlay.elapsed())));
     audio.setIsPlaying(false);
     QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 2, 10000);
     QTRY_VERIFY(audio.isPlaying());
     QCOMPARE(player->mode(), LoopingPlayer::Mode::Looping);
     QCOMPARE(player->sampleBytes(), m_tone.size() - 44);
+    QCOMPARE(player->fellBack(), fallsBack);
     QVERIFY(audio.isPlaying());
     QCOMPARE(audio.player(), player);
 
     // What reached the sink is the tone, not silence.
     QTest::qWait(300);
-    recorder.terminate();
-    QVERIFY(recorder.waitForFinished(5000));
-    const QByteArray recorded = recorder.readAllStandardOutput();
-    QVERIFY2(recorded.size() > 44100 * 4, "parec recorded less than a second");
-    int loud = 0;
-    for (qsizetype i = 0; i + 1 < recorded.size(); i += 2)
-        loud += std::abs(qFromLittleEndian<qint16>(recorded.constData() + i)) > 1000;
+    const int loud = recorder.stopAndCountLoud();
     QVERIFY2(loud > 44100, qPrintable(QStringLiteral("only %1 loud samples recorded").arg(loud)));
 
     audio.stop();
     QVERIFY(!audio.isPlaying());
     QVERIFY(audio.player()->currentItem().isEmpty());
+}
+
+void PlaybackRealTest::pauseCorksTheStreamWhateverIsQueued()
+{
+    // Seconds of sound sit in the server's queue; a pause must stop the stream on the server
+    // (a cork, which the server answers by dropping what the device has not played yet)
+    // rather than let the queue play out, and play must start it again.
+    auto corked = [] {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+        pactl.waitForFinished(5000);
+        const QString listing = QString::fromUtf8(pactl.readAllStandardOutput());
+        const bool yes = listing.contains(QLatin1String("Corked: yes"));
+        const bool no = listing.contains(QLatin1String("Corked: no"));
+        return yes == no ? QStringLiteral("unclear") : yes ? QStringLiteral("yes") : QStringLiteral("no");
+    };
+    AudioPlayer audio(loopingPlayerFactory());
+    audio.loadSound(served(QStringLiteral("playback-tone.wav")), QStringLiteral("Tone"), QUrl());
+    auto *player = qobject_cast<LoopingPlayer *>(audio.player());
+    audio.setIsPlaying(true);
+    audio.player()->play();
+    QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 1, 10000);
+    QCOMPARE(corked(), QStringLiteral("no"));
+
+    audio.player()->pause();
+    QTRY_COMPARE_WITH_TIMEOUT(corked(), QStringLiteral("yes"), 5000);
+    const int wrapsWhilePaused = player->wraps();
+    QTest::qWait(1300); // more than two passes: nothing is heard, so no seam is told
+    QCOMPARE(player->wraps(), wrapsWhilePaused);
+
+    audio.player()->play();
+    QTRY_COMPARE_WITH_TIMEOUT(corked(), QStringLiteral("no"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->wraps() > wrapsWhilePaused, 10000);
+}
+
+void PlaybackRealTest::aStreamWithNoServerFailsOnce()
+{
+    // The stream reads where the server is at the start: nobody listens at this one.
+    const QByteArray saved = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/sonavia-test-pulse");
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Int16);
+    format.setSampleRate(44100);
+    format.setChannelCount(2);
+    std::unique_ptr<AudioOutput> output(PulseAudioOutput::create(format));
+    if (saved.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", saved);
+    QVERIFY(output);
+    int failures = 0;
+    connect(output.get(), &AudioOutput::failed, this, [&failures] { ++failures; });
+    QBuffer silence;
+    silence.open(QIODevice::ReadOnly);
+    output->start(&silence, false);
+    QTRY_COMPARE_WITH_TIMEOUT(failures, 1, 5000);
+    output->pause();
+    output->resume();
+    QCOMPARE(output->playedBytes(), 0);
+    QTest::qWait(100);
+    QCOMPARE(failures, 1);
 }
 
 void PlaybackRealTest::tooBigForTheCapStreamsAndLoopsBySeeking()

@@ -1,0 +1,14 @@
+#include "AudioOutput.h"
+
+#ifdef SONAVIA_HAVE_PULSEAUDIO
+#include "PulseAudioOutput.h"
+#endif
+
+AudioOutput *createAudioOutput(const QAudioFormat &format, QObject *parent)
+{
+#ifdef SONAVIA_HAVE_PULSEAUDIO
+    if (AudioOutput *output = PulseAudioOutput::create(format, parent))
+        return output;
+#endif
+    return createQtAudioOutput(format, parent);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QAudioFormat;
+class QIODevice;
+
+// Where a LoopingPlayer's samples are heard: a stream that pulls from a QIODevice as it needs
+// more, and tells how much of what it pulled has been heard.
+class AudioOutput : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Starts pulling from source, which outlives the output; held silent until resume() when
+    // paused is true. Samples appended later reach the output through the source's readyRead.
+    virtual void start(QIODevice *source, bool paused) = 0;
+    // Silences the output at once; what is queued stays and is heard on resume().
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+    // Bytes of the source heard so far: estimated between the sound server's reports, never
+    // going back.
+    virtual qint64 playedBytes() const = 0;
+
+signals:
+    // It cannot play (no sound server, the stream refused or lost). Sent from the event loop,
+    // so the owner may delete the output in answer.
+    void failed();
+};
+
+using AudioOutputFactory = std::function<AudioOutput *(const QAudioFormat &format, QObject *parent)>;
+
+// The output a sound plays through: a PulseAudio stream of its own where the build has
+// PulseAudio, else a QAudioSink.
+AudioOutput *createAudioOutput(const QAudioFormat &format, QObject *parent);
+// Always a QAudioSink: the portable output, and the fallback when the other fails.
+AudioOutput *createQtAudioOutput(const QAudioFormat &format, QObject *parent);

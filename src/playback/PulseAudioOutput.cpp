@@ -1,0 +1,273 @@
+#include "PulseAudioOutput.h"
+
+#include <QAudioFormat>
+#include <QCoreApplication>
+#include <QIODevice>
+
+#include <pulse/context.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
+
+namespace {
+
+// Four seconds queued, refilled a second at a time: the server then lets the sink run about
+// two seconds ahead and asks for more about once a second. (A shorter queue or longer refills
+// shrink the sink's lead and make it ask more often.)
+constexpr pa_usec_t queuedUsec = 4 * PA_USEC_PER_SEC;
+constexpr pa_usec_t refillUsec = PA_USEC_PER_SEC;
+// Between reports the time heard is interpolated; a report now and then mends the drift
+// between the sound card's clock and the system's.
+constexpr qint64 timingReportMs = 10000;
+
+bool sampleSpecOf(const QAudioFormat &format, pa_sample_spec *spec)
+{
+    switch (format.sampleFormat()) {
+    case QAudioFormat::UInt8: spec->format = PA_SAMPLE_U8; break;
+    case QAudioFormat::Int16: spec->format = PA_SAMPLE_S16NE; break;
+    case QAudioFormat::Int32: spec->format = PA_SAMPLE_S32NE; break;
+    case QAudioFormat::Float: spec->format = PA_SAMPLE_FLOAT32NE; break;
+    default: return false;
+    }
+    spec->rate = uint32_t(qMax(0, format.sampleRate()));
+    spec->channels = uint8_t(qBound(0, format.channelCount(), 255));
+    return format.channelCount() <= PA_CHANNELS_MAX && pa_sample_spec_valid(spec);
+}
+
+void drop(pa_operation *operation)
+{
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+class LoopLock {
+public:
+    explicit LoopLock(pa_threaded_mainloop *loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
+    ~LoopLock() { pa_threaded_mainloop_unlock(m_loop); }
+    LoopLock(const LoopLock &) = delete;
+    LoopLock &operator=(const LoopLock &) = delete;
+
+private:
+    pa_threaded_mainloop *m_loop;
+};
+
+} // namespace
+
+PulseAudioOutput *PulseAudioOutput::create(const QAudioFormat &format, QObject *parent)
+{
+    pa_sample_spec spec;
+    if (!sampleSpecOf(format, &spec))
+        return nullptr;
+    return new PulseAudioOutput(spec, parent);
+}
+
+PulseAudioOutput::PulseAudioOutput(const pa_sample_spec &spec, QObject *parent) : AudioOutput(parent), m_spec(spec)
+{
+    m_loop = pa_threaded_mainloop_new();
+    if (!m_loop)
+        return;
+    const QByteArray name = QCoreApplication::applicationName().toUtf8();
+    pa_proplist *properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, name.constData());
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
+    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), name.constData(), properties);
+    pa_proplist_free(properties);
+}
+
+PulseAudioOutput::~PulseAudioOutput()
+{
+    if (m_source)
+        m_source->disconnect(this);
+    // Stopping joins the audio thread; after that nothing else touches the stream.
+    if (m_running)
+        pa_threaded_mainloop_stop(m_loop);
+    if (m_stream) {
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+    }
+    if (m_context) {
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+    }
+    if (m_loop)
+        pa_threaded_mainloop_free(m_loop);
+}
+
+void PulseAudioOutput::start(QIODevice *source, bool paused)
+{
+    m_source = source;
+    m_paused = paused;
+    if (!m_context) {
+        fail();
+        return;
+    }
+    // Samples that arrive while the queue has room go out at once, from this thread.
+    connect(source, &QIODevice::readyRead, this, [this] {
+        LoopLock lock(m_loop);
+        fill();
+    });
+    pa_context_set_state_callback(m_context, &PulseAudioOutput::contextStateChanged, this);
+    // No autospawn: a desktop without a sound server gets the fallback output, not a daemon.
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 || pa_threaded_mainloop_start(m_loop) < 0) {
+        fail();
+        return;
+    }
+    m_running = true;
+}
+
+void PulseAudioOutput::contextStateChanged(pa_context *context, void *self)
+{
+    auto *output = static_cast<PulseAudioOutput *>(self);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        output->openStream();
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        output->fail();
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseAudioOutput::openStream()
+{
+    if (m_stream)
+        return;
+    m_stream = pa_stream_new(m_context, "Sound", &m_spec, nullptr);
+    if (!m_stream) {
+        fail();
+        return;
+    }
+    pa_stream_set_state_callback(m_stream, &PulseAudioOutput::streamStateChanged, this);
+    pa_stream_set_write_callback(m_stream, &PulseAudioOutput::streamWantsData, this);
+    pa_buffer_attr attributes;
+    attributes.maxlength = uint32_t(-1);
+    attributes.tlength = uint32_t(pa_usec_to_bytes(queuedUsec, &m_spec));
+    attributes.prebuf = uint32_t(pa_usec_to_bytes(refillUsec, &m_spec)); // starts with a second queued
+    attributes.minreq = uint32_t(pa_usec_to_bytes(refillUsec, &m_spec));
+    attributes.fragsize = uint32_t(-1);
+    // Timing is interpolated from reports asked for now and then: automatic reports would
+    // start again at a hundred a second after every write.
+    auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | (m_paused ? PA_STREAM_START_CORKED : 0));
+    if (pa_stream_connect_playback(m_stream, nullptr, &attributes, flags, nullptr, nullptr) < 0)
+        fail();
+}
+
+void PulseAudioOutput::streamStateChanged(pa_stream *stream, void *self)
+{
+    auto *output = static_cast<PulseAudioOutput *>(self);
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        output->applyPause(); // pause() or resume() may have come while the stream was opening
+        output->fill();
+        break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+        output->fail();
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseAudioOutput::streamWantsData(pa_stream *, size_t, void *self)
+{
+    static_cast<PulseAudioOutput *>(self)->fill();
+}
+
+bool PulseAudioOutput::streamReady() const
+{
+    return m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY;
+}
+
+void PulseAudioOutput::fill()
+{
+    if (!streamReady() || !m_source)
+        return;
+    size_t writable = pa_stream_writable_size(m_stream);
+    const size_t frame = pa_frame_size(&m_spec);
+    if (writable >= frame && (!m_timingAsked.isValid() || m_timingAsked.hasExpired(timingReportMs)))
+        askTiming();
+    while (writable >= frame) {
+        // Written in the server's own memory: the samples are copied once, from the loop.
+        void *buffer = nullptr;
+        size_t size = writable;
+        if (pa_stream_begin_write(m_stream, &buffer, &size) < 0 || !buffer) {
+            fail();
+            return;
+        }
+        const qint64 got = m_source->read(static_cast<char *>(buffer), qint64(qMin(size, writable)));
+        if (got <= 0) {
+            pa_stream_cancel_write(m_stream);
+            return;
+        }
+        if (pa_stream_write(m_stream, buffer, size_t(got), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+            fail();
+            return;
+        }
+        writable -= size_t(got);
+    }
+}
+
+void PulseAudioOutput::pause()
+{
+    setPaused(true);
+}
+
+void PulseAudioOutput::resume()
+{
+    setPaused(false);
+}
+
+void PulseAudioOutput::setPaused(bool paused)
+{
+    // The owner resumes at every loop step: only a change goes to the server.
+    if (!m_running) {
+        m_paused = paused;
+        return;
+    }
+    LoopLock lock(m_loop);
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    applyPause();
+}
+
+void PulseAudioOutput::applyPause()
+{
+    if (!streamReady())
+        return;
+    drop(pa_stream_cork(m_stream, m_paused ? 1 : 0, nullptr, nullptr));
+    askTiming();
+}
+
+void PulseAudioOutput::askTiming()
+{
+    drop(pa_stream_update_timing_info(m_stream, nullptr, nullptr));
+    m_timingAsked.start();
+}
+
+qint64 PulseAudioOutput::playedBytes() const
+{
+    if (!m_running)
+        return 0;
+    LoopLock lock(m_loop);
+    pa_usec_t played = 0;
+    if (!streamReady() || pa_stream_get_time(m_stream, &played) < 0)
+        return 0;
+    return qint64(pa_usec_to_bytes(played, &m_spec));
+}
+
+void PulseAudioOutput::fail()
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    // From the event loop of the output's thread, so the owner may delete it in answer.
+    QMetaObject::invokeMethod(this, &AudioOutput::failed, Qt::QueuedConnection);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "AudioOutput.h"
+
+#include <QElapsedTimer>
+
+#include <pulse/sample.h>
+
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
+
+// A PulseAudio playback stream of its own, fed by PulseAudio's own small event loop on an
+// audio thread, so steady playback never wakes the app's event loop.
+//
+// Four seconds are queued on the server and refilled a second at a time; the audio thread
+// wakes about once a second and reads the source there (SampleLoop locks its samples for
+// that). Pausing corks the stream, which silences it at once however much is queued.
+//
+// Every pa_* call outside the audio thread holds the loop's lock.
+class PulseAudioOutput final : public AudioOutput {
+    Q_OBJECT
+public:
+    // nullptr where the format has no PulseAudio sample layout.
+    static PulseAudioOutput *create(const QAudioFormat &format, QObject *parent = nullptr);
+    ~PulseAudioOutput() override;
+
+    void start(QIODevice *source, bool paused) override;
+    void pause() override;
+    void resume() override;
+    qint64 playedBytes() const override;
+
+private:
+    PulseAudioOutput(const pa_sample_spec &spec, QObject *parent);
+
+    // On the audio thread:
+    static void contextStateChanged(pa_context *context, void *self);
+    static void streamStateChanged(pa_stream *stream, void *self);
+    static void streamWantsData(pa_stream *stream, size_t bytes, void *self);
+    void openStream();
+    // Either thread, the lock held:
+    bool streamReady() const;
+    void applyPause();
+    void fill();
+    void askTiming();
+    void fail();
+
+    void setPaused(bool paused);
+
+    pa_sample_spec m_spec;
+    pa_threaded_mainloop *m_loop = nullptr;
+    pa_context *m_context = nullptr;
+    pa_stream *m_stream = nullptr;
+    QIODevice *m_source = nullptr;
+    QElapsedTimer m_timingAsked;
+    bool m_running = false;
+    bool m_paused = false;
+    bool m_failed = false;
+};

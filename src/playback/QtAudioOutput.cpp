@@ -1,0 +1,49 @@
+#include "QtAudioOutput.h"
+
+#include <QAudioSink>
+#include <QMediaDevices>
+
+QtAudioOutput::QtAudioOutput(const QAudioFormat &format, QObject *parent) : AudioOutput(parent), m_format(format)
+{
+}
+
+QtAudioOutput::~QtAudioOutput()
+{
+    if (m_sink)
+        m_sink->stop();
+}
+
+void QtAudioOutput::start(QIODevice *source, bool paused)
+{
+    m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), m_format, this);
+    m_sink->setBufferSize(m_format.bytesForDuration(500000));
+    connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+        if (state == QAudio::StoppedState && m_sink->error() == QAudio::OpenError)
+            QMetaObject::invokeMethod(this, &AudioOutput::failed, Qt::QueuedConnection);
+    });
+    m_sink->start(source);
+    if (paused)
+        m_sink->suspend();
+}
+
+void QtAudioOutput::pause()
+{
+    if (m_sink)
+        m_sink->suspend();
+}
+
+void QtAudioOutput::resume()
+{
+    if (m_sink && m_sink->state() == QAudio::SuspendedState)
+        m_sink->resume();
+}
+
+qint64 QtAudioOutput::playedBytes() const
+{
+    return m_sink ? m_format.bytesForDuration(m_sink->processedUSecs()) : 0;
+}
+
+AudioOutput *createQtAudioOutput(const QAudioFormat &format, QObject *parent)
+{
+    return new QtAudioOutput(format, parent);
+}
