@@ -154,6 +154,17 @@ public:
     qint64 playedBytes() const override { return 0; }
 };
 
+// An output whose progress the test sets: it reads nothing and has heard what it is told.
+class ScriptedOutput final : public AudioOutput {
+public:
+    using AudioOutput::AudioOutput;
+    void start(QIODevice *, bool) override {}
+    void pause() override {}
+    void resume() override {}
+    qint64 playedBytes() const override { return played; }
+    qint64 played = 0;
+};
+
 AudioOutputFactory outputNamed(const QString &name)
 {
     if (name == QLatin1String("QAudioSink"))
@@ -185,6 +196,7 @@ private slots:
     void playsAndLoopsWithIsPlayingTrueAfterTheSeam_data();
     void playsAndLoopsWithIsPlayingTrueAfterTheSeam();
     void pauseCorksTheStreamWhateverIsQueued();
+    void seamsAreToldByWhatWasHeard();
     void aStreamWithNoServerFailsOnce();
     void tooBigForTheCapStreamsAndLoopsBySeeking();
     void aSlowServerPlaysOnAsTheSamplesArrive();
@@ -296,6 +308,41 @@ void PlaybackRealTest::pauseCorksTheStreamWhateverIsQueued()
     audio.player()->play();
     QTRY_COMPARE_WITH_TIMEOUT(corked(), QStringLiteral("no"), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(player->wraps() > wrapsWhilePaused, 10000);
+}
+
+void PlaybackRealTest::seamsAreToldByWhatWasHeard()
+{
+    ScriptedOutput *output = nullptr;
+    const QString file = QDir(TestServers::httpRoot()).filePath(QStringLiteral("playback-tone.wav"));
+    LoopingPlayer player(QUrl::fromLocalFile(file), LoopingPlayer::defaultMaxSampleBytes,
+                         [&output](const QAudioFormat &, QObject *parent) { return output = new ScriptedOutput(parent); });
+    int ends = 0;
+    connect(&player, &StreamingPlayer::endOfItem, this, [&ends] { ++ends; });
+    player.play();
+    QTRY_COMPARE_WITH_TIMEOUT(player.mode(), LoopingPlayer::Mode::Looping, 10000);
+    QVERIFY(output);
+    const qint64 pass = player.sampleBytes();
+    const qint64 tenMs = 441 * 4;
+
+    // play() looks at what was heard at once; the timer would otherwise look when it is due.
+    output->played = pass - 5 * tenMs;
+    player.play();
+    QCOMPARE(ends, 0);
+    output->played = pass;
+    player.play();
+    QCOMPARE(ends, 1);
+    output->played = 3 * pass + tenMs; // two more seams heard at once, told one by one
+    player.play();
+    QCOMPARE(ends, 3);
+    QCOMPARE(player.wraps(), 3);
+
+    // Nothing is told while paused; play tells what was missed.
+    player.pause();
+    output->played = 5 * pass;
+    QTest::qWait(100);
+    QCOMPARE(ends, 3);
+    player.play();
+    QCOMPARE(ends, 5);
 }
 
 void PlaybackRealTest::aStreamWithNoServerFailsOnce()
