@@ -3,6 +3,7 @@
 #include "AudioOutput.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <pulse/sample.h>
 
@@ -51,7 +52,8 @@ private:
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
-    QIODevice *m_source = nullptr;
+    // A failed output waits for its deletion from the event loop and may outlive the source.
+    QPointer<QIODevice> m_source;
     QElapsedTimer m_timingAsked;
     bool m_running = false;
     bool m_paused = false;
