@@ -47,6 +47,14 @@ measure() {
 "$BENCH_PLAYBACK" play looping "$tone" 0.5 >/dev/null 2>&1
 measure "looping player" "$BENCH_PLAYBACK" play looping "$tone" "$run"
 measure "paplay" paplay --device="$BENCH_SINK" "$long"
+# The same with a sound of the pack (48 s, so no seam in the window, but decoded from MP3 and
+# with the stream's first seconds in it), against paplay playing it decoded by ffmpeg.
+pack=$(cd "$(dirname "$0")/.." && pwd)/assets/sounds/Brown+Noise.mp3
+ffmpeg -loglevel error -y -i "$pack" -ar 44100 -ac 2 "$BENCH_WORK/pack.wav"
+looping "pack sound" "$BENCH_PLAYBACK" play looping "$pack" "$run"
+looping "paplay, pack sound" paplay --device="$BENCH_SINK" "$BENCH_WORK/pack.wav"
+awk -v a="$(cat "$BENCH_WORK/pack sound.looping")" -v b="$(cat "$BENCH_WORK/paplay, pack sound.looping")" \
+  'BEGIN { if (b > 0) printf "pack sound: %.2f ms vs paplay %.2f ms over %d s, ratio %.2f\n", a / 1e6, b / 1e6, '"$seconds"', a / b }'
 awk -v a="$(cat "$BENCH_WORK/looping player.total")" -v b="$(cat "$BENCH_WORK/paplay.total")" \
   'BEGIN { if (b > 0) printf "whole-run ratio, start-up included: %.2f\n", a / b }'
 awk -v a="$(cat "$BENCH_WORK/looping player.looping")" -v b="$(cat "$BENCH_WORK/paplay.looping")" \
