@@ -10,6 +10,17 @@
 #include <QFile>
 
 #include <algorithm>
+#include <climits>
+
+namespace {
+
+// How long bytes of the format last, in milliseconds (QAudioFormat counts bytes in 32 bits).
+qint64 msForBytes(const QAudioFormat &format, qint64 bytes)
+{
+    return format.durationForBytes(qint32(std::clamp<qint64>(bytes, 0, INT_MAX))) / 1000;
+}
+
+} // namespace
 
 LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, AudioOutputFactory makeOutput, QObject *parent)
     : StreamingPlayer(item, parent), m_makeOutput(std::move(makeOutput)), m_maxSampleBytes(maxSampleBytes)
@@ -207,8 +218,7 @@ void LoopingPlayer::deliverHeardWraps()
         return;
     }
     const qint64 ahead = m_passOrigin + (m_passesHeard + 1) * length - heard;
-    const qint64 aheadMs = m_format.durationForBytes(qint32(qMin<qint64>(ahead, INT_MAX))) / 1000;
-    m_wrapTimer.start(int(std::clamp<qint64>(aheadMs + 1, 1, 60000)));
+    m_wrapTimer.start(int(std::clamp<qint64>(msForBytes(m_format, ahead) + 1, 1, 60000)));
 }
 
 void LoopingPlayer::wrapped()
@@ -222,7 +232,7 @@ void LoopingPlayer::wrapped()
 
 void LoopingPlayer::switchToStreaming()
 {
-    const qint64 playedMs = m_output ? m_format.durationForBytes(qint32(qMin<qint64>(m_output->playedBytes(), INT_MAX))) / 1000 : 0;
+    const qint64 playedMs = m_output ? msForBytes(m_format, m_output->playedBytes()) : 0;
     m_decoder->stop();
     delete m_output;
     m_output = nullptr;
