@@ -1,0 +1,8 @@
+#include "platform/LogCategories.h"
+
+// QtWarningMsg as the threshold keeps debug and info lines off until a rule turns them on.
+Q_LOGGING_CATEGORY(lcPlayback, "sonavia.playback", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcCatalogue, "sonavia.catalogue", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcMpris, "sonavia.mpris", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcNotifications, "sonavia.notifications", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcUi, "sonavia.ui", QtWarningMsg)

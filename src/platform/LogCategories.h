@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// One category per subsystem, all off by default. A developer turns them on with
+// QT_LOGGING_RULES, e.g. QT_LOGGING_RULES="sonavia.playback.debug=true;sonavia.mpris.debug=true".
+// They carry diagnostics only: the console lines that the app prints by design go through Console.
+Q_DECLARE_LOGGING_CATEGORY(lcPlayback)
+Q_DECLARE_LOGGING_CATEGORY(lcCatalogue)
+Q_DECLARE_LOGGING_CATEGORY(lcMpris)
+Q_DECLARE_LOGGING_CATEGORY(lcNotifications)
+Q_DECLARE_LOGGING_CATEGORY(lcUi)
