@@ -1,7 +1,9 @@
 #include "app/AppConfig.h"
+#include "app/SingleInstance.h"
 #include "app/SonaviaApp.h"
 
 #include <QCommandLineParser>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -46,7 +48,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("sonavia"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Sonavia"));
     QGuiApplication::setApplicationVersion(QStringLiteral(SONAVIA_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("sonavia"));
+    QGuiApplication::setDesktopFileName(SingleInstance::DefaultServiceName);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/AppIcon1.png")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
@@ -61,9 +63,17 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // A second launch with the same preferences shows the running window instead of a new one.
+    SingleInstance instance(QDBusConnection::sessionBus(), config.settingsFile);
+    if (instance.claim() == SingleInstance::Claim::AlreadyRunning) {
+        instance.activateRunning();
+        return 0;
+    }
+
     SonaviaApp sonavia(std::move(config));
     QQmlApplicationEngine engine;
     if (!sonavia.start(engine))
         return 1;
+    QObject::connect(&instance, &SingleInstance::activationRequested, &sonavia, &SonaviaApp::raiseWindow);
     return QGuiApplication::exec();
 }

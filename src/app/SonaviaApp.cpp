@@ -1,5 +1,7 @@
 #include "SonaviaApp.h"
 
+#include "platform/LogCategories.h"
+
 #include "LaunchStep.h"
 #include "SplashController.h"
 #include "ViewDataModel.h"
@@ -94,13 +96,9 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     if (!window)
         return false;
     static_cast<DesktopAppLifecycle *>(m_lifecycle.get())->watchWindow(window);
+    m_window = window;
     // Opening a notification brings the window to the front.
-    connect(m_notificationCenter.get(), &NotificationCenter::activationRequested, window, [window] {
-        if (window->visibility() == QWindow::Minimized || !window->isVisible())
-            window->showNormal();
-        window->raise();
-        window->requestActivate();
-    });
+    connect(m_notificationCenter.get(), &NotificationCenter::activationRequested, this, &SonaviaApp::raiseWindow);
     if (!m_config.screenshotFile.isEmpty())
         scheduleScreenshot(window);
     // The root content has appeared once its first frame is on screen.
@@ -147,4 +145,15 @@ void SonaviaApp::scheduleScreenshot(QQuickWindow *window)
             qWarning("Could not save the screenshot to %s", qPrintable(m_config.screenshotFile));
         QGuiApplication::exit(image.isNull() ? 1 : 0);
     });
+}
+
+void SonaviaApp::raiseWindow()
+{
+    if (!m_window)
+        return;
+    if (m_window->visibility() == QWindow::Minimized || !m_window->isVisible())
+        m_window->showNormal();
+    m_window->raise();
+    m_window->requestActivate();
+    qCInfo(lcUi) << "window raised";
 }

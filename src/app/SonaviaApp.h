@@ -17,6 +17,8 @@
 #include "timer/TimerController.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QUrl>
 #include <qqmlintegration.h>
 
@@ -82,6 +84,8 @@ public:
     // Runs once per process.
     void rootAppeared();
     Q_INVOKABLE void openUrl(const QUrl &url);
+    // Shows the window in front: asked by a notification, the media controls or a second launch.
+    void raiseWindow();
 
 signals:
     void splashScreenChanged();
@@ -92,6 +96,7 @@ private:
 
     AppConfig m_config;
     AppDelegate m_appDelegate;
+    QPointer<QQuickWindow> m_window;
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<Console> m_console;
     std::unique_ptr<KeyValueStore> m_store;

@@ -1,0 +1,76 @@
+#include "SingleInstance.h"
+
+#include "platform/LogCategories.h"
+
+#include <QCryptographicHash>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QFileInfo>
+
+const QString SingleInstance::DefaultServiceName = QStringLiteral("org.sonavia.Sonavia");
+const QString SingleInstance::ObjectPath = QStringLiteral("/org/sonavia/Sonavia");
+
+SingleInstance::SingleInstance(const QDBusConnection &bus, const QString &settingsFile, QObject *parent)
+    : QObject(parent)
+    , m_bus(bus)
+    , m_serviceName(serviceNameFor(settingsFile))
+{
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_owned) {
+        m_bus.unregisterObject(ObjectPath);
+        m_bus.unregisterService(m_serviceName);
+    }
+}
+
+QString SingleInstance::serviceNameFor(const QString &settingsFile)
+{
+    if (settingsFile.isEmpty())
+        return DefaultServiceName;
+    // A bus name element is letters, digits and "_", and must not start with a digit.
+    const QByteArray digest = QCryptographicHash::hash(QFileInfo(settingsFile).absoluteFilePath().toUtf8(),
+                                                       QCryptographicHash::Sha256)
+                                  .toHex()
+                                  .left(16);
+    return DefaultServiceName + QStringLiteral(".File_") + QString::fromLatin1(digest);
+}
+
+SingleInstance::Claim SingleInstance::claim()
+{
+    if (!m_bus.isConnected() || !m_bus.interface())
+        return Claim::NoBus;
+    // The object first, so that a second launch never finds the name without the method.
+    m_bus.registerObject(ObjectPath, this, QDBusConnection::ExportScriptableSlots);
+    const auto reply = m_bus.interface()->registerService(m_serviceName, QDBusConnectionInterface::DontQueueService,
+                                                          QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+        m_owned = true;
+        return Claim::First;
+    }
+    m_bus.unregisterObject(ObjectPath);
+    if (!reply.isValid()) {
+        qCWarning(lcUi) << "single instance: the bus refused the name:" << reply.error().message();
+        return Claim::NoBus;
+    }
+    return Claim::AlreadyRunning;
+}
+
+bool SingleInstance::activateRunning()
+{
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(m_serviceName, ObjectPath, DefaultServiceName, QStringLiteral("Activate"));
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        qCWarning(lcUi) << "single instance: the running app did not answer:" << reply.errorMessage();
+        return false;
+    }
+    return true;
+}
+
+void SingleInstance::Activate()
+{
+    qCInfo(lcUi) << "activation requested by another launch";
+    emit activationRequested();
+}

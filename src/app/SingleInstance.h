@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+
+// One running app per preferences file. The first launch owns a name on the session bus and
+// serves Activate() there; a later launch with the same preferences asks that owner to show its
+// window and ends, so it never counts a launch or writes the file a second time. With no
+// session bus every launch runs on its own, as before.
+class SingleInstance : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.sonavia.Sonavia")
+public:
+    static const QString DefaultServiceName; // "org.sonavia.Sonavia", the launcher id
+    static const QString ObjectPath;
+
+    enum class Claim { First, AlreadyRunning, NoBus };
+
+    // settingsFile: the preferences file this launch uses; empty for the default one.
+    SingleInstance(const QDBusConnection &bus, const QString &settingsFile, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // The bus name of the instance for a preferences file: the launcher id for the default file,
+    // the launcher id and a digest of the file's absolute path for any other.
+    static QString serviceNameFor(const QString &settingsFile);
+
+    Claim claim();
+    // Asks the running instance to show its window; true when it answered.
+    bool activateRunning();
+
+public slots:
+    Q_SCRIPTABLE void Activate();
+
+signals:
+    void activationRequested();
+
+private:
+    QDBusConnection m_bus;
+    QString m_serviceName;
+    bool m_owned = false;
+};

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The installed app: `cmake --install` into a temporary prefix puts the launcher, the AppStream
+# file and the icons where the desktop looks for them, both validators accept them, and the
+# installed binary, run with the source and build trees hidden, starts and draws its covers.
+# Usage: installed_app.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1 src=$2
+id=org.sonavia.Sonavia
+work=$(mktemp -d /tmp/sonavia-install.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for f in bin/sonavia share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/64x64/apps/$id.png \
+         share/icons/hicolor/128x128/apps/$id.png; do
+  [ -e "$prefix/$f" ] || fail "not installed: $f"
+done
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 \
+  || { cat "$work/appstream.log" >&2; fail "appstreamcli validate"; }
+/usr/bin/python3 - "$prefix/share/icons/hicolor" "$id" <<'PY' || fail "icon sizes"
+import sys
+from PIL import Image
+root, app = sys.argv[1:]
+for size in (64, 128):
+    with Image.open(f"{root}/{size}x{size}/apps/{app}.png") as im:
+        assert im.size == (size, size), (size, im.size)
+PY
+
+# Run the installed copy with both trees out of reach: whatever it reads must come from itself.
+printf '[General]\nOnBoaerding=false\n' >"$work/prefs.ini"
+shot=$work/shot.png
+command -v unshare >/dev/null && [ "$(id -u)" = 0 ] || fail "needs root and unshare to hide the source tree"
+unshare -m sh -c '
+  mount -t tmpfs none "$1" && mount -t tmpfs none "$2" &&
+  exec "$3/bin/sonavia" -platform offscreen --settings "$4" --screenshot "$5" --screenshot-after 7000
+' sh "$src" "$build" "$prefix" "$work/prefs.ini" "$shot" >"$work/app.log" 2>&1 \
+  || { cat "$work/app.log" >&2; fail "the installed app did not run"; }
+[ -s "$shot" ] || fail "no screenshot"
+
+# The first cover of the grid lies below the greeting: it must hold a picture, not the card's
+# plain fill that stands there when no picture arrived.
+/usr/bin/python3 - "$shot" <<'PY' || { cp "$shot" "${SONAVIA_TEST_OUTPUT:-/tmp}/installed-app.png" 2>/dev/null; fail "the cover area is empty"; }
+import sys
+from PIL import Image, ImageStat
+with Image.open(sys.argv[1]) as im:
+    w, h = im.size
+    area = im.convert("L").crop((int(w * 0.12), int(h * 0.27), int(w * 0.42), int(h * 0.5)))
+    spread = ImageStat.Stat(area).stddev[0]
+    print(f"cover area spread {spread:.1f}")
+    sys.exit(0 if spread > 15 else 1)
+PY
+echo "installed app: ok"
