@@ -10,8 +10,8 @@ Window {
 
     width: 390
     height: 844
-    minimumWidth: 320
-    minimumHeight: 560
+    minimumWidth: 360
+    minimumHeight: 640
     visible: true
     title: qsTr("Sonavia")
     color: Theme.background

@@ -97,6 +97,9 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
         return false;
     static_cast<DesktopAppLifecycle *>(m_lifecycle.get())->watchWindow(window);
     m_window = window;
+    m_windowPlacement = std::make_unique<WindowPlacement>(m_store.get(), m_clock.get());
+    m_windowPlacement->manage(window);
+    connect(qApp, &QCoreApplication::aboutToQuit, m_windowPlacement.get(), &WindowPlacement::save);
     // Opening a notification brings the window to the front.
     connect(m_notificationCenter.get(), &NotificationCenter::activationRequested, this, &SonaviaApp::raiseWindow);
     if (!m_config.screenshotFile.isEmpty())

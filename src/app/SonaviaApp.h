@@ -3,6 +3,7 @@
 #include "AppConfig.h"
 #include "AppDelegate.h"
 #include "SplashController.h"
+#include "WindowPlacement.h"
 
 #include "breathing/BreathingController.h"
 #include "catalogue/CoverNetworkFactory.h"
@@ -97,6 +98,7 @@ private:
     AppConfig m_config;
     AppDelegate m_appDelegate;
     QPointer<QQuickWindow> m_window;
+    std::unique_ptr<WindowPlacement> m_windowPlacement;
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<Console> m_console;
     std::unique_ptr<KeyValueStore> m_store;
