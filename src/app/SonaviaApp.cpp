@@ -120,6 +120,9 @@ void SonaviaApp::rootAppeared()
     // The media controls go on the bus only now, after the first frame, since claiming a bus
     // name is a round trip that the splash need not wait for.
     m_mpris->registerOn(QDBusConnection::sessionBus());
+    // Whether mail can be sent is asked when "Report a Bug" is tapped and when the share sheet
+    // opens; the answer takes a process to find, so it is looked up now, in the background.
+    m_urlOpener->lookUpScheme(QStringLiteral("mailto"));
     m_vm->fetchSounds();
 }
 
