@@ -18,7 +18,8 @@ void DesktopAppLifecycle::watchWindow(QWindow *window)
     window->installEventFilter(this);
     // A window not shown yet is starting, not away: its first showing is no return.
     const bool focused = m_applicationState == Qt::ApplicationActive;
-    m_presence = window->isVisible() && focused ? Presence::Active : Presence::Inactive;
+    m_shownOnce = window->isVisible();
+    m_presence = m_shownOnce && focused ? Presence::Active : Presence::Inactive;
 }
 
 bool DesktopAppLifecycle::eventFilter(QObject *watched, QEvent *event)
@@ -41,6 +42,10 @@ void DesktopAppLifecycle::update()
     if (m_ending || !m_window)
         return;
     const bool shown = m_window->isVisible() && m_window->visibility() != QWindow::Minimized;
+    // A window not shown yet is starting, not away.
+    m_shownOnce = m_shownOnce || shown;
+    if (!m_shownOnce)
+        return;
     if (!shown)
         moveTo(Presence::Background);
     else
@@ -53,10 +58,19 @@ void DesktopAppLifecycle::moveTo(Presence next)
     if (next == previous)
         return;
     m_presence = next;
-    if (previous == Presence::Active)
+    if (next == Presence::Active)
+        m_resigned = false;
+    // Every trip to the background resigns first, once: a window hidden without ever having
+    // had the focus (no window manager, or focus elsewhere since it came back) resigns as it
+    // goes, one that lost the focus before has resigned already.
+    if (previous == Presence::Active || (next == Presence::Background && !m_resigned)) {
+        m_resigned = true;
         emit willResignActive();
-    if (next == Presence::Background)
+    }
+    if (next == Presence::Background) {
         emit didEnterBackground();
-    else if (previous == Presence::Background)
+    } else if (previous == Presence::Background) {
+        m_resigned = false;
         emit willEnterForeground();
+    }
 }

@@ -29,8 +29,8 @@ signals:
 
 // Derives the events from Qt's application state and the main window's visibility. The window
 // is active (shown and focused), inactive (shown, focus elsewhere) or in the background (hidden
-// or minimised); each event is sent once per edge, so a focus loss followed by a hide resigns
-// once. Closing the window or quitting is the end of the process, not a trip to the background:
+// or minimised); each event is sent once per edge, and every trip to the background resigns
+// exactly once before it, so a focus loss followed by a hide resigns once. Closing the window or quitting is the end of the process, not a trip to the background:
 // from then on nothing is sent.
 class DesktopAppLifecycle final : public AppLifecycle {
     Q_OBJECT
@@ -52,5 +52,8 @@ private:
     QPointer<QWindow> m_window;
     Qt::ApplicationState m_applicationState;
     Presence m_presence = Presence::Inactive;
+    // willResignActive was sent and the window has been neither active nor back since.
+    bool m_resigned = false;
+    bool m_shownOnce = false;
     bool m_ending = false;
 };

@@ -124,6 +124,22 @@ private slots:
         QCOMPARE(m_recorder->take(), QStringList{QStringLiteral("foreground")});
     }
 
+    void aWindowThatNeverHadTheFocusStillResignsWhenHidden()
+    {
+        // No window manager gives the window the focus: every hide still resigns once. (No
+        // event processing here, so the offscreen platform's own activation cannot come in.)
+        focus(false);
+        m_window->show();
+        QCOMPARE(m_recorder->take(), QStringList());
+        for (int trip = 0; trip < 2; ++trip) {
+            m_window->hide();
+            QCOMPARE(m_recorder->take(), (QStringList{QStringLiteral("resign"), QStringLiteral("background")}));
+            m_window->show();
+            focus(false);
+            QCOMPARE(m_recorder->take(), QStringList{QStringLiteral("foreground")});
+        }
+    }
+
     void closingTheWindowIsNoTripToTheBackground()
     {
         shownAndFocused();
