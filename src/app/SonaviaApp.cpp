@@ -28,7 +28,6 @@
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTimer>
 
 SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
@@ -46,8 +45,8 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     // The launch callback runs before any content exists, so before any catalogue read.
     m_appDelegate.didFinishLaunching(m_config, m_network.get());
 
-    m_vm = std::make_unique<ViewModel>(m_appDelegate.database(), m_console.get());
     m_addressRule = std::make_unique<SoundAddressRule>(m_config.soundBase);
+    m_vm = std::make_unique<ViewModel>(m_appDelegate.database(), m_console.get(), m_addressRule.get());
     m_reviewPrompt = std::make_unique<ReviewPrompt>(
         m_store.get(), m_console.get(), m_storeReview.get(),
         ReviewPrompt::makeVersionLabel(QStringLiteral(SONAVIA_VERSION), QStringLiteral(SONAVIA_BUILD_NUMBER)));
@@ -55,18 +54,19 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_splash = std::make_unique<SplashController>(m_clock.get(), m_store.get(), m_haptics.get());
     connect(m_splash.get(), &SplashController::mainContentRequested, this, &SonaviaApp::presentMainContent);
     m_mediaSession = std::make_unique<MediaSession>();
-    m_coverLoader = std::make_unique<NetworkCoverLoader>(m_network.get());
+    // One cover network (size cap, timeout, disk cache) for the grid, the player and the media
+    // controls: the QML engine's managers and the media controls' loader are all made by it.
+    m_coverNetwork = std::make_unique<CoverNetworkFactory>();
+    m_coverLoader = std::make_unique<NetworkCoverLoader>(m_coverNetwork->create(this), m_coverNetwork->maxBodyBytes());
     m_audioPlayer = std::make_unique<AudioPlayer>(loopingPlayerFactory(), m_mediaSession.get(), m_coverLoader.get());
-    m_mpris = std::make_unique<MprisService>(m_mediaSession.get(), m_audioPlayer.get(), m_console.get(),
-                                             QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/covers"));
+    m_mpris = std::make_unique<MprisService>(m_mediaSession.get(), m_console.get(), m_coverNetwork->cacheDirectory());
     m_notificationCenter = std::make_unique<DesktopNotificationCenter>(
         m_clock.get(), m_lifecycle.get(), m_console.get(), QDBusConnection::sessionBus());
     m_timer = std::make_unique<TimerController>(m_clock.get(), m_console.get(), m_store.get(), m_lifecycle.get(),
                                                 m_notificationCenter.get());
     m_breathing = std::make_unique<BreathingController>(m_clock.get(), m_haptics.get());
     m_home = std::make_unique<HomeController>(m_store.get(), m_clock.get(), m_console.get(), m_vm.get(),
-                                              m_addressRule.get(), m_audioPlayer.get());
-    m_coverNetwork = std::make_unique<CoverNetworkFactory>();
+                                              m_audioPlayer.get());
     m_mailComposer = std::make_unique<DesktopMailComposer>(m_urlOpener.get());
     m_shareService = std::make_unique<DesktopShareService>(m_urlOpener.get());
     m_settings = std::make_unique<SettingsController>(
@@ -121,6 +121,9 @@ void SonaviaApp::rootAppeared()
     // The media controls go on the bus only now, after the first frame, since claiming a bus
     // name is a round trip that the splash need not wait for.
     m_mpris->registerOn(QDBusConnection::sessionBus());
+    // Whether mail can be sent is asked when "Report a Bug" is tapped and when the share sheet
+    // opens; the answer takes a process to find, so it is looked up now, in the background.
+    m_urlOpener->lookUpScheme(QStringLiteral("mailto"));
     m_vm->fetchSounds();
 }
 

@@ -49,7 +49,6 @@ class SonaviaApp : public QObject {
     QML_UNCREATABLE("Made by main")
     Q_PROPERTY(bool splashScreen READ splashScreen NOTIFY splashScreenChanged)
     Q_PROPERTY(ViewModel *vm READ vm CONSTANT)
-    Q_PROPERTY(SoundAddressRule *addressRule READ addressRule CONSTANT)
     Q_PROPERTY(SplashController *splash READ splash CONSTANT)
     Q_PROPERTY(Haptics *haptics READ haptics CONSTANT)
     Q_PROPERTY(StoreReview *storeReview READ storeReview CONSTANT)
@@ -69,7 +68,6 @@ public:
 
     bool splashScreen() const { return m_splashScreen; }
     ViewModel *vm() const { return m_vm.get(); }
-    SoundAddressRule *addressRule() const { return m_addressRule.get(); }
     SplashController *splash() const { return m_splash.get(); }
     Haptics *haptics() const { return m_haptics.get(); }
     StoreReview *storeReview() const;
@@ -107,12 +105,14 @@ private:
     std::unique_ptr<Haptics> m_haptics;
     std::unique_ptr<StoreReview> m_storeReview;
     std::unique_ptr<AppLifecycle> m_lifecycle;
-    std::unique_ptr<ViewModel> m_vm;
     std::unique_ptr<SoundAddressRule> m_addressRule;
+    std::unique_ptr<ViewModel> m_vm;
     std::unique_ptr<ReviewPrompt> m_reviewPrompt;
     std::unique_ptr<LaunchStep> m_launchStep;
     std::unique_ptr<SplashController> m_splash;
     std::unique_ptr<MediaSession> m_mediaSession;
+    // The covers' network side for the QML engine and the media controls; outlives the engine.
+    std::unique_ptr<CoverNetworkFactory> m_coverNetwork;
     std::unique_ptr<NetworkCoverLoader> m_coverLoader;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
     std::unique_ptr<NotificationCenter> m_notificationCenter;
@@ -120,8 +120,6 @@ private:
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<BreathingController> m_breathing;
     std::unique_ptr<HomeController> m_home;
-    // The QML engine's network side (covers through a disk cache); outlives the engine.
-    std::unique_ptr<CoverNetworkFactory> m_coverNetwork;
     std::unique_ptr<MailComposer> m_mailComposer;
     std::unique_ptr<ShareService> m_shareService;
     std::unique_ptr<SettingsController> m_settings;

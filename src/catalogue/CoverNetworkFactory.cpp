@@ -1,5 +1,7 @@
 #include "CoverNetworkFactory.h"
 
+#include "platform/LogCategories.h"
+
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -51,12 +53,20 @@ protected:
         const qint64 limit = m_maxBodyBytes;
         connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit] {
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            if (length.isValid() && length.toLongLong() > limit)
+            if (length.isValid() && length.toLongLong() > limit) {
+                qCDebug(lcCatalogue) << "Cover dropped: announced" << length.toLongLong() << "bytes, over" << limit << reply->url();
                 reply->abort();
+            }
         });
         connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64) {
-            if (received > limit)
+            if (received > limit) {
+                qCDebug(lcCatalogue) << "Cover dropped: over" << limit << "bytes" << reply->url();
                 reply->abort();
+            }
+        });
+        // Timeouts, refusals and missing pictures: the picture stays empty, with no word on screen.
+        connect(reply, &QNetworkReply::errorOccurred, reply, [reply] {
+            qCDebug(lcCatalogue) << "Cover not loaded:" << reply->url() << reply->errorString();
         });
         return reply;
     }

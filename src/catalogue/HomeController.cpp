@@ -1,24 +1,23 @@
 #include "HomeController.h"
 
-#include "SoundAddressRule.h"
 #include "ViewModel.h"
 
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/KeyValueStore.h"
+#include "platform/LogCategories.h"
 #include "playback/AudioPlayer.h"
-#include "playback/StreamingPlayer.h"
+#include "playback/MediaSession.h"
 
 #include <QLocale>
 
 HomeController::HomeController(KeyValueStore *store, Clock *clock, Console *console, ViewModel *vm,
-                               SoundAddressRule *addressRule, AudioPlayer *audiovm, QObject *parent)
+                               AudioPlayer *audiovm, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_clock(clock)
     , m_console(console)
     , m_vm(vm)
-    , m_addressRule(addressRule)
     , m_audiovm(audiovm)
 {
     connect(m_store, &KeyValueStore::valueChanged, this, [this](const QString &key) {
@@ -55,25 +54,17 @@ QVariant HomeController::sound() const
 {
     if (!m_hasSound)
         return {};
-    return QVariantMap{{QStringLiteral("id"), m_soundId}, {QStringLiteral("nameSound"), m_soundName}};
+    return QVariantMap{{QStringLiteral("id"), m_sound.sound.id}, {QStringLiteral("nameSound"), m_sound.sound.nameSound}};
 }
 
-QUrl HomeController::coverAddress() const
-{
-    return m_hasSound ? m_addressRule->coverAddress(m_soundName) : QUrl();
-}
-
-bool HomeController::canPlay() const
-{
-    return m_hasSound && !m_addressRule->audioAddress(m_soundName).isEmpty();
-}
-
-void HomeController::open(const QString &id, const QString &nameSound)
+void HomeController::open(int row)
 {
     if (playerShown())
         return;
-    m_soundId = id;
-    m_soundName = nameSound;
+    const SoundListModel::Entry *entry = m_vm->sounds()->entry(row);
+    if (!entry)
+        return;
+    m_sound = *entry;
     m_hasSound = true;
     emit soundChanged();
     setShowplayer(true);
@@ -87,8 +78,7 @@ void HomeController::close()
         return;
     setShowplayer(false);
     m_hasSound = false;
-    m_soundId.clear();
-    m_soundName.clear();
+    m_sound = {};
     emit soundChanged();
     emit playerShownChanged();
     m_audiovm->stop();
@@ -97,15 +87,15 @@ void HomeController::close()
 
 void HomeController::playPause()
 {
-    if (!playerShown() || !canPlay())
+    if (!playerShown())
         return;
+    // The media keys' road: a sound without an audio address was loaded as no sound, so play
+    // fails and nothing changes.
     const bool wasPlaying = m_audiovm->isPlaying();
-    m_audiovm->setIsPlaying(!wasPlaying);
-    if (StreamingPlayer *player = m_audiovm->player()) {
-        if (wasPlaying)
-            player->pause();
-        else
-            player->play();
+    if (m_audiovm->session()->sendPlayPause() != RemoteCommandStatus::Success) {
+        qCDebug(lcUi) << "Play/pause did nothing for" << m_sound.sound.nameSound
+                      << (canPlay() ? "(the player refused it)" : "(the sound has no audio address)");
+        return;
     }
     // The button's own toggle of showAnimation: it ends equal to isPlaying, as following
     // isPlaying already left it.
@@ -114,9 +104,7 @@ void HomeController::playPause()
 
 void HomeController::playerAppeared()
 {
-    const QUrl audio = m_addressRule->audioAddress(m_soundName);
-    const QUrl cover = m_addressRule->coverAddress(m_soundName);
-    m_audiovm->loadSound(audio, m_soundName, cover);
+    m_audiovm->loadSound(m_sound.audioAddress, m_sound.sound.nameSound, m_sound.coverAddress);
     m_vm->setShowTabBar(false);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SoundListModel.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -10,12 +12,13 @@ class AudioPlayer;
 class Clock;
 class Console;
 class KeyValueStore;
-class SoundAddressRule;
 class ViewModel;
 
 // The state and steps of the sounds tab: the title of the top card (the stored name, or a
 // greeting by the time of day), which sound the player shows, and the player's steps (appear,
-// play/pause, close). The view only lays out and animates what this says.
+// play/pause, close). The view only lays out and animates what this says. The chosen sound's
+// addresses come from the catalogue's list model, where the address rule ran once; play and
+// pause go through the media session's commands, the same road as the desktop's media keys.
 class HomeController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,11 +36,13 @@ class HomeController : public QObject {
     Q_PROPERTY(AudioPlayer *audiovm READ audiovm CONSTANT)
     // The chosen sound's cover address; empty when there is no sound or its name makes no address.
     Q_PROPERTY(QUrl coverAddress READ coverAddress NOTIFY soundChanged)
+    // The chosen sound's audio address; empty when there is no sound or its name makes no address.
+    Q_PROPERTY(QUrl audioAddress READ audioAddress NOTIFY soundChanged)
     // Whether the chosen sound has an audio address at all; without one play does nothing.
     Q_PROPERTY(bool canPlay READ canPlay NOTIFY soundChanged)
 public:
-    HomeController(KeyValueStore *store, Clock *clock, Console *console, ViewModel *vm, SoundAddressRule *addressRule,
-                   AudioPlayer *audiovm, QObject *parent = nullptr);
+    HomeController(KeyValueStore *store, Clock *clock, Console *console, ViewModel *vm, AudioPlayer *audiovm,
+                   QObject *parent = nullptr);
 
     QString name() const;
     QString title() const;
@@ -47,8 +52,9 @@ public:
     bool playerShown() const { return m_showplayer && m_hasSound; }
     bool showAnimation() const { return m_showAnimation; }
     AudioPlayer *audiovm() const { return m_audiovm; }
-    QUrl coverAddress() const;
-    bool canPlay() const;
+    QUrl coverAddress() const { return m_sound.coverAddress; }
+    QUrl audioAddress() const { return m_sound.audioAddress; }
+    bool canPlay() const { return m_hasSound && m_sound.canPlay(); }
 
     // The greeting for the current moment of the clock.
     Q_INVOKABLE QString greeting() const;
@@ -56,8 +62,9 @@ public:
     // "AM", otherwise "Good Evening".
     static QString greetingAt(const QTime &localTime);
 
-    // A tap on a card: the player shows this sound; it loads the sound and hides the tab bar.
-    Q_INVOKABLE void open(const QString &id, const QString &nameSound);
+    // A tap on the card of the catalogue's sound at row: the player shows this sound; it loads
+    // the sound and hides the tab bar. A row outside the list does nothing.
+    Q_INVOKABLE void open(int row);
     // The close button: back to the list, the sound stopped, the tab bar back.
     Q_INVOKABLE void close();
     // The play/pause button. Does nothing for a sound without an audio address.
@@ -85,11 +92,9 @@ private:
     Clock *m_clock;
     Console *m_console;
     ViewModel *m_vm;
-    SoundAddressRule *m_addressRule;
     AudioPlayer *m_audiovm;
     bool m_showplayer = false;
     bool m_hasSound = false;
-    QString m_soundId;
-    QString m_soundName;
+    SoundListModel::Entry m_sound;
     bool m_showAnimation = false;
 };

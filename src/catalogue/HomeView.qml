@@ -9,7 +9,6 @@ Rectangle {
     required property SonaviaApp app
     required property ViewModel vm
     property HomeController home: app ? app.home : null
-    property SoundAddressRule addressRule: app ? app.addressRule : null
 
     readonly property string subtitle: "What do you want to listen today?"
     readonly property string heading: "All"
@@ -34,9 +33,9 @@ Rectangle {
         const p = coverItem.mapToItem(view, 0, 0)
         openedFrom = Qt.rect(p.x, p.y, coverItem.width, coverItem.height)
         openedIndex = index
-        openedCover = addressRule.coverAddress(nameSound)
+        openedCover = coverItem.source
         openedContentY = listLoader.item ? listLoader.item.grid.contentY : 0
-        home.open(soundId, nameSound)
+        home.open(index)
     }
 
     // Called when the list has been built again after the player closed.
@@ -223,6 +222,7 @@ Rectangle {
                         required property int index
                         required property string soundId
                         required property string nameSound
+                        required property url coverAddress
                         objectName: "card_" + index
                         width: grid.cellWidth
                         height: grid.cellHeight
@@ -235,7 +235,7 @@ Rectangle {
                                 objectName: "cover"
                                 width: 132
                                 height: 230
-                                source: view.addressRule.coverAddress(card.nameSound)
+                                source: card.coverAddress
                                 cornerColor: Theme.panelBlue
                                 opacity: view.returningIndex === card.index ? 0 : 1
                                 TapHandler {

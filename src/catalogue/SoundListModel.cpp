@@ -1,41 +1,81 @@
 #include "SoundListModel.h"
 
+#include "SoundAddressRule.h"
+
+SoundListModel::SoundListModel(const SoundAddressRule *addressRule, QObject *parent)
+    : QAbstractListModel(parent), m_addressRule(addressRule)
+{
+}
+
 int SoundListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_sounds.size());
+    return parent.isValid() ? 0 : int(m_entries.size());
 }
 
 QVariant SoundListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Sound &sound = m_sounds.at(index.row());
+    const Entry &entry = m_entries.at(index.row());
     switch (role) {
-    case SoundIdRole: return sound.id;
+    case SoundIdRole: return entry.sound.id;
     case NameSoundRole:
-    case Qt::DisplayRole: return sound.nameSound;
+    case Qt::DisplayRole: return entry.sound.nameSound;
+    case CoverAddressRole: return entry.coverAddress;
+    case AudioAddressRole: return entry.audioAddress;
+    case CanPlayRole: return entry.canPlay();
     default: return {};
     }
 }
 
 QHash<int, QByteArray> SoundListModel::roleNames() const
 {
-    return {{SoundIdRole, "soundId"}, {NameSoundRole, "nameSound"}};
+    return {{SoundIdRole, "soundId"},
+            {NameSoundRole, "nameSound"},
+            {CoverAddressRole, "coverAddress"},
+            {AudioAddressRole, "audioAddress"},
+            {CanPlayRole, "canPlay"}};
+}
+
+QList<Sound> SoundListModel::sounds() const
+{
+    QList<Sound> sounds;
+    sounds.reserve(m_entries.size());
+    for (const Entry &entry : m_entries)
+        sounds.append(entry.sound);
+    return sounds;
+}
+
+const SoundListModel::Entry *SoundListModel::entry(int row) const
+{
+    return row >= 0 && row < m_entries.size() ? &m_entries.at(row) : nullptr;
 }
 
 QVariantMap SoundListModel::get(int row) const
 {
-    if (row < 0 || row >= m_sounds.size())
+    const Entry *found = entry(row);
+    if (!found)
         return {};
-    return {{QStringLiteral("id"), m_sounds.at(row).id}, {QStringLiteral("nameSound"), m_sounds.at(row).nameSound}};
+    return {{QStringLiteral("id"), found->sound.id},
+            {QStringLiteral("nameSound"), found->sound.nameSound},
+            {QStringLiteral("coverAddress"), found->coverAddress},
+            {QStringLiteral("audioAddress"), found->audioAddress},
+            {QStringLiteral("canPlay"), found->canPlay()}};
 }
 
 void SoundListModel::append(const QList<Sound> &sounds)
 {
     if (sounds.isEmpty())
         return;
-    beginInsertRows({}, int(m_sounds.size()), int(m_sounds.size() + sounds.size() - 1));
-    m_sounds.append(sounds);
+    beginInsertRows({}, int(m_entries.size()), int(m_entries.size() + sounds.size() - 1));
+    for (const Sound &sound : sounds) {
+        Entry entry{sound, {}, {}};
+        if (m_addressRule) {
+            entry.audioAddress = m_addressRule->audioAddress(sound.nameSound);
+            entry.coverAddress = m_addressRule->coverAddress(sound.nameSound);
+        }
+        m_entries.append(std::move(entry));
+    }
     endInsertRows();
     emit countChanged();
 }

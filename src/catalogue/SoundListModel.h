@@ -3,26 +3,43 @@
 #include "Sound.h"
 
 #include <QAbstractListModel>
-#include <qqmlintegration.h>
 #include <QList>
+#include <QUrl>
+#include <qqmlintegration.h>
+
+class SoundAddressRule;
 
 // The catalogue as a list model, so a grid of thousands of sounds creates delegates only for
-// what is on screen. Roles: soundId, nameSound.
+// what is on screen. The address rule runs here, once per sound as the catalogue fills the
+// model; the grid, the player and the media controls all read its answer from these roles.
+// Roles: soundId, nameSound, coverAddress, audioAddress (empty when the name makes no address)
+// and canPlay (the sound has an audio address).
 class SoundListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the application")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
-    enum Role { SoundIdRole = Qt::UserRole + 1, NameSoundRole };
+    enum Role { SoundIdRole = Qt::UserRole + 1, NameSoundRole, CoverAddressRole, AudioAddressRole, CanPlayRole };
 
-    using QAbstractListModel::QAbstractListModel;
+    // One catalogue entry with the addresses the rule gave it.
+    struct Entry {
+        Sound sound;
+        QUrl audioAddress;
+        QUrl coverAddress;
+        bool canPlay() const { return !audioAddress.isEmpty(); }
+    };
+
+    // Without a rule no sound has an address.
+    explicit SoundListModel(const SoundAddressRule *addressRule = nullptr, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    const QList<Sound> &sounds() const { return m_sounds; }
+    QList<Sound> sounds() const;
+    // The entry at row, or nullptr when there is none.
+    const Entry *entry(int row) const;
     Q_INVOKABLE QVariantMap get(int row) const;
     // Adds all of them at the end in one change, so observers see one update.
     void append(const QList<Sound> &sounds);
@@ -31,5 +48,6 @@ signals:
     void countChanged();
 
 private:
-    QList<Sound> m_sounds;
+    const SoundAddressRule *m_addressRule;
+    QList<Entry> m_entries;
 };

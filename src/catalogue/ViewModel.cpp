@@ -7,8 +7,9 @@
 
 #include <QPointer>
 
-ViewModel::ViewModel(DocumentDatabase *database, Console *console, QObject *parent)
-    : QObject(parent), m_database(database), m_console(console)
+ViewModel::ViewModel(DocumentDatabase *database, Console *console, const SoundAddressRule *addressRule,
+                     QObject *parent)
+    : QObject(parent), m_database(database), m_console(console), m_sounds(addressRule)
 {
 }
 

@@ -7,6 +7,7 @@
 
 class Console;
 class DocumentDatabase;
+class SoundAddressRule;
 
 // The shared application model: the catalogue of sounds and whether the floating tab bar shows.
 class ViewModel : public QObject {
@@ -17,8 +18,10 @@ class ViewModel : public QObject {
     Q_PROPERTY(SoundListModel *sounds READ sounds CONSTANT)
 public:
     // Construction does no work beyond setting the initial values; the database is only read by
-    // fetchSounds.
-    ViewModel(DocumentDatabase *database, Console *console, QObject *parent = nullptr);
+    // fetchSounds. The address rule gives each sound its addresses as it joins the list; without
+    // one no sound has an address.
+    ViewModel(DocumentDatabase *database, Console *console, const SoundAddressRule *addressRule = nullptr,
+              QObject *parent = nullptr);
 
     bool showTabBar() const { return m_showTabBar; }
     void setShowTabBar(bool show);

@@ -1,6 +1,7 @@
 #include "DesktopNotificationCenter.h"
 
 #include "Console.h"
+#include "LogCategories.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -40,10 +41,12 @@ void DesktopNotificationCenter::listenForResponses()
         return;
     m_listening = true;
     // Signals from whoever owns the server name now (or later).
-    m_bus.connect(ServiceName, ObjectPath, InterfaceName, QStringLiteral("ActionInvoked"), this,
-                  SLOT(onActionInvoked(uint, QString)));
-    m_bus.connect(ServiceName, ObjectPath, InterfaceName, QStringLiteral("NotificationClosed"), this,
-                  SLOT(onNotificationClosed(uint, uint)));
+    if (!m_bus.connect(ServiceName, ObjectPath, InterfaceName, QStringLiteral("ActionInvoked"), this,
+                       SLOT(onActionInvoked(uint, QString))))
+        qCDebug(lcNotifications) << "Cannot listen for ActionInvoked:" << describe(m_bus.lastError());
+    if (!m_bus.connect(ServiceName, ObjectPath, InterfaceName, QStringLiteral("NotificationClosed"), this,
+                       SLOT(onNotificationClosed(uint, uint))))
+        qCDebug(lcNotifications) << "Cannot listen for NotificationClosed:" << describe(m_bus.lastError());
 }
 
 DesktopNotificationCenter::~DesktopNotificationCenter() = default;
@@ -84,12 +87,16 @@ void DesktopNotificationCenter::deny(const QString &reason)
 void DesktopNotificationCenter::present(const NotificationRequest &request, NotificationPresentationOptions options)
 {
     // Without permission the request was accepted and nothing is shown (the reason was printed).
-    if (m_authorization == Authorization::Denied)
+    if (m_authorization == Authorization::Denied) {
+        qCDebug(lcNotifications) << "Not shown, notifications are off:" << request.identifier;
         return;
+    }
     if (options.testFlag(NotificationPresentationOption::Sound) && !request.content.sound.isEmpty())
         playSound(request.content.sound);
-    if (!options.testFlag(NotificationPresentationOption::Alert))
+    if (!options.testFlag(NotificationPresentationOption::Alert)) {
+        qCDebug(lcNotifications) << "Not shown, the delegate asked for no alert:" << request.identifier;
         return;
+    }
     if (!m_bus.isConnected()) {
         m_console->printLine(NotShownLine.arg(QStringLiteral("no session bus")));
         return;
@@ -136,11 +143,18 @@ void DesktopNotificationCenter::present(const NotificationRequest &request, Noti
 void DesktopNotificationCenter::playSound(const QString &name)
 {
     // Only a plain file name among the app's own resources.
-    if (name.contains(QLatin1Char('/')) || !QFile::exists(QStringLiteral(":/") + name))
+    if (name.contains(QLatin1Char('/')) || !QFile::exists(QStringLiteral(":/") + name)) {
+        qCDebug(lcNotifications) << "No such sound among the app's resources:" << name;
         return;
+    }
     // Made on first use: creating the audio output at start-up would delay the first frame.
-    if (!m_sound)
+    if (!m_sound) {
         m_sound = std::make_unique<QSoundEffect>();
+        connect(m_sound.get(), &QSoundEffect::statusChanged, this, [this] {
+            if (m_sound->status() == QSoundEffect::Error)
+                qCDebug(lcNotifications) << "The alarm sound could not be played:" << m_sound->source();
+        });
+    }
     const QUrl source(QStringLiteral("qrc:/") + name);
     if (m_sound->source() != source)
         m_sound->setSource(source);
@@ -151,8 +165,10 @@ void DesktopNotificationCenter::playSound(const QString &name)
 void DesktopNotificationCenter::onActionInvoked(uint id, const QString &actionKey)
 {
     const auto it = m_shown.constFind(id);
-    if (it == m_shown.constEnd())
+    if (it == m_shown.constEnd()) {
+        qCDebug(lcNotifications) << "Action" << actionKey << "on a notification not ours or gone:" << id;
         return;
+    }
     // The server closes the notification after an action; that close is not a dismissal.
     const NotificationRequest request = *it;
     m_shown.erase(it);

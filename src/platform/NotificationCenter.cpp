@@ -9,7 +9,8 @@ NotificationCenter::NotificationCenter(Clock *clock, AppLifecycle *lifecycle, QO
     : QObject(parent), m_clock(clock)
 {
     if (lifecycle) {
-        connect(lifecycle, &AppLifecycle::willResignActive, this, [this] { m_foreground = false; });
+        // An app whose window is merely unfocused is still in the foreground.
+        connect(lifecycle, &AppLifecycle::didEnterBackground, this, [this] { m_foreground = false; });
         connect(lifecycle, &AppLifecycle::willEnterForeground, this, [this] { m_foreground = true; });
     }
 }

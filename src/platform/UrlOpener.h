@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QHash>
+#include <QObject>
 #include <QUrl>
+
+#include <optional>
 
 // Opens an address in the desktop's handler for its scheme (browser, mail client, ...).
 class UrlOpener {
@@ -8,12 +12,37 @@ public:
     virtual ~UrlOpener() = default;
     // False when the desktop has no handler or the handler could not be started.
     virtual bool openUrl(const QUrl &url) = 0;
-    // Whether some handler is registered for the scheme (for instance "mailto").
+    // Whether some handler is registered for the scheme (for instance "mailto"). Never waits:
+    // an answer not known yet is false.
     virtual bool canOpenScheme(const QString &scheme) const = 0;
+    // Finds out, ahead of the first question, whether the scheme has a handler.
+    virtual void lookUpScheme(const QString &scheme) { Q_UNUSED(scheme) }
 };
 
-class DesktopUrlOpener final : public UrlOpener {
+// Asks xdg-mime for a scheme's handler once per scheme, on the thread pool: the query starts a
+// process and can take seconds, which the window must not wait for. The answer is kept for the
+// life of the opener.
+class DesktopUrlOpener final : public QObject, public UrlOpener {
+    Q_OBJECT
 public:
+    // xdgMime: the program to ask; empty means xdg-mime from PATH.
+    explicit DesktopUrlOpener(QString xdgMime = {}, QObject *parent = nullptr);
+
     bool openUrl(const QUrl &url) override;
+    // The looked-up answer; the first question about a scheme starts its look-up.
     bool canOpenScheme(const QString &scheme) const override;
+    void lookUpScheme(const QString &scheme) override;
+
+    // Asks xdg-mime and waits for its answer (at most 2 s). Safe on any thread.
+    static bool queryHandler(const QString &xdgMime, const QString &scheme);
+
+signals:
+    void schemeLookedUp(const QString &scheme, bool canOpen);
+
+private:
+    void startLookUp(const QString &scheme) const;
+
+    QString m_xdgMime;
+    // Absent: never asked; nullopt: the look-up is on its way.
+    mutable QHash<QString, std::optional<bool>> m_schemes;
 };

@@ -2,6 +2,8 @@
 
 #include "CoverLoader.h"
 
+#include "platform/LogCategories.h"
+
 #include <QPointer>
 
 AudioPlayer::AudioPlayer(StreamingPlayerFactory makePlayer, QObject *parent)
@@ -18,6 +20,7 @@ AudioPlayer::AudioPlayer(StreamingPlayerFactory makePlayer, MediaSession *sessio
         m_session = m_ownSession.get();
     }
     m_player = m_makePlayer(QUrl());
+    publishStatus();
 }
 
 AudioPlayer::~AudioPlayer()
@@ -25,6 +28,7 @@ AudioPlayer::~AudioPlayer()
     if (m_commandsRegistered && m_session != m_ownSession.get()) {
         m_session->setPlayHandler({});
         m_session->setPauseHandler({});
+        m_session->setPlaybackStatus(PlaybackStatus::Stopped);
     }
 }
 
@@ -33,7 +37,21 @@ void AudioPlayer::setIsPlaying(bool playing)
     if (m_isPlaying == playing)
         return;
     m_isPlaying = playing;
+    publishStatus();
     emit isPlayingChanged();
+}
+
+bool AudioPlayer::hasSound() const
+{
+    return !m_player->currentItem().isEmpty();
+}
+
+void AudioPlayer::publishStatus()
+{
+    if (m_isPlaying)
+        m_session->setPlaybackStatus(PlaybackStatus::Playing);
+    else
+        m_session->setPlaybackStatus(hasSound() ? PlaybackStatus::Paused : PlaybackStatus::Stopped);
 }
 
 void AudioPlayer::replacePlayer(const QUrl &url)
@@ -45,6 +63,7 @@ void AudioPlayer::replacePlayer(const QUrl &url)
     m_player = m_makePlayer(url);
     // Direct: a queued call could outlive this player and restart the next one.
     connect(m_player.get(), &StreamingPlayer::endOfItem, this, &AudioPlayer::loopStep);
+    publishStatus();
     emit playerChanged();
 }
 
@@ -72,8 +91,13 @@ void AudioPlayer::loadSound(const QUrl &url, const QString &title, const QUrl &i
 
 void AudioPlayer::publishNowPlaying(quint64 load, const QString &title, QImage artwork)
 {
-    if (load != m_load)
-        return; // a newer loadSound or a stop came first
+    if (load != m_load) {
+        // A newer loadSound or a stop came first.
+        qCDebug(lcPlayback) << "Dropped the stale cover of" << title;
+        return;
+    }
+    if (artwork.isNull())
+        qCDebug(lcPlayback) << "No cover for" << title << "- the media controls show the title alone";
     NowPlayingInfo info;
     info.title = title;
     info.artwork = std::move(artwork);
@@ -103,8 +127,12 @@ void AudioPlayer::registerRemoteCommands()
 
 RemoteCommandStatus AudioPlayer::playCommand()
 {
-    if (m_isPlaying)
+    // With no sound loaded (before the first, after stop, or a sound without an address) there
+    // is nothing to play: reporting Playing would leave the next sound showing pause in silence.
+    if (m_isPlaying || !hasSound()) {
+        qCDebug(lcPlayback) << "Play refused:" << (m_isPlaying ? "already playing" : "no sound loaded");
         return RemoteCommandStatus::CommandFailed;
+    }
     setIsPlaying(true);
     m_player->play();
     return RemoteCommandStatus::Success;
@@ -112,8 +140,10 @@ RemoteCommandStatus AudioPlayer::playCommand()
 
 RemoteCommandStatus AudioPlayer::pauseCommand()
 {
-    if (!m_isPlaying)
+    if (!m_isPlaying) {
+        qCDebug(lcPlayback) << "Pause refused: not playing";
         return RemoteCommandStatus::CommandFailed;
+    }
     setIsPlaying(false);
     m_player->pause();
     return RemoteCommandStatus::Success;

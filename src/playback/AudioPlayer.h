@@ -15,7 +15,9 @@ class CoverLoader;
 //
 // The play and pause commands of the media controls are handled here. Their handlers are
 // registered with the MediaSession once, on the first loadSound, and stay for the life of the
-// player; each tests isPlaying first, so one press changes the state at most once.
+// player; each tests isPlaying first, so one press changes the state at most once. Play fails
+// while no sound is loaded. The session also carries the playback status that follows from
+// isPlaying and the loaded sound.
 class AudioPlayer : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,6 +36,8 @@ public:
     bool isPlaying() const { return m_isPlaying; }
     void setIsPlaying(bool playing);
     MediaSession *session() const { return m_session; }
+    // A sound is loaded: the player has an address to play.
+    bool hasSound() const;
 
     // Replaces the current sound by a new, paused one; isPlaying is left as it is.
     Q_INVOKABLE void loadSound(const QUrl &url, const QString &title, const QUrl &imageURL);
@@ -50,6 +54,8 @@ signals:
 
 private:
     void replacePlayer(const QUrl &url);
+    // Tells the session what the media controls should show.
+    void publishStatus();
     void registerRemoteCommands();
     void loopStep();
     void publishNowPlaying(quint64 load, const QString &title, QImage artwork);

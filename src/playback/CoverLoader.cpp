@@ -1,18 +1,17 @@
 #include "CoverLoader.h"
 
+#include "platform/BackgroundTask.h"
 #include "platform/LocalAddress.h"
+#include "platform/LogCategories.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFutureWatcher>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPromise>
-#include <QThreadPool>
 
-NetworkCoverLoader::NetworkCoverLoader(QNetworkAccessManager *network, QObject *parent)
-    : QObject(parent), m_network(network)
+NetworkCoverLoader::NetworkCoverLoader(QNetworkAccessManager *network, qint64 maxBytes, QObject *parent)
+    : QObject(parent), m_network(network), m_maxBytes(maxBytes)
 {
 }
 
@@ -37,23 +36,17 @@ QImage NetworkCoverLoader::decode(const QByteArray &data, int maxSide)
 void NetworkCoverLoader::decodeLater(QByteArray data, std::function<void(QImage)> done)
 {
     if (data.isEmpty()) {
+        qCDebug(lcPlayback) << "Cover dropped: nothing to decode";
         done({});
         return;
     }
-    auto *watcher = new QFutureWatcher<QImage>(this);
-    auto promise = std::make_shared<QPromise<QImage>>();
-    watcher->setFuture(promise->future());
-    connect(watcher, &QFutureWatcher<QImage>::finished, this, [watcher, done = std::move(done)] {
-        const QFuture<QImage> future = watcher->future();
-        done(future.resultCount() > 0 ? future.result() : QImage());
-        watcher->deleteLater();
-    });
     const int maxSide = m_maxSide;
-    QThreadPool::globalInstance()->start(
-        [promise, data = std::move(data), maxSide] {
-            promise->start();
-            promise->addResult(decode(data, maxSide));
-            promise->finish();
+    runInBackground<QImage>(
+        this, [data = std::move(data), maxSide] { return decode(data, maxSide); },
+        [done = std::move(done)](QImage image) {
+            if (image.isNull())
+                qCDebug(lcPlayback) << "Cover dropped: not a picture, or too large to decode";
+            done(std::move(image));
         });
 }
 
@@ -65,17 +58,18 @@ void NetworkCoverLoader::load(const QUrl &address, std::function<void(QImage)> d
         QByteArray data;
         if (file.open(QIODevice::ReadOnly) && file.size() <= m_maxBytes)
             data = file.read(m_maxBytes);
+        else
+            qCDebug(lcPlayback) << "Cover dropped: cannot read" << path << "or larger than" << m_maxBytes << "bytes";
         decodeLater(std::move(data), std::move(done));
         return;
     }
     const QString scheme = address.scheme();
     if (!m_network || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qCDebug(lcPlayback) << "Cover dropped: no way to read" << address;
         QMetaObject::invokeMethod(this, [done = std::move(done)] { done({}); }, Qt::QueuedConnection);
         return;
     }
-    QNetworkRequest request(address);
-    request.setTransferTimeout(transferTimeoutMs);
-    QNetworkReply *reply = m_network->get(request);
+    QNetworkReply *reply = m_network->get(QNetworkRequest(address));
     auto body = std::make_shared<QByteArray>();
     auto tooBig = std::make_shared<bool>(false);
     const qint64 maxBytes = m_maxBytes;
@@ -84,6 +78,7 @@ void NetworkCoverLoader::load(const QUrl &address, std::function<void(QImage)> d
             return;
         body->append(reply->read(maxBytes + 1 - body->size()));
         if (body->size() > maxBytes) {
+            qCDebug(lcPlayback) << "Cover dropped: larger than" << maxBytes << "bytes:" << reply->url();
             *tooBig = true;
             body->clear();
             body->squeeze();
@@ -98,6 +93,10 @@ void NetworkCoverLoader::load(const QUrl &address, std::function<void(QImage)> d
                 decodeLater(std::move(*body), std::move(done));
                 return;
             }
+            qCDebug(lcPlayback) << "Cover dropped: larger than" << maxBytes << "bytes:" << reply->url();
+        } else if (!*tooBig) {
+            // Timeouts end here too, as OperationCanceledError.
+            qCDebug(lcPlayback) << "Cover dropped:" << reply->url() << reply->errorString();
         }
         done({});
     });

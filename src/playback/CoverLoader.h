@@ -19,19 +19,18 @@ public:
 
 // Reads qrc:/ and file: addresses with QFile and everything else with the network manager,
 // keeps at most maxBytes of the body, decodes on the thread pool and scales big pictures down
-// while decoding, so a huge picture or body cannot exhaust memory.
+// while decoding, so a huge picture or body cannot exhaust memory. The manager brings the
+// transfer timeout and the disk cache: in the app it is made by the same cover network as the
+// grid's and the player's pictures, and maxBytes is that network's cap.
 class NetworkCoverLoader final : public QObject, public CoverLoader {
     Q_OBJECT
 public:
-    static constexpr qint64 defaultMaxBytes = 20 * 1024 * 1024;
     static constexpr int defaultMaxSide = 1024;
-    static constexpr int transferTimeoutMs = 15000;
 
-    explicit NetworkCoverLoader(QNetworkAccessManager *network, QObject *parent = nullptr);
+    NetworkCoverLoader(QNetworkAccessManager *network, qint64 maxBytes, QObject *parent = nullptr);
 
     void load(const QUrl &address, std::function<void(QImage)> done) override;
 
-    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
     void setMaxSide(int pixels) { m_maxSide = pixels; }
 
     // Decodes data as a picture no larger than maxSide on its longer side; null when it is
@@ -42,6 +41,6 @@ private:
     void decodeLater(QByteArray data, std::function<void(QImage)> done);
 
     QPointer<QNetworkAccessManager> m_network;
-    qint64 m_maxBytes = defaultMaxBytes;
+    qint64 m_maxBytes;
     int m_maxSide = defaultMaxSide;
 };

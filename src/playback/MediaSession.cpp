@@ -22,6 +22,22 @@ RemoteCommandStatus MediaSession::sendPause()
     return m_pause ? m_pause() : RemoteCommandStatus::CommandFailed;
 }
 
+RemoteCommandStatus MediaSession::sendPlayPause()
+{
+    return m_status == PlaybackStatus::Playing ? sendPause() : sendPlay();
+}
+
+void MediaSession::setPlaybackStatus(PlaybackStatus status)
+{
+    if (m_status == status)
+        return;
+    const bool wasLoaded = m_status != PlaybackStatus::Stopped;
+    m_status = status;
+    emit playbackStatusChanged();
+    if (wasLoaded != (status != PlaybackStatus::Stopped))
+        emit commandsChanged();
+}
+
 void MediaSession::setNowPlaying(std::optional<NowPlayingInfo> info)
 {
     if (!info && !m_nowPlaying)

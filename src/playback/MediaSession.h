@@ -10,6 +10,9 @@
 // What a remote command handler answers: the values are the ones system media controls expect.
 enum class RemoteCommandStatus { Success = 0, CommandFailed = 200 };
 
+// What the player is doing, as the media controls show it: Stopped when no sound is loaded.
+enum class PlaybackStatus { Stopped, Paused, Playing };
+
 // The sound shown by the system's media controls.
 struct NowPlayingInfo {
     QString title;
@@ -19,8 +22,10 @@ struct NowPlayingInfo {
 };
 
 // The app's side of the system media controls: the play and pause commands with their handlers,
-// and the now-playing information. MprisService puts it on the session bus; tests drive it
-// directly. Each command has at most one handler; setting one enables the command.
+// the playback status and the now-playing information. Every press of play or pause, whether
+// from the player's button, the keyboard or the desktop's media keys, goes through sendPlay and
+// sendPause. MprisService puts the session on the session bus; tests drive it directly. Each
+// command has at most one handler; setting one enables the command.
 class MediaSession : public QObject {
     Q_OBJECT
 public:
@@ -32,10 +37,19 @@ public:
     void setPauseHandler(Handler handler);
     bool playEnabled() const { return bool(m_play); }
     bool pauseEnabled() const { return bool(m_pause); }
+    // Whether a press can do anything: the command is enabled and a sound is loaded.
+    bool canPlay() const { return playEnabled() && m_status != PlaybackStatus::Stopped; }
+    bool canPause() const { return pauseEnabled() && m_status != PlaybackStatus::Stopped; }
+
+    PlaybackStatus playbackStatus() const { return m_status; }
+    // Set by the player whenever it loads, plays, pauses or stops.
+    void setPlaybackStatus(PlaybackStatus status);
 
     // Runs the command's handler; a command without one fails.
     RemoteCommandStatus sendPlay();
     RemoteCommandStatus sendPause();
+    // Pause while playing, play otherwise: the one toggle of the player's button and the keys.
+    RemoteCommandStatus sendPlayPause();
 
     const std::optional<NowPlayingInfo> &nowPlaying() const { return m_nowPlaying; }
     // Publishes the information, or clears the display with nullopt.
@@ -44,12 +58,15 @@ public:
     quint64 publication() const { return m_publication; }
 
 signals:
+    // The commands were enabled or disabled, or canPlay and canPause may have changed.
     void commandsChanged();
+    void playbackStatusChanged();
     void nowPlayingChanged();
 
 private:
     Handler m_play;
     Handler m_pause;
+    PlaybackStatus m_status = PlaybackStatus::Stopped;
     std::optional<NowPlayingInfo> m_nowPlaying;
     quint64 m_publication = 0;
 };

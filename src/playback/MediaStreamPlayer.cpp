@@ -1,5 +1,7 @@
 #include "MediaStreamPlayer.h"
 
+#include "platform/LogCategories.h"
+
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
@@ -12,6 +14,10 @@ MediaStreamPlayer::MediaStreamPlayer(QUrl item, QObject *parent) : StreamingPlay
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia)
             emit endOfItem();
+    });
+    // Stream errors change nothing the user sees; a developer can still hear of them.
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &text) {
+        qCDebug(lcPlayback) << "Stream error on" << currentItem() << ":" << text;
     });
     m_player->setSource(item);
 }

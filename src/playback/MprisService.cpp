@@ -1,8 +1,8 @@
 #include "MprisService.h"
 
-#include "AudioPlayer.h"
 #include "MediaSession.h"
 #include "platform/Console.h"
+#include "platform/LogCategories.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
@@ -17,11 +17,9 @@ const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 const QString busUnavailableLine = QStringLiteral("Media controls unavailable: %1");
 } // namespace
 
-MprisService::MprisService(MediaSession *session, AudioPlayer *player, Console *console, QString cacheDir,
-                           QObject *parent)
+MprisService::MprisService(MediaSession *session, Console *console, QString cacheDir, QObject *parent)
     : QObject(parent)
     , m_session(session)
-    , m_player(player)
     , m_console(console)
     , m_cacheDir(std::move(cacheDir))
     , m_bus(QString())
@@ -29,10 +27,11 @@ MprisService::MprisService(MediaSession *session, AudioPlayer *player, Console *
     new MprisRootAdaptor(this);
     new MprisPlayerAdaptor(this);
     m_lastStatus = playbackStatus();
+    m_lastCanPlay = canPlay();
+    m_lastCanPause = canPause();
     connect(m_session, &MediaSession::nowPlayingChanged, this, &MprisService::nowPlayingChanged);
     connect(m_session, &MediaSession::commandsChanged, this, &MprisService::commandsChanged);
-    connect(m_player, &AudioPlayer::isPlayingChanged, this, &MprisService::statusChanged);
-    connect(m_player, &AudioPlayer::playerChanged, this, &MprisService::statusChanged);
+    connect(m_session, &MediaSession::playbackStatusChanged, this, &MprisService::statusChanged);
 }
 
 MprisService::~MprisService()
@@ -59,6 +58,7 @@ bool MprisService::registerOn(QDBusConnection bus)
     QString name = QString::fromLatin1(serviceName);
     if (!bus.registerService(name)) {
         name += QStringLiteral(".instance%1").arg(QCoreApplication::applicationPid());
+        qCDebug(lcMpris) << "The name" << serviceName << "is taken; trying" << name;
         if (!bus.registerService(name)) {
             m_console->printLine(busUnavailableLine.arg(bus.lastError().message()));
             bus.unregisterObject(QString::fromLatin1(objectPath));
@@ -72,37 +72,45 @@ bool MprisService::registerOn(QDBusConnection bus)
 
 QString MprisService::playbackStatus() const
 {
-    if (m_player->isPlaying())
-        return QStringLiteral("Playing");
-    return m_player->player()->currentItem().isEmpty() ? QStringLiteral("Stopped") : QStringLiteral("Paused");
+    switch (m_session->playbackStatus()) {
+    case PlaybackStatus::Playing: return QStringLiteral("Playing");
+    case PlaybackStatus::Paused: return QStringLiteral("Paused");
+    case PlaybackStatus::Stopped: break;
+    }
+    return QStringLiteral("Stopped");
 }
 
 bool MprisService::canPlay() const
 {
-    return m_session->playEnabled();
+    return m_session->canPlay();
 }
 
 bool MprisService::canPause() const
 {
-    return m_session->pauseEnabled();
+    return m_session->canPause();
 }
+
+namespace {
+void logRefused(const char *command, RemoteCommandStatus status, const QString &playbackStatus)
+{
+    if (status != RemoteCommandStatus::Success)
+        qCDebug(lcMpris) << command << "refused while" << playbackStatus;
+}
+} // namespace
 
 void MprisService::play()
 {
-    m_session->sendPlay();
+    logRefused("Play", m_session->sendPlay(), playbackStatus());
 }
 
 void MprisService::pause()
 {
-    m_session->sendPause();
+    logRefused("Pause", m_session->sendPause(), playbackStatus());
 }
 
 void MprisService::playPause()
 {
-    if (m_player->isPlaying())
-        m_session->sendPause();
-    else
-        m_session->sendPlay();
+    logRefused("PlayPause", m_session->sendPlayPause(), playbackStatus());
 }
 
 QString MprisService::saveArtwork()
@@ -112,13 +120,19 @@ QString MprisService::saveArtwork()
         m_artworkFile.clear();
     }
     const auto &info = m_session->nowPlaying();
-    if (!info || info->artwork.isNull() || m_cacheDir.isEmpty() || !QDir().mkpath(m_cacheDir))
+    if (!info || info->artwork.isNull())
         return {};
+    if (m_cacheDir.isEmpty() || !QDir().mkpath(m_cacheDir)) {
+        qCDebug(lcMpris) << "No folder for the cover, published without art:" << m_cacheDir;
+        return {};
+    }
     // A new name for each picture: media controls cache pictures by their address.
     const QString file = QDir(m_cacheDir).filePath(
         QStringLiteral("cover-%1-%2.jpg").arg(QCoreApplication::applicationPid()).arg(m_session->publication()));
-    if (!info->artwork.save(file, "JPG", 90))
+    if (!info->artwork.save(file, "JPG", 90)) {
+        qCDebug(lcMpris) << "The cover could not be saved, published without art:" << file;
         return {};
+    }
     m_artworkFile = file;
     return file;
 }
@@ -142,16 +156,35 @@ void MprisService::nowPlayingChanged()
 
 void MprisService::commandsChanged()
 {
-    propertiesChanged(playerInterface, {{QStringLiteral("CanPlay"), canPlay()}, {QStringLiteral("CanPause"), canPause()}});
+    QVariantMap changed;
+    addCapabilitiesIfChanged(changed);
+    if (!changed.isEmpty())
+        propertiesChanged(playerInterface, changed);
 }
 
 void MprisService::statusChanged()
 {
+    QVariantMap changed;
     const QString status = playbackStatus();
-    if (status == m_lastStatus)
-        return;
-    m_lastStatus = status;
-    propertiesChanged(playerInterface, {{QStringLiteral("PlaybackStatus"), status}});
+    if (status != m_lastStatus) {
+        m_lastStatus = status;
+        changed.insert(QStringLiteral("PlaybackStatus"), status);
+    }
+    addCapabilitiesIfChanged(changed);
+    if (!changed.isEmpty())
+        propertiesChanged(playerInterface, changed);
+}
+
+void MprisService::addCapabilitiesIfChanged(QVariantMap &changed)
+{
+    if (canPlay() != m_lastCanPlay) {
+        m_lastCanPlay = canPlay();
+        changed.insert(QStringLiteral("CanPlay"), m_lastCanPlay);
+    }
+    if (canPause() != m_lastCanPause) {
+        m_lastCanPause = canPause();
+        changed.insert(QStringLiteral("CanPause"), m_lastCanPause);
+    }
 }
 
 void MprisService::propertiesChanged(const QString &interface, const QVariantMap &changed)
@@ -161,5 +194,6 @@ void MprisService::propertiesChanged(const QString &interface, const QVariantMap
     QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(objectPath), propertiesInterface,
                                                      QStringLiteral("PropertiesChanged"));
     signal << interface << changed << QStringList();
-    m_bus.send(signal);
+    if (!m_bus.send(signal))
+        qCDebug(lcMpris) << "PropertiesChanged not sent:" << m_bus.lastError().message();
 }

@@ -7,12 +7,12 @@
 #include <QStringList>
 #include <QVariantMap>
 
-class AudioPlayer;
 class Console;
 class MediaSession;
 
 // The media controls of the desktop: MPRIS 2 on the session bus. Play, Pause and PlayPause go
-// through the session's command handlers; the metadata is the session's now-playing
+// through the session's command handlers; the status is the session's playback status, and
+// CanPlay and CanPause are true only while a sound is loaded; the metadata is the session's now-playing
 // information, with the cover saved to a file in cacheDir. The sound loops endlessly and has no
 // length, position or neighbours: seeking, next and previous do nothing, and Stop is the pause
 // command (the sound stays loaded, ready to play again).
@@ -23,8 +23,7 @@ public:
     static constexpr const char *objectPath = "/org/mpris/MediaPlayer2";
     static constexpr const char *trackPathPrefix = "/org/mpris/MediaPlayer2/sonavia/track/";
 
-    MprisService(MediaSession *session, AudioPlayer *player, Console *console, QString cacheDir,
-                 QObject *parent = nullptr);
+    MprisService(MediaSession *session, Console *console, QString cacheDir, QObject *parent = nullptr);
     ~MprisService() override;
 
     // Puts the service on the bus. When the bus cannot be reached or the name not owned, prints
@@ -45,16 +44,19 @@ private:
     void nowPlayingChanged();
     void commandsChanged();
     void statusChanged();
+    // Adds CanPlay and CanPause to changed when they differ from what was last sent.
+    void addCapabilitiesIfChanged(QVariantMap &changed);
     void propertiesChanged(const QString &interface, const QVariantMap &changed);
     QString saveArtwork();
 
     MediaSession *m_session;
-    AudioPlayer *m_player;
     Console *m_console;
     QString m_cacheDir;
     QString m_artworkFile;
     QVariantMap m_metadata;
     QString m_lastStatus;
+    bool m_lastCanPlay = false;
+    bool m_lastCanPause = false;
     QDBusConnection m_bus;
     QString m_name;
 };

@@ -27,7 +27,7 @@ TestCase {
     function makeView(viewWidth) {
         fixture = fixtureComponent.createObject(null)
         view = viewComponent.createObject(testCase, {
-            app: null, vm: fixture.vm, home: fixture.home, addressRule: fixture.addressRule,
+            app: null, vm: fixture.vm, home: fixture.home,
             width: viewWidth || 390, height: 844
         })
         verify(view)

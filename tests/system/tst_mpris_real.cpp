@@ -113,6 +113,8 @@ private slots:
     void unexpectedCallsChangeNothing_data();
     void unexpectedCallsChangeNothing();
     void stopLeavesNoMetadata();
+    void playWithNothingLoadedChangesNothing_data();
+    void playWithNothingLoadedChangesNothing();
     void cleanupTestCase();
 };
 
@@ -128,10 +130,10 @@ void MprisRealTest::initTestCase()
     QVERIFY(cover.save(coverFile));
     m_cover = QUrl::fromLocalFile(coverFile);
 
-    m_covers = std::make_unique<NetworkCoverLoader>(nullptr);
+    m_covers = std::make_unique<NetworkCoverLoader>(nullptr, 1024 * 1024);
     m_audio = std::make_unique<AudioPlayer>([](const QUrl &url) { return std::make_unique<CountingPlayer>(url); },
                                             &m_session, m_covers.get());
-    m_mpris = std::make_unique<MprisService>(&m_session, m_audio.get(), &m_console, m_dir.filePath(QStringLiteral("cache")));
+    m_mpris = std::make_unique<MprisService>(&m_session, &m_console, m_dir.filePath(QStringLiteral("cache")));
     QVERIFY2(m_mpris->registerOn(QDBusConnection::sessionBus()), qPrintable(m_console.lines.join(u'\n')));
     QCOMPARE(m_mpris->registeredName(), QString::fromLatin1(MprisService::serviceName));
 }
@@ -247,6 +249,42 @@ void MprisRealTest::stopLeavesNoMetadata()
     QCOMPARE(playerctl({QStringLiteral("status")}).out, QStringLiteral("Stopped"));
     QVERIFY(!QFile::exists(artFile));
     QVERIFY(m_console.lines.isEmpty());
+}
+
+void MprisRealTest::playWithNothingLoadedChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::newRow("play") << QStringList{QStringLiteral("play")};
+    QTest::newRow("play-pause") << QStringList{QStringLiteral("play-pause")};
+}
+
+void MprisRealTest::playWithNothingLoadedChangesNothing()
+{
+    QFETCH(QStringList, command);
+    const auto property = [](const QString &name) {
+        return gdbusCall(QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                         {QStringLiteral("org.mpris.MediaPlayer2.Player"), name}).out;
+    };
+    loadAndWaitForTitle(QStringLiteral("Light Rain"));
+    QCOMPARE(property(QStringLiteral("CanPlay")), QStringLiteral("(<true>,)"));
+    m_audio->stop();
+    QCOMPARE(property(QStringLiteral("CanPlay")), QStringLiteral("(<false>,)"));
+    QCOMPARE(property(QStringLiteral("CanPause")), QStringLiteral("(<false>,)"));
+
+    playerctl(command);
+    gdbusCall(QStringLiteral("org.mpris.MediaPlayer2.Player.Play"), {});
+
+    QVERIFY(!m_audio->isPlaying());
+    QCOMPARE(m_session.sendPlay(), RemoteCommandStatus::CommandFailed);
+    QCOMPARE(playerctl({QStringLiteral("status")}).out, QStringLiteral("Stopped"));
+    QVERIFY(!m_session.nowPlaying());
+
+    // The next sound opens paused, with nothing played.
+    loadAndWaitForTitle(QStringLiteral("Light Rain"));
+    QVERIFY(!m_audio->isPlaying());
+    QCOMPARE(player()->plays, 0);
+    QCOMPARE(playerctl({QStringLiteral("status")}).out, QStringLiteral("Paused"));
+    QCOMPARE(property(QStringLiteral("CanPlay")), QStringLiteral("(<true>,)"));
 }
 
 void MprisRealTest::cleanupTestCase()

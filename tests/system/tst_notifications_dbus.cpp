@@ -334,7 +334,7 @@ void NotificationsDbusTest::noServerIsOneQuietLine()
     // Requests are still accepted; nothing is shown and nothing more is said.
     s.publisher.sendNotification(Title, QString(), QString(), 3, false);
     QCOMPARE(s.center.pendingNotificationRequests().size(), 1);
-    s.lifecycle.notifyWillResignActive();
+    s.lifecycle.notifyDidEnterBackground();
     s.clock.advance(3s);
     QVERIFY(s.center.pendingNotificationRequests().isEmpty());
     QCOMPARE(s.console.lines.size(), 1);
@@ -352,7 +352,7 @@ void NotificationsDbusTest::failingServerIsOneLinePerNotification()
     Setup s(bus.connect(QStringLiteral("-app")));
     QVERIFY(s.authorize());
 
-    s.lifecycle.notifyWillResignActive();
+    s.lifecycle.notifyDidEnterBackground();
     s.publisher.sendNotification(Title, QString(), QString(), 3, false);
     s.clock.advance(3s);
     QTRY_COMPARE_WITH_TIMEOUT(s.console.lines.size(), 1, 5000);

@@ -428,8 +428,7 @@ void PlaybackRealTest::coversOverHttp()
     QFETCH(QString, name);
     QFETCH(QSize, size);
     QNetworkAccessManager network;
-    NetworkCoverLoader covers(&network);
-    covers.setMaxBytes(1024 * 1024);
+    NetworkCoverLoader covers(&network, 1024 * 1024);
     covers.setMaxSide(500);
     bool done = false;
     QImage image;

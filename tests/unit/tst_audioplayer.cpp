@@ -1,8 +1,11 @@
 #include "playback/AudioPlayer.h"
 #include "playback/CoverLoader.h"
 #include "playback/MediaSession.h"
+#include "playback/MprisService.h"
+#include "platform/Console.h"
 
 #include <QBuffer>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
@@ -60,7 +63,22 @@ private slots:
     void lateCoverOfAnOlderLoadIsDropped();
     void coverAfterStopIsDropped();
     void decodeScalesBigPicturesAndRefusesHugeOnes();
+    void swallowedFailuresAreLoggedOnlyWhenTheirCategoryIsOn();
 };
+
+namespace {
+// The diagnostics of the categories under test, as a developer would read them.
+QStringList diagnostics;
+QtMessageHandler previousHandler = nullptr;
+void collectDiagnostics(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && QByteArray(context.category).startsWith("sonavia."))
+        diagnostics.append(QString::fromLatin1(context.category) + QStringLiteral(": ") + message);
+    else
+        if (previousHandler)
+            previousHandler(type, context, message);
+}
+} // namespace
 
 const QUrl AudioPlayerTest::sound(QStringLiteral("http://127.0.0.1:1/Rain+On+Roof.mp3"));
 const QUrl AudioPlayerTest::cover(QStringLiteral("http://127.0.0.1:1/Rain+On+Roof.jpg"));
@@ -200,9 +218,19 @@ void AudioPlayerTest::stopClearsEverythingButTheCommands()
     QCOMPARE(playerChanged.count(), 1);
     QVERIFY(audio.player()->currentItem().isEmpty());
     QVERIFY(!session.nowPlaying());
-    // The commands stay registered and enabled; pause now finds nothing playing.
+    // The commands stay registered and enabled; pause now finds nothing playing, and play
+    // finds nothing to play: the status stays Stopped and the next sound opens paused.
     QVERIFY(session.playEnabled() && session.pauseEnabled());
+    QVERIFY(!session.canPlay() && !session.canPause());
+    QCOMPARE(session.playbackStatus(), PlaybackStatus::Stopped);
     QCOMPARE(session.sendPause(), RemoteCommandStatus::CommandFailed);
+    QCOMPARE(session.sendPlay(), RemoteCommandStatus::CommandFailed);
+    QVERIFY(!audio.isPlaying());
+    QCOMPARE(session.playbackStatus(), PlaybackStatus::Stopped);
+    audio.loadSound(sound, QStringLiteral("Rain On Roof"), cover);
+    QVERIFY(!audio.isPlaying());
+    QCOMPARE(session.playbackStatus(), PlaybackStatus::Paused);
+    QVERIFY(session.canPlay());
 }
 
 void AudioPlayerTest::nowPlayingCarriesTitleArtworkLiveFlagAndRate()
@@ -308,6 +336,40 @@ void AudioPlayerTest::decodeScalesBigPicturesAndRefusesHugeOnes()
     QVERIFY(NetworkCoverLoader::decode(png, 1024).isNull());
 
     QVERIFY(NetworkCoverLoader::decode("<html>not a picture</html>", 1024).isNull());
+}
+
+
+void AudioPlayerTest::swallowedFailuresAreLoggedOnlyWhenTheirCategoryIsOn()
+{
+    diagnostics.clear();
+    previousHandler = qInstallMessageHandler(collectDiagnostics);
+    const auto restore = qScopeGuard([] {
+        qInstallMessageHandler(previousHandler);
+        QLoggingCategory::setFilterRules(QString());
+    });
+    MemoryConsole console;
+    MediaSession session;
+    HeldCovers covers;
+    AudioPlayer audio(recordingFactory(), &session, &covers);
+    MprisService mpris(&session, &console, QString());
+    const auto failures = [&] {
+        audio.loadSound(sound, QStringLiteral("Rain On Roof"), cover);
+        audio.stop();
+        mpris.play();                  // the media keys' Play with nothing loaded
+        covers.answer(int(covers.requests.size()) - 1, QImage()); // a cover for a sound gone
+    };
+
+    failures();
+    QCOMPARE(diagnostics, QStringList());
+
+    QLoggingCategory::setFilterRules(QStringLiteral("sonavia.playback.debug=true\nsonavia.mpris.debug=true"));
+    failures();
+    QCOMPARE(diagnostics, (QStringList{QStringLiteral("sonavia.playback: Play refused: no sound loaded"),
+                                       QStringLiteral("sonavia.mpris: Play refused while \"Stopped\""),
+                                       QStringLiteral("sonavia.playback: Dropped the stale cover of \"Rain On Roof\"")}));
+    // The app's own console lines are as they were: none for any of this.
+    QVERIFY(console.lines.isEmpty());
+    QVERIFY(!audio.isPlaying());
 }
 
 QTEST_GUILESS_MAIN(AudioPlayerTest)

@@ -125,6 +125,34 @@ private slots:
         QVERIFY(console.lines.first().contains(QLatin1String("Skipped 1")));
     }
 
+    void eachRowCarriesTheAddressesOfTheRuleRunOnce()
+    {
+        FakeDocumentDatabase database({{FakeDocumentDatabase::document("a", "Rain On Roof"),
+                                        FakeDocumentDatabase::document("b", "../secrets")},
+                                       std::nullopt});
+        MemoryConsole console;
+        SoundAddressRule rule(QUrl(QStringLiteral("https://cdn.example/s/")));
+        ViewModel vm(&database, &console, &rule);
+        QSignalSpy finished(&vm, &ViewModel::fetchFinished);
+        vm.fetchSounds();
+        QVERIFY(finished.wait());
+        SoundListModel *model = vm.sounds();
+        const auto role = [model](int row, const QByteArray &name) {
+            return model->data(model->index(row), model->roleNames().key(name));
+        };
+        QCOMPARE(role(0, "soundId").toString(), QStringLiteral("a"));
+        QCOMPARE(role(0, "coverAddress").toUrl(), QUrl(QStringLiteral("https://cdn.example/s/Rain+On+Roof.jpg")));
+        QCOMPARE(role(0, "audioAddress").toUrl(), QUrl(QStringLiteral("https://cdn.example/s/Rain+On+Roof.mp3")));
+        QCOMPARE(role(0, "canPlay").toBool(), true);
+        // A name that makes no address keeps its row, with no addresses and nothing to play.
+        QCOMPARE(role(1, "nameSound").toString(), QStringLiteral("../secrets"));
+        QVERIFY(role(1, "coverAddress").toUrl().isEmpty());
+        QVERIFY(role(1, "audioAddress").toUrl().isEmpty());
+        QCOMPARE(role(1, "canPlay").toBool(), false);
+        QCOMPARE(model->get(0).value(QStringLiteral("audioAddress")).toUrl(), role(0, "audioAddress").toUrl());
+        QVERIFY(model->get(2).isEmpty());
+    }
+
     void failedOrEmptyReadsLeaveTheListEmpty_data()
     {
         QTest::addColumn<bool>("fails");

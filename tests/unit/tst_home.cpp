@@ -7,6 +7,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/ManualClock.h"
 #include "playback/AudioPlayer.h"
+#include "playback/MediaSession.h"
 #include "playback/StreamingPlayer.h"
 
 #include "FakeDocumentDatabase.h"
@@ -43,10 +44,19 @@ struct HomeRig {
     MemoryConsole console;
     KeyValueStore store{dir.filePath(QStringLiteral("settings.ini"))};
     FakeDocumentDatabase database;
-    ViewModel vm{&database, &console};
     SoundAddressRule rule{QUrl(QStringLiteral("http://covers.test/sounds/"))};
+    ViewModel vm{&database, &console, &rule};
     AudioPlayer audio{[](const QUrl &url) { return std::make_unique<CountingPlayer>(url); }};
-    HomeController home{&store, &clock, &console, &vm, &rule, &audio};
+    HomeController home{&store, &clock, &console, &vm, &audio};
+
+    // Rows of the catalogue.
+    enum { Ocean, Rain, Odd };
+    HomeRig()
+    {
+        vm.sounds()->append({{QStringLiteral("ocean"), QStringLiteral("Ocean Waves")},
+                             {QStringLiteral("rain"), QStringLiteral("Rain On Roof")},
+                             {QStringLiteral("odd"), QStringLiteral("../secrets")}});
+    }
 
     CountingPlayer *player() const { return static_cast<CountingPlayer *>(audio.player()); }
 };
@@ -66,6 +76,7 @@ private slots:
     void nameChangeIsSeenAtOnce();
     void openLoadsTheSoundAndHidesTheTabBar();
     void playPauseDrivesPlayerAndAnimation();
+    void theButtonAndTheMediaKeysTakeOneRoad();
     void isPlayingIsPrintedOnlyWhileThePlayerShows();
     void closeStopsAndBringsTheTabBarBack();
     void nameWithoutAddressOpensButDoesNotPlay();
@@ -134,7 +145,7 @@ void TestHome::openLoadsTheSoundAndHidesTheTabBar()
 {
     HomeRig rig;
     QSignalSpy shown(&rig.home, &HomeController::playerShownChanged);
-    rig.home.open(QStringLiteral("ocean"), QStringLiteral("Ocean Waves"));
+    rig.home.open(HomeRig::Ocean);
 
     QVERIFY(rig.home.playerShown());
     QCOMPARE(shown.count(), 1);
@@ -148,15 +159,22 @@ void TestHome::openLoadsTheSoundAndHidesTheTabBar()
     QCOMPARE(rig.player()->plays, 0);
 
     // A second tap while the player shows changes nothing.
-    rig.home.open(QStringLiteral("rain"), QStringLiteral("Rain On Roof"));
+    rig.home.open(HomeRig::Rain);
     QCOMPARE(rig.home.sound().toMap().value(QStringLiteral("id")).toString(), QStringLiteral("ocean"));
     QCOMPARE(shown.count(), 1);
+
+    // A row outside the catalogue opens nothing.
+    rig.home.close();
+    rig.home.open(3);
+    rig.home.open(-1);
+    QVERIFY(!rig.home.playerShown());
+    QCOMPARE(shown.count(), 2);
 }
 
 void TestHome::playPauseDrivesPlayerAndAnimation()
 {
     HomeRig rig;
-    rig.home.open(QStringLiteral("ocean"), QStringLiteral("Ocean Waves"));
+    rig.home.open(HomeRig::Ocean);
 
     rig.home.playPause();
     QVERIFY(rig.audio.isPlaying());
@@ -177,6 +195,31 @@ void TestHome::playPauseDrivesPlayerAndAnimation()
     QVERIFY(!rig.home.showAnimation());
 }
 
+void TestHome::theButtonAndTheMediaKeysTakeOneRoad()
+{
+    HomeRig rig;
+    MediaSession *session = rig.audio.session();
+    rig.home.open(HomeRig::Ocean);
+
+    // Keys, then the button, then the keys: each press answers what the state is now.
+    QCOMPARE(session->sendPlay(), RemoteCommandStatus::Success);
+    rig.home.playPause();
+    QVERIFY(!rig.audio.isPlaying());
+    QCOMPARE(session->playbackStatus(), PlaybackStatus::Paused);
+    QCOMPARE(session->sendPause(), RemoteCommandStatus::CommandFailed);
+    rig.home.playPause();
+    QCOMPARE(session->playbackStatus(), PlaybackStatus::Playing);
+    QCOMPARE(session->sendPlay(), RemoteCommandStatus::CommandFailed);
+    QCOMPARE(rig.player()->plays, 2);
+    QCOMPARE(rig.player()->pauses, 1);
+
+    // A handler of the session's command sees the button's press too.
+    int presses = 0;
+    session->setPauseHandler([&presses] { ++presses; return RemoteCommandStatus::Success; });
+    rig.home.playPause();
+    QCOMPARE(presses, 1);
+}
+
 void TestHome::isPlayingIsPrintedOnlyWhileThePlayerShows()
 {
     HomeRig rig;
@@ -184,7 +227,7 @@ void TestHome::isPlayingIsPrintedOnlyWhileThePlayerShows()
     rig.audio.setIsPlaying(false);
     QVERIFY(rig.console.lines.isEmpty());
 
-    rig.home.open(QStringLiteral("ocean"), QStringLiteral("Ocean Waves"));
+    rig.home.open(HomeRig::Ocean);
     rig.home.playPause();
     rig.audio.setIsPlaying(false);
     rig.audio.setIsPlaying(true);
@@ -195,7 +238,7 @@ void TestHome::isPlayingIsPrintedOnlyWhileThePlayerShows()
 void TestHome::closeStopsAndBringsTheTabBarBack()
 {
     HomeRig rig;
-    rig.home.open(QStringLiteral("ocean"), QStringLiteral("Ocean Waves"));
+    rig.home.open(HomeRig::Ocean);
     rig.home.playPause();
     QVERIFY(rig.home.showAnimation());
 
@@ -209,7 +252,7 @@ void TestHome::closeStopsAndBringsTheTabBarBack()
     QVERIFY(rig.vm.showTabBar());
 
     // Opened again, the sound is loaded afresh and paused.
-    rig.home.open(QStringLiteral("ocean"), QStringLiteral("Ocean Waves"));
+    rig.home.open(HomeRig::Ocean);
     QVERIFY(!rig.audio.isPlaying());
     QCOMPARE(rig.player()->plays, 0);
     QVERIFY(!rig.vm.showTabBar());
@@ -218,7 +261,7 @@ void TestHome::closeStopsAndBringsTheTabBarBack()
 void TestHome::nameWithoutAddressOpensButDoesNotPlay()
 {
     HomeRig rig;
-    rig.home.open(QStringLiteral("odd"), QStringLiteral("../secrets"));
+    rig.home.open(HomeRig::Odd);
     QVERIFY(rig.home.playerShown());
     QVERIFY(rig.home.coverAddress().isEmpty());
     QVERIFY(!rig.home.canPlay());

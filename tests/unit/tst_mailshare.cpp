@@ -3,7 +3,10 @@
 #include "SettingsDoubles.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -217,6 +220,67 @@ private slots:
         outcome = share.perform(QStringLiteral("no-such-activity"), {StorePage});
         QCOMPARE(outcome.value("error").toString(), DesktopShareService::NotOfferedError);
         QVERIFY(opener.opened.isEmpty());
+    }
+
+    // A stand-in for xdg-mime that counts its runs and answers only once the test says "go".
+    void theMailHandlerIsLookedUpOnceAndNeverWaitedFor_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("canSend");
+        QTest::newRow("a handler") << QByteArray("mail-client.desktop") << 0 << true;
+        QTest::newRow("no handler") << QByteArray() << 0 << false;
+        QTest::newRow("the query fails") << QByteArray("mail-client.desktop") << 4 << false;
+    }
+    void theMailHandlerIsLookedUpOnceAndNeverWaitedFor()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, exitCode);
+        QFETCH(bool, canSend);
+        QTemporaryDir dir;
+        const QString runs = dir.filePath(QStringLiteral("runs"));
+        const QString go = dir.filePath(QStringLiteral("go"));
+        const QString program = dir.filePath(QStringLiteral("xdg-mime"));
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n[ \"$*\" = 'query default x-scheme-handler/mailto' ] || exit 9\n"
+                     "echo run >> '" + runs.toUtf8() + "'\n"
+                     "while [ ! -e '" + go.toUtf8() + "' ]; do sleep 0.01; done\n"
+                     "printf '%s\\n' '" + answer + "'\nexit " + QByteArray::number(exitCode) + "\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        DesktopUrlOpener opener(program);
+        DesktopMailComposer mail(&opener);
+        DesktopShareService share(&opener);
+        QSignalSpy lookedUp(&opener, &DesktopUrlOpener::schemeLookedUp);
+        opener.lookUpScheme(QStringLiteral("mailto"));
+        QTRY_VERIFY(QFile::exists(runs));
+
+        // Asked while the query still runs: the answer is "not yet", at once.
+        QVERIFY(!mail.canSendMail());
+        QVERIFY(!opener.canOpenScheme(QStringLiteral("mailto")));
+        QCOMPARE(share.activities({QStringLiteral("https://x.example")}).size(), 2);
+        QVERIFY(lookedUp.isEmpty());
+
+        QFile(go).open(QIODevice::WriteOnly);
+        QTRY_COMPARE(lookedUp.size(), 1);
+        QCOMPARE(mail.canSendMail(), canSend);
+        QCOMPARE(share.activities({QStringLiteral("https://x.example")}).size(), canSend ? 3 : 2);
+        opener.lookUpScheme(QStringLiteral("mailto"));
+        QCOMPARE(mail.canSendMail(), canSend);
+        QFile counted(runs);
+        QVERIFY(counted.open(QIODevice::ReadOnly));
+        QCOMPARE(counted.readAll().count('\n'), 1);
+    }
+
+    void aMissingXdgMimeMeansNoHandler()
+    {
+        DesktopUrlOpener opener(QStringLiteral("/nonexistent/xdg-mime"));
+        QSignalSpy lookedUp(&opener, &DesktopUrlOpener::schemeLookedUp);
+        QVERIFY(!opener.canOpenScheme(QStringLiteral("mailto")));
+        QTRY_COMPARE(lookedUp.size(), 1);
+        QVERIFY(!opener.canOpenScheme(QStringLiteral("mailto")));
     }
 };
 

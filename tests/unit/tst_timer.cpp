@@ -554,6 +554,7 @@ void TimerTest::deliveryInTheBackground()
     f.choose(2);
     f.timer.play();
     f.lifecycle.notifyWillResignActive();
+    f.lifecycle.notifyDidEnterBackground();
     f.seconds(5);
     QCOMPARE(f.center.presented.size(), 1);
     QVERIFY(f.center.presented[0].options.testFlag(NotificationPresentationOption::Sound));

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <functional>
+#include <memory>
+
+// Runs work on the global thread pool and hands its result to done on context's thread, later.
+// When context is destroyed first, done is never called (the work still runs to its end; it
+// must not touch context). work must be safe to run on any thread.
+template <typename T>
+void runInBackground(QObject *context, std::function<T()> work, std::function<void(T)> done)
+{
+    auto *watcher = new QFutureWatcher<T>(context);
+    auto promise = std::make_shared<QPromise<T>>();
+    watcher->setFuture(promise->future());
+    QObject::connect(watcher, &QFutureWatcher<T>::finished, context, [watcher, done = std::move(done)] {
+        const QFuture<T> future = watcher->future();
+        done(future.resultCount() > 0 ? future.result() : T());
+        watcher->deleteLater();
+    });
+    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+        promise->start();
+        promise->addResult(work());
+        promise->finish();
+    });
+}
