@@ -102,6 +102,7 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     connect(qApp, &QCoreApplication::aboutToQuit, m_windowPlacement.get(), &WindowPlacement::save);
     // Opening a notification brings the window to the front.
     connect(m_notificationCenter.get(), &NotificationCenter::activationRequested, this, &SonaviaApp::raiseWindow);
+    connect(m_mpris.get(), &MprisService::raiseRequested, this, &SonaviaApp::raiseWindow);
     if (!m_config.screenshotFile.isEmpty())
         scheduleScreenshot(window);
     // The root content has appeared once its first frame is on screen.

@@ -3,6 +3,7 @@
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusObjectPath>
+#include <QGuiApplication>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -40,6 +41,10 @@ public:
     void pause();
     void playPause();
 
+signals:
+    // A media control asked to see the app (MPRIS Raise).
+    void raiseRequested();
+
 private:
     void nowPlayingChanged();
     void commandsChanged();
@@ -68,19 +73,25 @@ class MprisRootAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(bool CanRaise READ canRaise)
     Q_PROPERTY(bool HasTrackList READ hasTrackList)
     Q_PROPERTY(QString Identity READ identity)
+    Q_PROPERTY(QString DesktopEntry READ desktopEntry)
     Q_PROPERTY(QStringList SupportedUriSchemes READ supportedUriSchemes)
     Q_PROPERTY(QStringList SupportedMimeTypes READ supportedMimeTypes)
 public:
-    explicit MprisRootAdaptor(MprisService *service) : QDBusAbstractAdaptor(service) {}
+    explicit MprisRootAdaptor(MprisService *service) : QDBusAbstractAdaptor(service), m_service(service) {}
     bool canQuit() const { return false; }
-    bool canRaise() const { return false; }
+    bool canRaise() const { return true; }
     bool hasTrackList() const { return false; }
     QString identity() const { return QStringLiteral("Sonavia"); }
+    // The launcher's id, as main() gives it to the application.
+    QString desktopEntry() const { return QGuiApplication::desktopFileName(); }
     QStringList supportedUriSchemes() const { return {}; }
     QStringList supportedMimeTypes() const { return {}; }
 public slots:
-    void Raise() {}
+    void Raise() { emit m_service->raiseRequested(); }
     void Quit() {}
+
+private:
+    MprisService *m_service;
 };
 
 class MprisPlayerAdaptor : public QDBusAbstractAdaptor {

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -113,6 +114,7 @@ private slots:
     void unexpectedCallsChangeNothing_data();
     void unexpectedCallsChangeNothing();
     void stopLeavesNoMetadata();
+    void theAppCanBeRaisedAndNamesItsLauncher();
     void playWithNothingLoadedChangesNothing_data();
     void playWithNothingLoadedChangesNothing();
     void cleanupTestCase();
@@ -249,6 +251,20 @@ void MprisRealTest::stopLeavesNoMetadata()
     QCOMPARE(playerctl({QStringLiteral("status")}).out, QStringLiteral("Stopped"));
     QVERIFY(!QFile::exists(artFile));
     QVERIFY(m_console.lines.isEmpty());
+}
+
+void MprisRealTest::theAppCanBeRaisedAndNamesItsLauncher()
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sonavia.Sonavia"));
+    const auto rootProperty = [](const QString &name) {
+        return gdbusCall(QStringLiteral("org.freedesktop.DBus.Properties.Get"), {QStringLiteral("org.mpris.MediaPlayer2"), name}).out;
+    };
+    QCOMPARE(rootProperty(QStringLiteral("CanRaise")), QStringLiteral("(<true>,)"));
+    QCOMPARE(rootProperty(QStringLiteral("Identity")), QStringLiteral("(<'Sonavia'>,)"));
+    QCOMPARE(rootProperty(QStringLiteral("DesktopEntry")), QStringLiteral("(<'org.sonavia.Sonavia'>,)"));
+    QSignalSpy raised(m_mpris.get(), &MprisService::raiseRequested);
+    QCOMPARE(gdbusCall(QStringLiteral("org.mpris.MediaPlayer2.Raise"), {}).exitCode, 0);
+    QCOMPARE(raised.count(), 1);
 }
 
 void MprisRealTest::playWithNothingLoadedChangesNothing_data()
