@@ -10,7 +10,11 @@
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <QTemporaryDir>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 Q_IMPORT_QML_PLUGIN(SonaviaPlugin)
 
@@ -44,6 +48,13 @@ int main(int argc, char *argv[])
         }
     }
 
+    // The guided tour draws offscreen whatever the desktop, with preferences of its own.
+    const bool touring = std::any_of(argv + 1, argv + argc, [](const char *a) {
+        return std::strcmp(a, "--tour") == 0 || std::strncmp(a, "--tour=", 7) == 0;
+    });
+    if (touring)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("sonavia"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Sonavia"));
@@ -62,6 +73,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "sonavia: %s\n", qPrintable(error));
         return 2;
     }
+
+    QTemporaryDir tourPreferences;
+    if (!config.tourFolder.isEmpty())
+        config.settingsFile = tourPreferences.filePath(QStringLiteral("preferences.ini"));
 
     // A second launch with the same preferences shows the running window instead of a new one.
     SingleInstance instance(QDBusConnection::sessionBus(), config.settingsFile);

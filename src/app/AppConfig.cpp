@@ -41,12 +41,15 @@ const QCommandLineOption SoundBaseOption(QStringLiteral("sound-base"), QStringLi
 const QCommandLineOption SettingsOption(QStringLiteral("settings"), QStringLiteral("Keep preferences in this file instead of the default one."), QStringLiteral("file"));
 const QCommandLineOption ScreenshotOption(QStringLiteral("screenshot"), QStringLiteral("Save a PNG of the window to this file, then quit."), QStringLiteral("file"));
 const QCommandLineOption ScreenshotAfterOption(QStringLiteral("screenshot-after"), QStringLiteral("Milliseconds to wait before the screenshot (default 6000)."), QStringLiteral("ms"));
+const QCommandLineOption TourOption(QStringLiteral("tour"),
+    QStringLiteral("Walk through the screens offscreen with fresh preferences and write one PNG per stop into this folder, then quit."),
+    QStringLiteral("folder"));
 } // namespace
 
 void AppConfig::addOptions(QCommandLineParser &parser)
 {
     parser.addOptions({ConfigOption, CatalogueOption, CouchDatabaseOption, ApiKeyOption, SoundBaseOption, SettingsOption,
-                       ScreenshotOption, ScreenshotAfterOption});
+                       ScreenshotOption, ScreenshotAfterOption, TourOption});
 }
 
 bool AppConfig::fromCommandLine(const QCommandLineParser &parser, AppConfig &config, QString &error)
@@ -69,6 +72,8 @@ bool AppConfig::fromCommandLine(const QCommandLineParser &parser, AppConfig &con
         config.settingsFile = parser.value(SettingsOption);
     if (parser.isSet(ScreenshotOption))
         config.screenshotFile = parser.value(ScreenshotOption);
+    if (parser.isSet(TourOption))
+        config.tourFolder = parser.value(TourOption);
     if (parser.isSet(ScreenshotAfterOption)) {
         bool ok = false;
         config.screenshotAfterMs = parser.value(ScreenshotAfterOption).toInt(&ok);

@@ -2,6 +2,7 @@
 
 #include "platform/LogCategories.h"
 
+#include "GuidedTour.h"
 #include "LaunchStep.h"
 #include "SplashController.h"
 #include "ViewDataModel.h"
@@ -105,6 +106,12 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     connect(m_mpris.get(), &MprisService::raiseRequested, this, &SonaviaApp::raiseWindow);
     if (!m_config.screenshotFile.isEmpty())
         scheduleScreenshot(window);
+    if (!m_config.tourFolder.isEmpty()) {
+        m_tour = std::make_unique<GuidedTour>(this, window, m_config.tourFolder);
+        connect(m_tour.get(), &GuidedTour::finished, qApp, [](bool ok) { QGuiApplication::exit(ok ? 0 : 1); },
+                Qt::QueuedConnection);
+        connect(window, &QQuickWindow::frameSwapped, m_tour.get(), &GuidedTour::start, Qt::SingleShotConnection);
+    }
     // The root content has appeared once its first frame is on screen.
     connect(window, &QQuickWindow::frameSwapped, this, &SonaviaApp::rootAppeared, Qt::SingleShotConnection);
     // For the start-up benchmark: end the process once the first frame is on screen.

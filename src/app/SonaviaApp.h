@@ -38,6 +38,7 @@ class MailComposer;
 class QNetworkAccessManager;
 class QQmlApplicationEngine;
 class QQuickWindow;
+class GuidedTour;
 class ReviewPrompt;
 class UrlOpener;
 
@@ -97,6 +98,7 @@ private:
     AppDelegate m_appDelegate;
     QPointer<QQuickWindow> m_window;
     std::unique_ptr<WindowPlacement> m_windowPlacement;
+    std::unique_ptr<GuidedTour> m_tour;
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<Console> m_console;
     std::unique_ptr<KeyValueStore> m_store;
