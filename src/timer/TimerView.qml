@@ -127,6 +127,8 @@ Rectangle {
                     objectName: "countText"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: view.controller ? view.controller.countText : ""
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: Theme.accent
                     font.pixelSize: 70
                     font.bold: true
@@ -141,6 +143,8 @@ Rectangle {
                     objectName: "secText"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: view.controller ? view.controller.secText : ""
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: "white"
                     font.pixelSize: 35
                     font.bold: true
@@ -166,9 +170,14 @@ Rectangle {
                 anchors.centerIn: parent
                 spacing: 15
                 Symbol { name: "arrow.clockwise"; size: Theme.bodySize; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
-                Text { text: qsTr("Restart"); color: Theme.accent; font.pixelSize: Theme.bodySize; anchors.verticalCenter: parent.verticalCenter }
+                Text { text: qsTr("Restart"); color: Theme.accent; font.pixelSize: Theme.bodySize; anchors.verticalCenter: parent.verticalCenter; Accessible.ignored: true }
             }
-            TapHandler { onTapped: view.controller.restart() }
+            PressArea {
+                objectName: "restartPress"
+                name: qsTr("Restart")
+                ringRadius: parent.radius
+                onActivated: view.controller.restart()
+            }
         }
     }
 
@@ -182,6 +191,15 @@ Rectangle {
         height: Math.max(0, view.lerp(view.buttonHeight, view.height))
         radius: Math.max(0, view.lerp(view.buttonHeight / 2, 0))
         color: Theme.accent
+
+        // Escape closes the open panel as it was; the focus goes back to the button.
+        Keys.onEscapePressed: event => {
+            event.accepted = view.controller && view.controller.showSelectTimeView
+            if (event.accepted) {
+                view.controller.cancelSelection()
+                playPress.forceActiveFocus(Qt.OtherFocusReason)
+            }
+        }
 
         // The platform's default shadow, on the button only.
         Rectangle {
@@ -216,15 +234,30 @@ Rectangle {
                 objectName: "phaseLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.controller ? view.controller.phaseLabel : ""
+                // On the closed button it is the button's name; on the panel, its heading.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: view.openness < 1
                 color: "white"
                 font.pixelSize: header.textSize
                 font.bold: view.openness > 0.5
             }
         }
 
-        TapHandler {
+        PressArea {
+            id: playPress
+            objectName: "playPress"
             enabled: !view.controller || !view.controller.showSelectTimeView
-            onTapped: view.controller.play()
+            // The open panel is no button: gone from the Tab chain and the screen reader's tree.
+            visible: enabled
+            name: view.controller ? view.controller.phaseLabel : ""
+            ringRadius: morph.radius
+            onActivated: {
+                view.controller.play()
+                // The panel it opens takes the keyboard at its first picker.
+                if (view.controller.showSelectTimeView)
+                    panelContent.focusFirstPicker()
+            }
         }
 
         Column {
@@ -238,10 +271,16 @@ Rectangle {
             visible: opacity > 0
             enabled: view.controller && view.controller.showSelectTimeView
 
+            function focusFirstPicker() {
+                pickers.itemAt(0).picker.forceActiveFocus(Qt.TabFocusReason)
+            }
+
             Text {
                 objectName: "totalText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: view.controller ? view.controller.pickedTotalText : ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "white"
                 font.pixelSize: Theme.title2Size
                 font.bold: true
@@ -251,15 +290,19 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 50
                 Repeater {
+                    id: pickers
                     model: [
-                        { label: qsTr("Hrs"), field: "hours", name: "hoursPicker" },
-                        { label: qsTr("Min"), field: "min", name: "minPicker" },
-                        { label: qsTr("Sec"), field: "secT", name: "secPicker" }
+                        { label: qsTr("Hrs"), unit: qsTr("Hours"), field: "hours", name: "hoursPicker" },
+                        { label: qsTr("Min"), unit: qsTr("Minutes"), field: "min", name: "minPicker" },
+                        { label: qsTr("Sec"), unit: qsTr("Seconds"), field: "secT", name: "secPicker" }
                     ]
                     delegate: Column {
                         required property var modelData
+                        readonly property alias picker: picker
                         spacing: 6
                         Text {
+                            // The picker's name says the unit in full.
+                            Accessible.ignored: true
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.label
                             color: "white"
@@ -275,6 +318,12 @@ Rectangle {
                             currentIndex: view.controller ? view.controller[modelData.field] : 0
                             onActivated: index => view.controller[modelData.field] = index
                             displayText: String(currentIndex)
+                            Accessible.name: modelData.unit
+                            Accessible.description: displayText
+                            FocusRing {
+                                shown: picker.visualFocus
+                                radius: 6
+                            }
                             background: FrostedRectangle { radius: 3 }
                             contentItem: Text {
                                 text: picker.displayText
@@ -326,11 +375,20 @@ Rectangle {
                     id: selectLabel
                     anchors.centerIn: parent
                     text: qsTr("Select Time")
+                    Accessible.ignored: true
                     color: Theme.accent
                     font.pixelSize: Theme.bodySize
                     font.bold: true
                 }
-                TapHandler { onTapped: view.controller.selectTime() }
+                PressArea {
+                    objectName: "selectTimePress"
+                    name: selectLabel.text
+                    ringRadius: parent.radius
+                    onActivated: {
+                        view.controller.selectTime()
+                        playPress.forceActiveFocus(Qt.OtherFocusReason)
+                    }
+                }
             }
         }
     }
@@ -345,6 +403,7 @@ Rectangle {
         modal: true
         dim: true
         closePolicy: Popup.NoAutoClose
+        focus: true
         visible: view.controller ? view.controller.showAlert : false
         padding: 0
         background: Rectangle { radius: 14; color: Qt.rgba(0.17, 0.17, 0.19, 0.97) }
@@ -353,6 +412,11 @@ Rectangle {
 
         contentItem: Column {
             width: endAlert.width
+            // Takes the keyboard while the alert shows: Escape is its cancel button, "No".
+            focus: true
+            Keys.onEscapePressed: view.controller.dismissAlert()
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: endAlert.alert.title || ""
             Item { width: 1; height: 18 }
             Text {
                 width: parent.width - 32
@@ -360,6 +424,8 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: endAlert.alert.title || ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "white"
                 font.pixelSize: Theme.bodySize
                 font.bold: true
@@ -371,6 +437,8 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: endAlert.alert.message || ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "white"
                 font.pixelSize: 13
             }
@@ -387,11 +455,15 @@ Rectangle {
                     Text {
                         anchors.centerIn: parent
                         text: endAlert.alert.secondaryButton || ""
+                        Accessible.ignored: true
                         color: Theme.accent
                         font.pixelSize: Theme.bodySize
                         font.bold: true
                     }
-                    TapHandler { onTapped: view.controller.dismissAlert() }
+                    PressArea {
+                        name: endAlert.alert.secondaryButton || ""
+                        onActivated: view.controller.dismissAlert()
+                    }
                 }
                 Rectangle { width: 1; height: parent.height; color: Qt.rgba(1, 1, 1, 0.15) }
                 Item {
@@ -401,10 +473,14 @@ Rectangle {
                     Text {
                         anchors.centerIn: parent
                         text: endAlert.alert.primaryButton || ""
+                        Accessible.ignored: true
                         color: Theme.accent
                         font.pixelSize: Theme.bodySize
                     }
-                    TapHandler { onTapped: view.controller.replay() }
+                    PressArea {
+                        name: endAlert.alert.primaryButton || ""
+                        onActivated: view.controller.replay()
+                    }
                 }
             }
         }
