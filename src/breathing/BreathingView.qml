@@ -96,6 +96,8 @@ PlainPage {
             width: stage.width
             height: stage.height
             visible: opacity > 0
+            // Its controls leave the Tab chain at once, not when it has faded out.
+            enabled: page.breathing.breathIndex === 0
             opacity: page.breathing.breathIndex === 0 ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: stage.moveDuration; easing: stage.moveCurve } }
 

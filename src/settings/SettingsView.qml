@@ -53,8 +53,9 @@ PlainPage {
                             leftPadding: Theme.defaultPadding
                             // The label is drawn by the content below; the text names the row.
                             text: row.modelData.label
-                            Accessible.role: Accessible.Button
                             Accessible.name: row.modelData.label
+                            // Delegates take no focus by default; these rows are the page's controls.
+                            focusPolicy: Qt.StrongFocus
                             Keys.onReturnPressed: row.clicked()
                             Keys.onEnterPressed: row.clicked()
                             FocusRing {

@@ -46,6 +46,8 @@ Rectangle {
         anchors.fill: parent
         opacity: 1 - Math.min(1, Math.max(0, view.openness * 1.6))
         visible: opacity > 0
+        // Out of the Tab chain from the moment the panel opens, while it fades.
+        enabled: !view.controller || !view.controller.showSelectTimeView
 
         Item {
             id: ring
@@ -152,39 +154,14 @@ Rectangle {
             }
         }
 
-        // The Restart button; the Play button is the morphing shape below.
-        Rectangle {
-            id: restartButton
-            objectName: "restartButton"
-            visible: view.hasRestart
-            x: view.playX + view.buttonWidth + 30
-            y: view.playY
-            width: view.buttonWidth
-            height: view.buttonHeight
-            radius: height / 2
-            color: "transparent"
-            border.color: Theme.accent
-            border.width: 4
-
-            Row {
-                anchors.centerIn: parent
-                spacing: 15
-                Symbol { name: "arrow.clockwise"; size: Theme.bodySize; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
-                Text { text: qsTr("Restart"); color: Theme.accent; font.pixelSize: Theme.bodySize; anchors.verticalCenter: parent.verticalCenter; Accessible.ignored: true }
-            }
-            PressArea {
-                objectName: "restartPress"
-                name: qsTr("Restart")
-                ringRadius: parent.radius
-                onActivated: view.controller.restart()
-            }
-        }
     }
 
     // The Play button, which is also the selection panel.
     Rectangle {
         id: morph
         objectName: "playButton"
+        // Over the Restart button, which comes later in the tree.
+        z: 1
         x: view.lerp(view.playX, 0)
         y: view.lerp(view.playY, 0)
         width: Math.max(0, view.lerp(view.buttonWidth, view.width))
@@ -193,13 +170,14 @@ Rectangle {
         color: Theme.accent
 
         // Escape closes the open panel as it was; the focus goes back to the button.
-        Keys.onEscapePressed: event => {
+        function cancelPanel(event) {
             event.accepted = view.controller && view.controller.showSelectTimeView
             if (event.accepted) {
                 view.controller.cancelSelection()
                 playPress.forceActiveFocus(Qt.OtherFocusReason)
             }
         }
+        Keys.onEscapePressed: event => morph.cancelPanel(event)
 
         // The platform's default shadow, on the button only.
         Rectangle {
@@ -268,7 +246,8 @@ Rectangle {
             spacing: 20
             padding: Theme.defaultPadding
             opacity: Math.min(1, Math.max(0, (view.openness - 0.4) / 0.6))
-            visible: opacity > 0
+            // In the Tab chain from the moment it opens, before it has faded in.
+            visible: opacity > 0 || enabled
             enabled: view.controller && view.controller.showSelectTimeView
 
             function focusFirstPicker() {
@@ -320,6 +299,8 @@ Rectangle {
                             displayText: String(currentIndex)
                             Accessible.name: modelData.unit
                             Accessible.description: displayText
+                            // The box keeps Escape to itself; with its list closed it means the panel's.
+                            Keys.onEscapePressed: event => morph.cancelPanel(event)
                             FocusRing {
                                 shown: picker.visualFocus
                                 radius: 6
@@ -390,6 +371,39 @@ Rectangle {
                     }
                 }
             }
+        }
+    }
+
+    // The Restart button, part of the ring page; declared after the Play button so that Tab
+    // reaches them in the row's order, and drawn beneath it (the button's z) like the rest of the
+    // page.
+    Rectangle {
+        id: restartButton
+        objectName: "restartButton"
+        opacity: ringPage.opacity
+        visible: view.hasRestart && ringPage.visible
+        enabled: ringPage.enabled
+        x: view.playX + view.buttonWidth + 30
+        y: view.playY
+        width: view.buttonWidth
+        height: view.buttonHeight
+        radius: height / 2
+        color: "transparent"
+        border.color: Theme.accent
+        border.width: 4
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 15
+            Symbol { name: "arrow.clockwise"; size: Theme.bodySize; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: qsTr("Restart"); color: Theme.accent; font.pixelSize: Theme.bodySize; anchors.verticalCenter: parent.verticalCenter; Accessible.ignored: true }
+        }
+        PressArea {
+            id: restartPress
+            objectName: "restartPress"
+            name: qsTr("Restart")
+            ringRadius: parent.radius
+            onActivated: view.controller.restart()
         }
     }
 
