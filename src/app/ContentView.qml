@@ -15,12 +15,44 @@ Item {
     function select(item) {
         currentView = item.viewEnum
         currentColor = item.color
+        // The keyboard focus does not stay behind on a page that is now hidden (Space there would
+        // press a control no one sees): it goes to the chosen item of the bar.
+        const focused = Window.activeFocusItem
+        if (focused && onHiddenPage(focused))
+            tabBar.focusItem(tabBar.selectedPosition)
     }
 
+    function onHiddenPage(item) {
+        const shown = pages.children[pages.currentIndex]
+        for (let p = item; p; p = p.parent) {
+            if (p === shown)
+                return false
+            if (p === pages)
+                return true
+        }
+        return false
+    }
+
+    // Ctrl+1 to Ctrl+4 choose the items in display order, while the bar shows: with the bar
+    // hidden (the player open) the selection stays.
+    Instantiator {
+        model: content.app.tabItems
+        delegate: Shortcut {
+            required property var modelData
+            required property int index
+            sequence: "Ctrl+" + (index + 1)
+            enabled: content.vm.showTabBar
+            onActivated: content.select(modelData)
+        }
+    }
+
+    // The pages in the display order of the tab items, so the selected item's position is the
+    // shown page's index.
     StackLayout {
         id: pages
+        objectName: "pages"
         anchors.fill: parent
-        currentIndex: [Views.SoundView, Views.BreathingView, Views.PomodoroTimerView, Views.SettingsView].indexOf(content.currentView)
+        currentIndex: tabBar.selectedPosition
 
         HomeView {
             app: content.app
