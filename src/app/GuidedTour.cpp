@@ -38,7 +38,7 @@ GuidedTour::GuidedTour(SonaviaApp *app, QQuickWindow *window, QString folder, QO
          }},
         {QStringLiteral("08-timer-panel"), 1500, [this] { m_app->timer()->play(); }}, // no duration yet: opens the panel
         {QStringLiteral("09-settings"), 1500, [this] {
-             m_app->timer()->play(); // and closes it again
+             m_app->timer()->cancelSelection();
              chooseTab(3);
          }},
     };
