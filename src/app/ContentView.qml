@@ -58,23 +58,33 @@ Item {
             app: content.app
             vm: content.vm
         }
-        BreathingView {
-            app: content.app
-            vm: content.vm
+        CentredPage {
+            BreathingView {
+                anchors.fill: parent
+                app: content.app
+                vm: content.vm
+            }
         }
-        TimerView {
-            app: content.app
+        CentredPage {
+            TimerView {
+                anchors.fill: parent
+                app: content.app
+            }
         }
-        SettingsView {
-            app: content.app
-            vm: content.vm
+        CentredPage {
+            SettingsView {
+                anchors.fill: parent
+                app: content.app
+                vm: content.vm
+            }
         }
     }
 
     FloatingTabBar {
         id: tabBar
         objectName: "floatingTabBar"
-        width: parent.width
+        width: Math.min(parent.width, Theme.tabBarWidth)
+        x: (parent.width - width) / 2
         items: content.app.tabItems
         currentView: content.currentView
         shown: content.vm.showTabBar

@@ -22,6 +22,10 @@ QtObject {
     readonly property real cardWidth: 132
     readonly property real cardHeight: 230
     readonly property real cardRadius: 15
+    // On a window wider than a phone: the widest the breathing, timer and settings pages grow,
+    // and the floating tab bar's own width (its disc is placed for four items at this width).
+    readonly property real pageMaxWidth: 600
+    readonly property real tabBarWidth: 390
 
     readonly property int bodySize: 17
     readonly property int captionSize: 12
