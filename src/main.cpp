@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "app/SonaviaApp.h"
+#include "catalogue/SoundListModel.h"
 
 #include <QCommandLineParser>
 #include <QIcon>
@@ -20,6 +21,26 @@ void describe(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     AppConfig::addOptions(parser);
+}
+
+// For the benchmarks that weigh the app as a person runs it: SONAVIA_BENCH_OPEN_SOUND=<name>
+// opens that sound's player once the main content is up and the catalogue has it, and presses
+// play, as a tap on its card and on the play button would.
+void openSoundForBenchmark(SonaviaApp &sonavia, const QString &name)
+{
+    auto tryOpen = [&sonavia, name] {
+        if (!sonavia.splashScreen() || sonavia.home()->playerShown())
+            return;
+        for (const Sound &sound : sonavia.vm()->sounds()->sounds()) {
+            if (sound.nameSound == name) {
+                sonavia.home()->open(sound.id, sound.nameSound);
+                sonavia.home()->playPause();
+                return;
+            }
+        }
+    };
+    QObject::connect(&sonavia, &SonaviaApp::splashScreenChanged, &sonavia, tryOpen);
+    QObject::connect(sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia, tryOpen);
 }
 
 } // namespace
@@ -65,5 +86,7 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     if (!sonavia.start(engine))
         return 1;
+    if (qEnvironmentVariableIsSet("SONAVIA_BENCH_OPEN_SOUND"))
+        openSoundForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_OPEN_SOUND"));
     return QGuiApplication::exec();
 }

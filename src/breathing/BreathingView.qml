@@ -189,7 +189,8 @@ PlainPage {
                             objectName: "breathAnimation"
                             AnimationLoopModeKey.animationLoopMode: AnimationLoopModeKey.loop()
                             name: page.animationName
-                            play: page.breathing.playAnimation
+                            // It stands still while the window cannot be seen.
+                            play: page.breathing.playAnimation && WindowExposure.exposed
                         }
                     }
                 }
