@@ -6,10 +6,10 @@
 # the same run. Goal: hidden at most 3 times paplay, and far below mpv.
 #   BENCH_REPEAT (default 3) rounds; each prints its figures, the last lines the spread.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/.." && pwd)
-source "$here/lib/playback_env.sh"
-source "$here/lib/cpu.sh"
+bench_dir=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$bench_dir/.." && pwd)
+source "$bench_dir/lib/playback_env.sh"
+source "$bench_dir/lib/cpu.sh"
 build=${SONAVIA_BUILD_DIR:-$root/build}
 app=$build/src/sonavia
 [ -x "$app" ] || { echo "sonavia is not built"; exit 1; }

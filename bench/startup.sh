@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up: from exec to the first frame, offscreen, against a minimal Qt Quick window built
+# Start-up: from exec to the first frame (each program tells when its first frame is on screen,
+# SONAVIA_QUIT_AFTER_FIRST_FRAME, and then quits), offscreen, against a minimal Qt Quick window built
 # beside it. The two run in turns (so load on the machine falls on both alike), BENCH_REPEAT
 # pairs (default 10); the ratio is the median of the pairs' ratios, printed with their spread.
 # A run that exits with an error fails the benchmark: a crash at start-up is not fast.
@@ -13,13 +14,13 @@ trap 'rm -rf "$work"' EXIT
 settings=$work/settings.ini
 printf '[General]\nOnBoaerding=false\n' >"$settings"
 
-time_ms() { # command... -> milliseconds from exec to exit; fails when the command does
+time_ms() { # command... -> milliseconds from exec to the first frame; fails when the command does
   local s e status=0
   s=$(date +%s%N)
   "$@" >"$work/out.log" 2>&1 || status=$?
-  e=$(date +%s%N)
-  if [ "$status" -ne 0 ]; then
-    echo "startup: $* exited with status $status" >&2
+  e=$(sed -n 's/^first frame at \([0-9]*\) ns$/\1/p' "$work/out.log")
+  if [ "$status" -ne 0 ] || [ -z "$e" ]; then
+    echo "startup: $* exited with status $status${e:+}${e:- and told no first frame}" >&2
     tail -5 "$work/out.log" >&2
     return 1
   fi

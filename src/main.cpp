@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -68,7 +69,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Sonavia"));
     QGuiApplication::setApplicationVersion(QStringLiteral(SONAVIA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("sonavia"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/AppIcon1.png")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     QCommandLineParser parser;
@@ -86,6 +86,13 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     if (!sonavia.start(engine))
         return 1;
+    // The icon is read after the first frame: reading it loads the image plugins, which the
+    // splash's own pictures load on their loader threads.
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+            QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/AppIcon1.png")));
+        }, Qt::SingleShotConnection);
+    }
     if (qEnvironmentVariableIsSet("SONAVIA_BENCH_OPEN_SOUND"))
         openSoundForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_OPEN_SOUND"));
     return QGuiApplication::exec();
