@@ -24,11 +24,11 @@ total() { # name command... -> whole-run user+system seconds in $BENCH_WORK/name
 looping() { # name command... -> CPU nanoseconds from 2 s to 2 s + $seconds in $BENCH_WORK/name.looping
   local name=$1; shift
   "$@" >/dev/null 2>&1 &
-  local pid=$! start end
-  sleep 2; start=$(run_ns "$pid")
-  sleep "$seconds"; end=$(run_ns "$pid")
+  local pid=$! used _
+  sleep 2
+  read -r used _ < <(weigh "$pid" "$seconds")
   wait "$pid"
-  echo "$((end - start))" >"$BENCH_WORK/$name.looping"
+  echo "$used" >"$BENCH_WORK/$name.looping"
 }
 
 measure() {

@@ -1,34 +1,31 @@
 # Sourced by the benchmarks that weigh a running process: CPU time and wake-ups of all its
-# threads, read from /proc. Sums are kept in bash's 64-bit integers (mawk's printf "%d" caps at
-# 2^31 - 1, so a process past 2.1 s of CPU would read as using none).
+# threads, read from /proc. Sums are printed with "%.0f": mawk's printf "%d" caps at 2^31 - 1,
+# so a process past 2.1 s of CPU would read as using none.
 
-run_ns() { # pid -> nanoseconds on CPU so far, all its threads (0 once it has gone)
-  local sum=0 ns _ f
-  for f in /proc/"$1"/task/*/schedstat; do
-    read -r ns _ <"$f" 2>/dev/null || continue
-    sum=$((sum + ns))
-  done
-  echo "$sum"
-}
-
-wakeups() { # pid -> context switches so far, all its threads: how often it was woken
-  local sum=0 key value f
-  for f in /proc/"$1"/task/*/status; do
+threads() { # pid -> one line per thread: "TID NS WAKEUPS"
+  local t ns _ key value w
+  for t in /proc/"$1"/task/*; do
+    read -r ns _ <"$t/schedstat" 2>/dev/null || continue
+    w=0
     while read -r key value; do
-      case $key in voluntary_ctxt_switches:|nonvoluntary_ctxt_switches:) sum=$((sum + value)) ;; esac
-    done <"$f" 2>/dev/null || true
+      case $key in voluntary_ctxt_switches:|nonvoluntary_ctxt_switches:) w=$((w + value)) ;; esac
+    done <"$t/status" 2>/dev/null || true
+    echo "${t##*/} $ns $w"
   done
-  echo "$sum"
 }
 
-# pid seconds -> "NS WAKEUPS" used by the process over the next SECONDS
+# pid seconds -> "NS WAKEUPS" used by the process over the next SECONDS. Counted per thread:
+# a thread that ends meanwhile (an idle pool thread expiring) takes its earlier time with it,
+# which a sum over the threads alive at each end would count as negative.
 weigh() {
-  local ns0 w0 ns1 w1
-  ns0=$(run_ns "$1"); w0=$(wakeups "$1")
+  local before after
+  before=$(threads "$1")
   sleep "$2"
-  ns1=$(run_ns "$1"); w1=$(wakeups "$1")
+  after=$(threads "$1")
   kill -0 "$1" 2>/dev/null || { echo "process $1 ended while it was weighed" >&2; return 1; }
-  echo "$((ns1 - ns0)) $((w1 - w0))"
+  awk 'NR == FNR { ns[$1] = $2; w[$1] = $3; next }
+       { dn += $2 - ns[$1]; dw += $3 - w[$1] }
+       END { printf "%.0f %.0f\n", dn, dw }' <(echo "$before") <(echo "$after")
 }
 
 ms() { awk -v n="$1" 'BEGIN { printf "%.1f", n / 1e6 }'; }
