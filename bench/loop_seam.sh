@@ -52,8 +52,9 @@ for name in a440.wav a440-ffmpeg-lame-cbr.mp3 a440-ffmpeg-lame-vbr.mp3 a440-lame
   record "$kind.mpv" timeout -s INT 6.9 mpv --no-video --no-terminal --loop-file=inf "$file"
   read -r app_seams app_ms < <(summary_of "$kind.app")
   read -r mpv_seams mpv_ms < <(summary_of "$kind.mpv")
-  printf '%-22s looping player: %s silences, longest %s ms; mpv: %s silences, longest %s ms\n' \
-    "$(basename "$file")" "$app_seams" "$app_ms" "$mpv_seams" "$mpv_ms"
+  heard() { sed -n 's/^sound: \([0-9.]*\) s$/\1/p' "$BENCH_WORK/$1.seams"; }
+  printf '%-25s looping player: %s s heard, %s silences, longest %s ms; mpv: %s s heard, %s silences, longest %s ms\n' \
+    "$name" "$(heard "$kind.app")" "$app_seams" "$app_ms" "$(heard "$kind.mpv")" "$mpv_seams" "$mpv_ms"
   worst=$(awk -v a="$worst" -v b="$app_ms" 'BEGIN { print (b > a ? b : a) }')
   worst_mpv=$(awk -v a="$worst_mpv" -v b="$mpv_ms" 'BEGIN { print (b > a ? b : a) }')
 done
