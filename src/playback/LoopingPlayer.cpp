@@ -16,6 +16,12 @@
 
 namespace {
 
+// An address for the log: a sound base may carry a user and password, which are left out.
+QString logged(const QUrl &url)
+{
+    return url.toDisplayString(QUrl::RemoveUserInfo);
+}
+
 // How long bytes of the format last, in milliseconds (QAudioFormat counts bytes in 32 bits).
 qint64 msForBytes(const QAudioFormat &format, qint64 bytes)
 {
@@ -122,11 +128,11 @@ void LoopingPlayer::readGaplessInfo()
     // GStreamer's MP3 parser (1.20 on) trims files that LAME itself wrote, by the same record;
     // those come out of the decoder as the original already.
     if (m_gapless && m_gapless->encoder.startsWith("LAME")) {
-        qCDebug(lcPlayback, "%s: trimmed by the decoder", qPrintable(currentItem().toString()));
+        qCDebug(lcPlayback, "%s: trimmed by the decoder", qPrintable(logged(currentItem())));
         m_gapless.reset();
     } else if (m_gapless && m_gapless->sampleRate > 0) {
         qCDebug(lcPlayback, "%s: encoder delay and padding recorded, %lld samples before the sound, %lld in it",
-                qPrintable(currentItem().toString()), m_gapless->leadingSamples, m_gapless->originalSamples);
+                qPrintable(logged(currentItem())), m_gapless->leadingSamples, m_gapless->originalSamples);
     } else {
         m_gapless.reset();
     }
@@ -157,7 +163,7 @@ void LoopingPlayer::decodingFinished()
     if (m_mode != Mode::Decoding)
         return;
     if (m_samples->sampleBytes() == 0) {
-        qCInfo(lcPlayback, "%s decoded to no sound", qPrintable(currentItem().toString()));
+        qCInfo(lcPlayback, "%s decoded to no sound", qPrintable(logged(currentItem())));
         setMode(Mode::Failed);
         return;
     }
@@ -170,7 +176,7 @@ void LoopingPlayer::decodingFinished()
 
 void LoopingPlayer::decodingFailed()
 {
-    qCInfo(lcPlayback, "Decoding %s failed after %lld bytes: %s", qPrintable(currentItem().toString()),
+    qCInfo(lcPlayback, "Decoding %s failed after %lld bytes: %s", qPrintable(logged(currentItem())),
            m_samples->sampleBytes(), qPrintable(m_decoder->errorString()));
     // What arrived before the error (a cut stream, a truncated file) loops as it is.
     decodingFinished();
