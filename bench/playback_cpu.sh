@@ -6,6 +6,7 @@
 # printed beside it: Qt and GStreamer take more to start than paplay takes for all 24 s.
 set -euo pipefail
 source "$(dirname "$0")/lib/playback_env.sh"
+source "$(dirname "$0")/lib/cpu.sh"
 
 seconds=20
 run=$((seconds + 4))
@@ -13,10 +14,6 @@ tone=$BENCH_WORK/tone.wav
 long=$BENCH_WORK/long.wav
 "$BENCH_PLAYBACK" tone "$tone" 2
 "$BENCH_PLAYBACK" tone "$long" "$run"
-
-run_ns() { # pid -> nanoseconds on CPU so far, all its threads
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'
-}
 
 total() { # name command... -> whole-run user+system seconds in $BENCH_WORK/name.total
   local name=$1; shift
@@ -27,11 +24,11 @@ total() { # name command... -> whole-run user+system seconds in $BENCH_WORK/name
 looping() { # name command... -> CPU nanoseconds from 2 s to 2 s + $seconds in $BENCH_WORK/name.looping
   local name=$1; shift
   "$@" >/dev/null 2>&1 &
-  local pid=$! start end
-  sleep 2; start=$(run_ns "$pid")
-  sleep "$seconds"; end=$(run_ns "$pid")
+  local pid=$! used _
+  sleep 2
+  read -r used _ < <(weigh "$pid" "$seconds")
   wait "$pid"
-  echo "$((end - start))" >"$BENCH_WORK/$name.looping"
+  echo "$used" >"$BENCH_WORK/$name.looping"
 }
 
 measure() {

@@ -1,12 +1,14 @@
 #include "app/AppConfig.h"
 #include "app/SingleInstance.h"
 #include "app/SonaviaApp.h"
+#include "catalogue/SoundListModel.h"
 
 #include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QIcon>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -26,6 +28,27 @@ void describe(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     AppConfig::addOptions(parser);
+}
+
+// For the benchmarks that weigh the app as a person runs it: SONAVIA_BENCH_OPEN_SOUND=<name>
+// opens that sound's player once the main content is up and the catalogue has it, and presses
+// play, as a tap on its card and on the play button would.
+void openSoundForBenchmark(SonaviaApp &sonavia, const QString &name)
+{
+    auto tryOpen = [&sonavia, name] {
+        if (!sonavia.splashScreen() || sonavia.home()->playerShown())
+            return;
+        const QList<Sound> sounds = sonavia.vm()->sounds()->sounds();
+        for (int row = 0; row < sounds.size(); ++row) {
+            if (sounds[row].nameSound == name) {
+                sonavia.home()->open(row);
+                sonavia.home()->playPause();
+                return;
+            }
+        }
+    };
+    QObject::connect(&sonavia, &SonaviaApp::splashScreenChanged, &sonavia, tryOpen);
+    QObject::connect(sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia, tryOpen);
 }
 
 } // namespace
@@ -60,7 +83,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Sonavia"));
     QGuiApplication::setApplicationVersion(QStringLiteral(SONAVIA_VERSION));
     QGuiApplication::setDesktopFileName(SingleInstance::DefaultServiceName);
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/AppIcon1.png")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     QCommandLineParser parser;
@@ -90,5 +112,14 @@ int main(int argc, char *argv[])
     if (!sonavia.start(engine))
         return 1;
     QObject::connect(&instance, &SingleInstance::activationRequested, &sonavia, &SonaviaApp::raiseWindow);
+    // The icon is read after the first frame: reading it loads the image plugins, which the
+    // splash's own pictures load on their loader threads.
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+            QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/AppIcon1.png")));
+        }, Qt::SingleShotConnection);
+    }
+    if (qEnvironmentVariableIsSet("SONAVIA_BENCH_OPEN_SOUND"))
+        openSoundForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_OPEN_SOUND"));
     return QGuiApplication::exec();
 }

@@ -25,11 +25,14 @@
 #include "settings/ReviewPrompt.h"
 
 #include <QDBusConnection>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
+
+#include <cstdio>
 
 SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     : QObject(parent)
@@ -112,11 +115,16 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
                 Qt::QueuedConnection);
         connect(window, &QQuickWindow::frameSwapped, m_tour.get(), &GuidedTour::start, Qt::SingleShotConnection);
     }
+    // For the start-up benchmark: tell when the first frame is on screen (before the work that
+    // follows it), then end the process.
+    if (qEnvironmentVariableIsSet("SONAVIA_QUIT_AFTER_FIRST_FRAME")) {
+        connect(window, &QQuickWindow::frameSwapped, qApp, [] {
+            std::fprintf(stderr, "first frame at %lld ns\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()) * 1000000);
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }, Qt::SingleShotConnection);
+    }
     // The root content has appeared once its first frame is on screen.
     connect(window, &QQuickWindow::frameSwapped, this, &SonaviaApp::rootAppeared, Qt::SingleShotConnection);
-    // For the start-up benchmark: end the process once the first frame is on screen.
-    if (qEnvironmentVariableIsSet("SONAVIA_QUIT_AFTER_FIRST_FRAME"))
-        connect(window, &QQuickWindow::frameSwapped, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     return true;
 }
 

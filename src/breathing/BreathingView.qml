@@ -211,7 +211,8 @@ PlainPage {
                             Accessible.ignored: true
                             AnimationLoopModeKey.animationLoopMode: AnimationLoopModeKey.loop()
                             name: page.animationName
-                            play: page.breathing.playAnimation
+                            // It stands still while the window cannot be seen.
+                            play: page.breathing.playAnimation && WindowExposure.exposed
                         }
                     }
                 }

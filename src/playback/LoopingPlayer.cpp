@@ -1,6 +1,7 @@
 #include "LoopingPlayer.h"
 
 #include "platform/LocalAddress.h"
+#include "platform/LogCategories.h"
 
 #include "MediaStreamPlayer.h"
 #include "SampleLoop.h"
@@ -11,8 +12,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
+
+// An address for the log: a sound base may carry a user and password, which are left out.
+QString logged(const QUrl &url)
+{
+    return url.toDisplayString(QUrl::RemoveUserInfo);
+}
 
 // How long bytes of the format last, in milliseconds (QAudioFormat counts bytes in 32 bits).
 qint64 msForBytes(const QAudioFormat &format, qint64 bytes)
@@ -47,9 +55,11 @@ LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, AudioOutputFactor
     if (!path.isEmpty()) {
         m_file = new QFile(path, this);
         if (!m_file->open(QIODevice::ReadOnly)) {
+            qCInfo(lcPlayback, "Cannot open %s: %s", qPrintable(path), qPrintable(m_file->errorString()));
             setMode(Mode::Failed);
             return;
         }
+        readGaplessInfo();
         m_decoder->setSourceDevice(m_file);
     } else {
         m_decoder->setSource(item);
@@ -85,18 +95,59 @@ void LoopingPlayer::readBuffers()
         if (!m_format.isValid()) {
             m_format = buffer.format();
             m_samples->setFrameBytes(m_format.bytesPerFrame());
+            if (m_gapless) {
+                // The record counts samples at the file's rate; the decoder may resample.
+                const double scale = double(m_format.sampleRate()) / m_gapless->sampleRate;
+                m_keepFrom = qint64(std::llround(double(m_gapless->leadingSamples) * scale)) * m_format.bytesPerFrame();
+                m_keepTo = m_keepFrom + qint64(std::llround(double(m_gapless->originalSamples) * scale)) * m_format.bytesPerFrame();
+            }
         } else if (buffer.format() != m_format) {
             continue; // a change of format mid-way has no place in one loop
         }
-        m_samples->append(buffer.constData<char>(), buffer.byteCount());
+        appendTrimmed(buffer.constData<char>(), buffer.byteCount());
         if (m_samples->sampleBytes() > m_maxSampleBytes) {
             switchToStreaming();
             return;
         }
-        if (!m_output)
+        if (!m_output && m_samples->sampleBytes() > 0)
             startOutput();
     }
     checkCap(m_decoder->duration());
+}
+
+void LoopingPlayer::readGaplessInfo()
+{
+    // The head is read on the GUI thread: a local file's tag and first frame, a few kilobytes
+    // (more when the tag holds a large picture).
+    QByteArray head = m_file->read(Mp3GaplessInfo::headBytesNeeded({}));
+    const qint64 needed = Mp3GaplessInfo::headBytesNeeded(head);
+    if (needed > head.size())
+        head += m_file->read(needed - head.size());
+    m_file->seek(0);
+    m_gapless = Mp3GaplessInfo::read(head);
+    // GStreamer's MP3 parser (1.20 on) trims files that LAME itself wrote, by the same record;
+    // those come out of the decoder as the original already.
+    if (m_gapless && m_gapless->encoder.startsWith("LAME")) {
+        qCDebug(lcPlayback, "%s: trimmed by the decoder", qPrintable(logged(currentItem())));
+        m_gapless.reset();
+    } else if (m_gapless && m_gapless->sampleRate > 0) {
+        qCDebug(lcPlayback, "%s: encoder delay and padding recorded, %lld samples before the sound, %lld in it",
+                qPrintable(logged(currentItem())), m_gapless->leadingSamples, m_gapless->originalSamples);
+    } else {
+        m_gapless.reset();
+    }
+}
+
+void LoopingPlayer::appendTrimmed(const char *data, qint64 length)
+{
+    // Only the original samples go into the loop: the encoder's delay before them and its
+    // padding after them would be silence at every seam.
+    const qint64 start = m_decodedBytes;
+    m_decodedBytes += length;
+    const qint64 from = std::max(start, m_keepFrom);
+    const qint64 to = m_keepTo < 0 ? m_decodedBytes : std::min(m_decodedBytes, m_keepTo);
+    if (to > from)
+        m_samples->append(data + (from - start), to - from);
 }
 
 void LoopingPlayer::checkCap(qint64 durationMs)
@@ -112,6 +163,7 @@ void LoopingPlayer::decodingFinished()
     if (m_mode != Mode::Decoding)
         return;
     if (m_samples->sampleBytes() == 0) {
+        qCInfo(lcPlayback, "%s decoded to no sound", qPrintable(logged(currentItem())));
         setMode(Mode::Failed);
         return;
     }
@@ -124,6 +176,8 @@ void LoopingPlayer::decodingFinished()
 
 void LoopingPlayer::decodingFailed()
 {
+    qCInfo(lcPlayback, "Decoding %s failed after %lld bytes: %s", qPrintable(logged(currentItem())),
+           m_samples->sampleBytes(), qPrintable(m_decoder->errorString()));
     // What arrived before the error (a cut stream, a truncated file) loops as it is.
     decodingFinished();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AudioOutput.h"
+#include "Mp3GaplessInfo.h"
 #include "StreamingPlayer.h"
 
 #include <QAudioFormat>
@@ -19,6 +20,10 @@ class SampleLoop;
 // It sends endOfItem when a wrap is heard (the output reads ahead of what is heard, by up to four
 // seconds); the owner's answer (seekToZero, play) then finds the sound already at the start and
 // playing, and changes nothing. An output that fails is replaced once by the portable one.
+//
+// An MP3 whose encoder recorded its delay and padding (LAME/Xing header, iTunSMPB) loops on
+// exactly the original samples; one with no record loops on all it decodes to. The record is
+// read from the file's head, so only local and resource files are trimmed.
 //
 // Errors (address not found, not audio, cut mid-way) never reach the owner: what was decoded
 // before an error loops; with nothing decoded the player stays silent and usable.
@@ -51,6 +56,8 @@ signals:
 private:
     void setMode(Mode mode);
     void readBuffers();
+    void readGaplessInfo();
+    void appendTrimmed(const char *data, qint64 length);
     void decodingFinished();
     void decodingFailed();
     void checkCap(qint64 durationMs);
@@ -73,6 +80,11 @@ private:
     QTimer m_wrapTimer;
     MediaStreamPlayer *m_stream = nullptr;
     QAudioFormat m_format;
+    std::optional<Mp3GaplessInfo> m_gapless;
+    // The decoded bytes to keep, [m_keepFrom, m_keepTo), and how many were decoded so far.
+    qint64 m_keepFrom = 0;
+    qint64 m_keepTo = -1;
+    qint64 m_decodedBytes = 0;
     qint64 m_maxSampleBytes;
     Mode m_mode = Mode::Decoding;
     bool m_wantPlaying = false;

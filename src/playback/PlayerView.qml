@@ -13,6 +13,8 @@ Item {
     readonly property string backgroundNote: "You can listen this sound in the background."
     readonly property string soundName: home.sound ? home.sound.nameSound : ""
     readonly property bool isPlaying: home.audiovm.isPlaying
+    // Nothing moves while the window cannot be seen; what is shown again is the right state.
+    readonly property bool seen: WindowExposure.exposed
 
     // 0: the cover sits on its card; 1: it fills the page.
     property real progress: origin.width > 0 ? 0 : 1
@@ -61,18 +63,34 @@ Item {
         SequentialAnimation {
             id: swelling
             running: player.home.showAnimation
+            paused: running && !player.seen
             loops: Animation.Infinite
             NumberAnimation { target: cover; property: "pictureScale"; to: 1.06; duration: 2500; easing.type: Easing.InOutQuad }
             NumberAnimation { target: cover; property: "pictureScale"; to: 1.0; duration: 2500; easing.type: Easing.InOutQuad }
         }
         NumberAnimation {
             id: settling
-            running: !player.home.showAnimation && cover.pictureScale !== 1
+            running: !player.home.showAnimation && cover.pictureScale !== 1 && player.seen
             target: cover
             property: "pictureScale"
             to: 1.0
             duration: 2500
             easing.type: Easing.InOutQuad
+        }
+        // Unseen, the cover is where it would have settled by now.
+        function settleUnseen() {
+            if (player.seen || player.home.showAnimation)
+                return
+            settling.stop()
+            pictureScale = 1
+        }
+        Connections {
+            target: player
+            function onSeenChanged() { cover.settleUnseen() }
+        }
+        Connections {
+            target: player.home
+            function onShowAnimationChanged() { cover.settleUnseen() }
         }
     }
 

@@ -1,10 +1,13 @@
 #include "PulseAudioOutput.h"
 
+#include "platform/LogCategories.h"
+
 #include <QAudioFormat>
 #include <QCoreApplication>
 #include <QIODevice>
 
 #include <pulse/context.h>
+#include <pulse/error.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
@@ -101,7 +104,7 @@ void PulseAudioOutput::start(QIODevice *source, bool paused)
     m_source = source;
     m_paused = paused;
     if (!m_context) {
-        fail();
+        fail("no PulseAudio context");
         return;
     }
     // Samples that arrive while the queue has room go out at once, from this thread.
@@ -112,7 +115,7 @@ void PulseAudioOutput::start(QIODevice *source, bool paused)
     pa_context_set_state_callback(m_context, &PulseAudioOutput::contextStateChanged, this);
     // No autospawn: a desktop without a sound server gets the fallback output, not a daemon.
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 || pa_threaded_mainloop_start(m_loop) < 0) {
-        fail();
+        fail("cannot connect to the sound server");
         return;
     }
     m_running = true;
@@ -127,7 +130,7 @@ void PulseAudioOutput::contextStateChanged(pa_context *context, void *self)
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
-        output->fail();
+        output->fail("the connection to the sound server ended");
         break;
     default:
         break;
@@ -140,7 +143,7 @@ void PulseAudioOutput::openStream()
         return;
     m_stream = pa_stream_new(m_context, "Sound", &m_spec, nullptr);
     if (!m_stream) {
-        fail();
+        fail("cannot make a stream");
         return;
     }
     pa_stream_set_state_callback(m_stream, &PulseAudioOutput::streamStateChanged, this);
@@ -155,7 +158,7 @@ void PulseAudioOutput::openStream()
     // start again at a hundred a second after every write.
     auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | (m_paused ? PA_STREAM_START_CORKED : 0));
     if (pa_stream_connect_playback(m_stream, nullptr, &attributes, flags, nullptr, nullptr) < 0)
-        fail();
+        fail("cannot connect the stream for playback");
 }
 
 void PulseAudioOutput::streamStateChanged(pa_stream *stream, void *self)
@@ -168,7 +171,7 @@ void PulseAudioOutput::streamStateChanged(pa_stream *stream, void *self)
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:
-        output->fail();
+        output->fail("the stream ended");
         break;
     default:
         break;
@@ -198,7 +201,7 @@ void PulseAudioOutput::fill()
         void *buffer = nullptr;
         size_t size = writable;
         if (pa_stream_begin_write(m_stream, &buffer, &size) < 0 || !buffer) {
-            fail();
+            fail("cannot get a buffer to write into");
             return;
         }
         const qint64 got = m_source->read(static_cast<char *>(buffer), qint64(qMin(size, writable)));
@@ -207,7 +210,7 @@ void PulseAudioOutput::fill()
             return;
         }
         if (pa_stream_write(m_stream, buffer, size_t(got), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
-            fail();
+            fail("cannot write to the stream");
             return;
         }
         writable -= size_t(got);
@@ -263,11 +266,14 @@ qint64 PulseAudioOutput::playedBytes() const
     return qint64(pa_usec_to_bytes(played, &m_spec));
 }
 
-void PulseAudioOutput::fail()
+void PulseAudioOutput::fail(const char *what)
 {
     if (m_failed)
         return;
     m_failed = true;
+    // The server's own word for it, when there is a context to ask.
+    qCInfo(lcPlayback, "PulseAudio output failed: %s (%s)", what,
+           m_context ? pa_strerror(pa_context_errno(m_context)) : "no context");
     // From the event loop of the output's thread, so the owner may delete it in answer.
     QMetaObject::invokeMethod(this, &AudioOutput::failed, Qt::QueuedConnection);
 }

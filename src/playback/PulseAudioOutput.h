@@ -44,7 +44,8 @@ private:
     void applyPause();
     void fill();
     void askTiming();
-    void fail();
+    // Tells the owner once; says what went wrong on the playback log category.
+    void fail(const char *what);
 
     void setPaused(bool paused);
 

@@ -1,5 +1,7 @@
 #include "QtAudioOutput.h"
 
+#include "platform/LogCategories.h"
+
 #include <QAudioSink>
 #include <QMediaDevices>
 
@@ -18,8 +20,10 @@ void QtAudioOutput::start(QIODevice *source, bool paused)
     m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), m_format, this);
     m_sink->setBufferSize(m_format.bytesForDuration(500000));
     connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-        if (state == QAudio::StoppedState && m_sink->error() == QAudio::OpenError)
+        if (state == QAudio::StoppedState && m_sink->error() == QAudio::OpenError) {
+            qCInfo(lcPlayback, "Audio sink could not open the output device");
             QMetaObject::invokeMethod(this, &AudioOutput::failed, Qt::QueuedConnection);
+        }
     });
     m_sink->start(source);
     if (paused)

@@ -74,7 +74,8 @@ Rectangle {
                 toAnimation.stop()
                 if (!view.controller) {
                     shownTo = 0
-                } else if (view.controller.animateTo && Math.abs(view.controller.to - shownTo) >= smallestAnimatedStep) {
+                } else if (view.controller.animateTo && WindowExposure.exposed
+                           && Math.abs(view.controller.to - shownTo) >= smallestAnimatedStep) {
                     toAnimation.to = view.controller.to
                     toAnimation.start()
                 } else {
@@ -85,6 +86,9 @@ Rectangle {
                 target: view.controller
                 function onToChanged() { ring.follow() }
             }
+            // Hidden, the ring does not move: it stands where the count is.
+            readonly property bool seen: WindowExposure.exposed
+            onSeenChanged: if (!seen && toAnimation.running) toAnimation.complete()
             Component.onCompleted: shownTo = view.controller ? view.controller.to : 0
 
             // The track never changes: drawn once into a layer, so the redraw each second that

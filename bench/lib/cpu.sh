@@ -1,0 +1,34 @@
+# Sourced by the benchmarks that weigh a running process: CPU time and wake-ups of all its
+# threads, read from /proc. Sums are printed with "%.0f": mawk's printf "%d" caps at 2^31 - 1,
+# so a process past 2.1 s of CPU would read as using none.
+
+threads() { # pid -> one line per thread: "TID NS WAKEUPS"
+  local t ns _ key value w
+  for t in /proc/"$1"/task/*; do
+    read -r ns _ <"$t/schedstat" 2>/dev/null || continue
+    w=0
+    while read -r key value; do
+      case $key in voluntary_ctxt_switches:|nonvoluntary_ctxt_switches:) w=$((w + value)) ;; esac
+    done <"$t/status" 2>/dev/null || true
+    echo "${t##*/} $ns $w"
+  done
+}
+
+# pid seconds -> "NS WAKEUPS" used by the process over the next SECONDS. Counted per thread:
+# a thread that ends meanwhile (an idle pool thread expiring) takes its earlier time with it,
+# which a sum over the threads alive at each end would count as negative.
+weigh() {
+  local before after
+  before=$(threads "$1")
+  sleep "$2"
+  after=$(threads "$1")
+  kill -0 "$1" 2>/dev/null || { echo "process $1 ended while it was weighed" >&2; return 1; }
+  awk 'NR == FNR { ns[$1] = $2; w[$1] = $3; next }
+       { dn += $2 - ns[$1]; dw += $3 - w[$1] }
+       END { printf "%.0f %.0f\n", dn, dw }' <(echo "$before") <(echo "$after")
+}
+
+ms() { awk -v n="$1" 'BEGIN { printf "%.1f", n / 1e6 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'; }
+# numbers... -> "min-max (median)"
+spread() { printf '%s\n' "$@" | sort -g | awk '{ a[NR] = $1 } END { printf "%s-%s (median %s)", a[1], a[NR], a[int((NR + 1) / 2)] }'; }

@@ -1,0 +1,85 @@
+#include "WindowExposure.h"
+
+#include <QEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+
+// One per window, a child of it: turns its exposure events into a signal that every attached
+// flag in the window listens to.
+class ExposureWatcher final : public QObject {
+    Q_OBJECT
+public:
+    explicit ExposureWatcher(QQuickWindow *window) : QObject(window)
+    {
+        window->installEventFilter(this);
+        connect(window, &QWindow::visibilityChanged, this, &ExposureWatcher::changed);
+    }
+    static ExposureWatcher *of(QQuickWindow *window)
+    {
+        if (auto *watcher = window->findChild<ExposureWatcher *>(QString(), Qt::FindDirectChildrenOnly))
+            return watcher;
+        return new ExposureWatcher(window);
+    }
+
+signals:
+    void changed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Expose events come when the window is shown, unmapped, covered or uncovered; the
+        // window's own state is up to date once it has handled them, hence queued.
+        if (event->type() == QEvent::Expose)
+            QMetaObject::invokeMethod(this, &ExposureWatcher::changed, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QQuickItem *nearestItem(QObject *object)
+{
+    for (; object; object = object->parent()) {
+        if (auto *item = qobject_cast<QQuickItem *>(object))
+            return item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+WindowExposure::WindowExposure(QObject *attachee) : QObject(attachee), m_item(nearestItem(attachee))
+{
+    if (m_item)
+        connect(m_item, &QQuickItem::windowChanged, this, &WindowExposure::followWindow);
+    followWindow();
+}
+
+bool WindowExposure::isShown(const QQuickWindow *window)
+{
+    return window && window->isVisible() && window->isExposed() && window->visibility() != QWindow::Minimized;
+}
+
+void WindowExposure::followWindow()
+{
+    QQuickWindow *window = m_item ? m_item->window() : nullptr;
+    if (window != m_window) {
+        if (m_window)
+            disconnect(ExposureWatcher::of(m_window), nullptr, this, nullptr);
+        m_window = window;
+        if (m_window)
+            connect(ExposureWatcher::of(m_window), &ExposureWatcher::changed, this, &WindowExposure::update);
+    }
+    update();
+}
+
+void WindowExposure::update()
+{
+    const bool exposed = isShown(m_window);
+    if (exposed == m_exposed)
+        return;
+    m_exposed = exposed;
+    emit exposedChanged();
+}
+
+#include "WindowExposure.moc"
