@@ -32,11 +32,11 @@ namespace {
 int runBare(const QString &file)
 {
     QQmlApplicationEngine engine;
-    const QByteArray qml = QByteArrayLiteral(
-        "import QtQuick\nimport QtQuick.Window\nimport Qt.labs.lottieqt\n"
-        "Window { width: 390; height: 844; visible: true; color: '#0b0d2e'\n"
-        "  LottieAnimation { anchors.centerIn: parent; width: 200; height: 200; loops: LottieAnimation.Infinite; source: '")
-        + QUrl::fromLocalFile(file).toString().toUtf8() + QByteArrayLiteral("' } }");
+    const QByteArray qml = QByteArrayLiteral("import QtQuick\nimport QtQuick.Window\nimport Qt.labs.lottieqt\n"
+                                             "Window { width: 390; height: 844; visible: true; color: '#0b0d2e'\n"
+                                             "  LottieAnimation { anchors.centerIn: parent; width: 200; height: 200; "
+                                             "loops: LottieAnimation.Infinite; source: '") +
+                           QUrl::fromLocalFile(file).toString().toUtf8() + QByteArrayLiteral("' } }");
     engine.loadData(qml);
     if (engine.rootObjects().isEmpty())
         return 1;
@@ -61,7 +61,8 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     AppConfig::addOptions(parser);
-    parser.addOption({QStringLiteral("minute"), QStringLiteral("Exercise length in minutes."), QStringLiteral("m"), QStringLiteral("5")});
+    parser.addOption({QStringLiteral("minute"), QStringLiteral("Exercise length in minutes."), QStringLiteral("m"),
+                      QStringLiteral("5")});
     parser.addOption({QStringLiteral("idle"), QStringLiteral("Open the tab without starting.")});
     parser.addPositionalArgument(QStringLiteral("mode"), QStringLiteral("app or bare"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the animation, for bare"));

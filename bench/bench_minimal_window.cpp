@@ -16,9 +16,13 @@ int main(int argc, char *argv[])
     if (!window)
         return 1;
     // Told as the app tells it (SONAVIA_QUIT_AFTER_FIRST_FRAME).
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-        std::fprintf(stderr, "first frame at %lld ns\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()) * 1000000);
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [] {
+            std::fprintf(stderr, "first frame at %lld ns\n",
+                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()) * 1000000);
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
     return app.exec();
 }

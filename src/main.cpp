@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
         early.parse(arguments);
         if (early.isSet(QStringLiteral("help")) || early.isSet(QStringLiteral("version"))) {
             const QString text = early.isSet(QStringLiteral("help")) ? early.helpText()
-                                                                    : QStringLiteral("sonavia " SONAVIA_VERSION "\n");
+                                                                     : QStringLiteral("sonavia " SONAVIA_VERSION "\n");
             std::fputs(qPrintable(text), stdout);
             return 0;
         }
@@ -115,9 +115,10 @@ int main(int argc, char *argv[])
     // The icon is read after the first frame: reading it loads the image plugins, which the
     // splash's own pictures load on their loader threads.
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-            QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/AppIcon1.png")));
-        }, Qt::SingleShotConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [] { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/AppIcon1.png"))); },
+            Qt::SingleShotConnection);
     }
     if (qEnvironmentVariableIsSet("SONAVIA_BENCH_OPEN_SOUND"))
         openSoundForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_OPEN_SOUND"));

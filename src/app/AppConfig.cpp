@@ -31,25 +31,43 @@ void AppConfig::loadFile(const QString &path)
 }
 
 namespace {
-const QCommandLineOption ConfigOption(QStringLiteral("config"), QStringLiteral("Read settings from this configuration file."), QStringLiteral("file"));
-const QCommandLineOption CatalogueOption(QStringLiteral("catalogue"),
-    QStringLiteral("Where the sound catalogue is read: file: or qrc: (JSON), couchdb+http(s): (CouchDB), firestore+http(s): (Firestore REST documents root)."),
-    QStringLiteral("url"));
-const QCommandLineOption CouchDatabaseOption(QStringLiteral("couchdb-database"), QStringLiteral("CouchDB database that holds the sounds (default: sounds)."), QStringLiteral("name"));
-const QCommandLineOption ApiKeyOption(QStringLiteral("api-key"), QStringLiteral("Firestore API key."), QStringLiteral("key"));
-const QCommandLineOption SoundBaseOption(QStringLiteral("sound-base"), QStringLiteral("Base address of the sound files and covers (ends with /)."), QStringLiteral("url"));
-const QCommandLineOption SettingsOption(QStringLiteral("settings"), QStringLiteral("Keep preferences in this file instead of the default one."), QStringLiteral("file"));
-const QCommandLineOption ScreenshotOption(QStringLiteral("screenshot"), QStringLiteral("Save a PNG of the window to this file, then quit."), QStringLiteral("file"));
-const QCommandLineOption ScreenshotAfterOption(QStringLiteral("screenshot-after"), QStringLiteral("Milliseconds to wait before the screenshot (default 6000)."), QStringLiteral("ms"));
+const QCommandLineOption ConfigOption(QStringLiteral("config"),
+                                      QStringLiteral("Read settings from this configuration file."),
+                                      QStringLiteral("file"));
+const QCommandLineOption
+    CatalogueOption(QStringLiteral("catalogue"),
+                    QStringLiteral("Where the sound catalogue is read: file: or qrc: (JSON), couchdb+http(s): "
+                                   "(CouchDB), firestore+http(s): (Firestore REST documents root)."),
+                    QStringLiteral("url"));
+const QCommandLineOption
+    CouchDatabaseOption(QStringLiteral("couchdb-database"),
+                        QStringLiteral("CouchDB database that holds the sounds (default: sounds)."),
+                        QStringLiteral("name"));
+const QCommandLineOption ApiKeyOption(QStringLiteral("api-key"), QStringLiteral("Firestore API key."),
+                                      QStringLiteral("key"));
+const QCommandLineOption SoundBaseOption(QStringLiteral("sound-base"),
+                                         QStringLiteral("Base address of the sound files and covers (ends with /)."),
+                                         QStringLiteral("url"));
+const QCommandLineOption SettingsOption(QStringLiteral("settings"),
+                                        QStringLiteral("Keep preferences in this file instead of the default one."),
+                                        QStringLiteral("file"));
+const QCommandLineOption ScreenshotOption(QStringLiteral("screenshot"),
+                                          QStringLiteral("Save a PNG of the window to this file, then quit."),
+                                          QStringLiteral("file"));
+const QCommandLineOption
+    ScreenshotAfterOption(QStringLiteral("screenshot-after"),
+                          QStringLiteral("Milliseconds to wait before the screenshot (default 6000)."),
+                          QStringLiteral("ms"));
 const QCommandLineOption TourOption(QStringLiteral("tour"),
-    QStringLiteral("Walk through the screens offscreen with fresh preferences and write one PNG per stop into this folder, then quit."),
-    QStringLiteral("folder"));
+                                    QStringLiteral("Walk through the screens offscreen with fresh preferences and "
+                                                   "write one PNG per stop into this folder, then quit."),
+                                    QStringLiteral("folder"));
 } // namespace
 
 void AppConfig::addOptions(QCommandLineParser &parser)
 {
-    parser.addOptions({ConfigOption, CatalogueOption, CouchDatabaseOption, ApiKeyOption, SoundBaseOption, SettingsOption,
-                       ScreenshotOption, ScreenshotAfterOption, TourOption});
+    parser.addOptions({ConfigOption, CatalogueOption, CouchDatabaseOption, ApiKeyOption, SoundBaseOption,
+                       SettingsOption, ScreenshotOption, ScreenshotAfterOption, TourOption});
 }
 
 bool AppConfig::fromCommandLine(const QCommandLineParser &parser, AppConfig &config, QString &error)

@@ -15,10 +15,10 @@ struct AppConfig {
     QString supportMail;
     QUrl storePage;
     QUrl developerPage;
-    QString settingsFile;     // the key-value store's file; empty: the default
-    QString screenshotFile;   // grab the window to this PNG, then quit
+    QString settingsFile;   // the key-value store's file; empty: the default
+    QString screenshotFile; // grab the window to this PNG, then quit
     int screenshotAfterMs = 6000;
-    QString tourFolder;       // walk through the screens, one picture each into this folder, then quit
+    QString tourFolder; // walk through the screens, one picture each into this folder, then quit
 
     // The review address is the store page asking for a written review.
     QUrl reviewPage() const;

@@ -22,22 +22,27 @@ GuidedTour::GuidedTour(SonaviaApp *app, QQuickWindow *window, QString folder, QO
     m_stops = {
         {QStringLiteral("01-splash"), 2000, {}},
         {QStringLiteral("02-name-page"), 3000, {}},
-        {QStringLiteral("03-sounds"), 1500, [this] {
+        {QStringLiteral("03-sounds"), 1500,
+         [this] {
              m_app->splash()->setTf1(QStringLiteral("Alex"));
              m_app->splash()->submitName();
          }},
         {QStringLiteral("04-player"), 1500, [this] { m_app->home()->open(0); }},
-        {QStringLiteral("05-breath"), 1500, [this] {
+        {QStringLiteral("05-breath"), 1500,
+         [this] {
              m_app->home()->close();
              chooseTab(1);
          }},
         {QStringLiteral("06-breathing"), 3000, [this] { m_app->breathing()->startExercise(); }},
-        {QStringLiteral("07-timer"), 1500, [this] {
+        {QStringLiteral("07-timer"), 1500,
+         [this] {
              m_app->breathing()->endExercise();
              chooseTab(2);
          }},
-        {QStringLiteral("08-timer-panel"), 1500, [this] { m_app->timer()->play(); }}, // no duration yet: opens the panel
-        {QStringLiteral("09-settings"), 1500, [this] {
+        {QStringLiteral("08-timer-panel"), 1500,
+         [this] { m_app->timer()->play(); }}, // no duration yet: opens the panel
+        {QStringLiteral("09-settings"), 1500,
+         [this] {
              m_app->timer()->cancelSelection();
              chooseTab(3);
          }},

@@ -20,8 +20,8 @@ class GuidedTour : public QObject {
     Q_OBJECT
 public:
     struct Stop {
-        QString picture;             // file name in the folder, without ".png"
-        int waitMs;                  // after the action, before the picture
+        QString picture;              // file name in the folder, without ".png"
+        int waitMs;                   // after the action, before the picture
         std::function<void()> action; // may be empty
     };
 

@@ -9,7 +9,9 @@ const QString CountKey = QStringLiteral("CountS");
 }
 
 LaunchStep::LaunchStep(KeyValueStore *store, Console *console, ReviewPrompt *reviewPrompt)
-    : m_store(store), m_console(console), m_reviewPrompt(reviewPrompt)
+    : m_store(store)
+    , m_console(console)
+    , m_reviewPrompt(reviewPrompt)
 {
 }
 

@@ -30,10 +30,10 @@ QString SingleInstance::serviceNameFor(const QString &settingsFile)
     if (settingsFile.isEmpty())
         return DefaultServiceName;
     // A bus name element is letters, digits and "_", and must not start with a digit.
-    const QByteArray digest = QCryptographicHash::hash(QFileInfo(settingsFile).absoluteFilePath().toUtf8(),
-                                                       QCryptographicHash::Sha256)
-                                  .toHex()
-                                  .left(16);
+    const QByteArray digest =
+        QCryptographicHash::hash(QFileInfo(settingsFile).absoluteFilePath().toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
     return DefaultServiceName + QStringLiteral(".File_") + QString::fromLatin1(digest);
 }
 

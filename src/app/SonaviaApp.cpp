@@ -64,8 +64,8 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_coverLoader = std::make_unique<NetworkCoverLoader>(m_coverNetwork->create(this), m_coverNetwork->maxBodyBytes());
     m_audioPlayer = std::make_unique<AudioPlayer>(loopingPlayerFactory(), m_mediaSession.get(), m_coverLoader.get());
     m_mpris = std::make_unique<MprisService>(m_mediaSession.get(), m_console.get(), m_coverNetwork->cacheDirectory());
-    m_notificationCenter = std::make_unique<DesktopNotificationCenter>(
-        m_clock.get(), m_lifecycle.get(), m_console.get(), QDBusConnection::sessionBus());
+    m_notificationCenter = std::make_unique<DesktopNotificationCenter>(m_clock.get(), m_lifecycle.get(),
+                                                                       m_console.get(), QDBusConnection::sessionBus());
     m_timer = std::make_unique<TimerController>(m_clock.get(), m_console.get(), m_store.get(), m_lifecycle.get(),
                                                 m_notificationCenter.get());
     m_breathing = std::make_unique<BreathingController>(m_clock.get(), m_haptics.get());
@@ -75,7 +75,8 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_shareService = std::make_unique<DesktopShareService>(m_urlOpener.get());
     m_settings = std::make_unique<SettingsController>(
         m_urlOpener.get(), m_mailComposer.get(), m_shareService.get(),
-        SettingsController::Addresses{m_config.supportMail, m_config.storePage, m_config.reviewPage(), m_config.developerPage});
+        SettingsController::Addresses{m_config.supportMail, m_config.storePage, m_config.reviewPage(),
+                                      m_config.developerPage});
     for (const ViewDataModel &item : ViewDataModel::standardItems())
         m_tabItems.append(QVariant::fromValue(item));
 }
@@ -111,17 +112,22 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
         scheduleScreenshot(window);
     if (!m_config.tourFolder.isEmpty()) {
         m_tour = std::make_unique<GuidedTour>(this, window, m_config.tourFolder);
-        connect(m_tour.get(), &GuidedTour::finished, qApp, [](bool ok) { QGuiApplication::exit(ok ? 0 : 1); },
-                Qt::QueuedConnection);
+        connect(
+            m_tour.get(), &GuidedTour::finished, qApp, [](bool ok) { QGuiApplication::exit(ok ? 0 : 1); },
+            Qt::QueuedConnection);
         connect(window, &QQuickWindow::frameSwapped, m_tour.get(), &GuidedTour::start, Qt::SingleShotConnection);
     }
     // For the start-up benchmark: tell when the first frame is on screen (before the work that
     // follows it), then end the process.
     if (qEnvironmentVariableIsSet("SONAVIA_QUIT_AFTER_FIRST_FRAME")) {
-        connect(window, &QQuickWindow::frameSwapped, qApp, [] {
-            std::fprintf(stderr, "first frame at %lld ns\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()) * 1000000);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }, Qt::SingleShotConnection);
+        connect(
+            window, &QQuickWindow::frameSwapped, qApp,
+            [] {
+                std::fprintf(stderr, "first frame at %lld ns\n",
+                             static_cast<long long>(QDateTime::currentMSecsSinceEpoch()) * 1000000);
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
     }
     // The root content has appeared once its first frame is on screen.
     connect(window, &QQuickWindow::frameSwapped, this, &SonaviaApp::rootAppeared, Qt::SingleShotConnection);

@@ -6,7 +6,8 @@ namespace {
 
 ViewDataModel item(const char *name, const char *image, QColor color, Views::Tab tab)
 {
-    return {QUuid::createUuid().toString(QUuid::WithoutBraces), QString::fromUtf8(name), color, tab, QString::fromUtf8(image)};
+    return {QUuid::createUuid().toString(QUuid::WithoutBraces), QString::fromUtf8(name), color, tab,
+            QString::fromUtf8(image)};
 }
 
 } // namespace

@@ -18,8 +18,14 @@ class CoverDiskCache final : public QNetworkDiskCache {
 public:
     using QNetworkDiskCache::QNetworkDiskCache;
 
-    QIODevice *prepare(const QNetworkCacheMetaData &metaData) override { return QNetworkDiskCache::prepare(withLifetime(metaData)); }
-    void updateMetaData(const QNetworkCacheMetaData &metaData) override { QNetworkDiskCache::updateMetaData(withLifetime(metaData)); }
+    QIODevice *prepare(const QNetworkCacheMetaData &metaData) override
+    {
+        return QNetworkDiskCache::prepare(withLifetime(metaData));
+    }
+    void updateMetaData(const QNetworkCacheMetaData &metaData) override
+    {
+        QNetworkDiskCache::updateMetaData(withLifetime(metaData));
+    }
 
 private:
     static QNetworkCacheMetaData withLifetime(QNetworkCacheMetaData metaData)
@@ -27,7 +33,8 @@ private:
         if (metaData.expirationDate().isValid())
             return metaData;
         for (const auto &[name, value] : metaData.rawHeaders()) {
-            if (name.compare("Cache-Control", Qt::CaseInsensitive) == 0 || name.compare("Expires", Qt::CaseInsensitive) == 0)
+            if (name.compare("Cache-Control", Qt::CaseInsensitive) == 0 ||
+                name.compare("Expires", Qt::CaseInsensitive) == 0)
                 return metaData;
         }
         metaData.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(CoverNetworkFactory::DefaultLifetimeDays));
@@ -40,7 +47,8 @@ private:
 class BoundedNetworkAccessManager final : public QNetworkAccessManager {
 public:
     BoundedNetworkAccessManager(qint64 maxBodyBytes, QObject *parent)
-        : QNetworkAccessManager(parent), m_maxBodyBytes(maxBodyBytes)
+        : QNetworkAccessManager(parent)
+        , m_maxBodyBytes(maxBodyBytes)
     {
     }
 
@@ -54,7 +62,8 @@ protected:
         connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit] {
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             if (length.isValid() && length.toLongLong() > limit) {
-                qCDebug(lcCatalogue) << "Cover dropped: announced" << length.toLongLong() << "bytes, over" << limit << reply->url();
+                qCDebug(lcCatalogue) << "Cover dropped: announced" << length.toLongLong() << "bytes, over" << limit
+                                     << reply->url();
                 reply->abort();
             }
         });
@@ -65,9 +74,8 @@ protected:
             }
         });
         // Timeouts, refusals and missing pictures: the picture stays empty, with no word on screen.
-        connect(reply, &QNetworkReply::errorOccurred, reply, [reply] {
-            qCDebug(lcCatalogue) << "Cover not loaded:" << reply->url() << reply->errorString();
-        });
+        connect(reply, &QNetworkReply::errorOccurred, reply,
+                [reply] { qCDebug(lcCatalogue) << "Cover not loaded:" << reply->url() << reply->errorString(); });
         return reply;
     }
 

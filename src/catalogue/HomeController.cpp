@@ -54,7 +54,8 @@ QVariant HomeController::sound() const
 {
     if (!m_hasSound)
         return {};
-    return QVariantMap{{QStringLiteral("id"), m_sound.sound.id}, {QStringLiteral("nameSound"), m_sound.sound.nameSound}};
+    return QVariantMap{{QStringLiteral("id"), m_sound.sound.id},
+                       {QStringLiteral("nameSound"), m_sound.sound.nameSound}};
 }
 
 void HomeController::open(int row)

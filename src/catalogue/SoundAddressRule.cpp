@@ -1,6 +1,10 @@
 #include "SoundAddressRule.h"
 
-SoundAddressRule::SoundAddressRule(QUrl soundBase, QObject *parent) : QObject(parent), m_base(std::move(soundBase)) {}
+SoundAddressRule::SoundAddressRule(QUrl soundBase, QObject *parent)
+    : QObject(parent)
+    , m_base(std::move(soundBase))
+{
+}
 
 QUrl SoundAddressRule::address(const QString &nameSound, Kind kind) const
 {

@@ -3,7 +3,8 @@
 #include "SoundAddressRule.h"
 
 SoundListModel::SoundListModel(const SoundAddressRule *addressRule, QObject *parent)
-    : QAbstractListModel(parent), m_addressRule(addressRule)
+    : QAbstractListModel(parent)
+    , m_addressRule(addressRule)
 {
 }
 
@@ -18,13 +19,19 @@ QVariant SoundListModel::data(const QModelIndex &index, int role) const
         return {};
     const Entry &entry = m_entries.at(index.row());
     switch (role) {
-    case SoundIdRole: return entry.sound.id;
+    case SoundIdRole:
+        return entry.sound.id;
     case NameSoundRole:
-    case Qt::DisplayRole: return entry.sound.nameSound;
-    case CoverAddressRole: return entry.coverAddress;
-    case AudioAddressRole: return entry.audioAddress;
-    case CanPlayRole: return entry.canPlay();
-    default: return {};
+    case Qt::DisplayRole:
+        return entry.sound.nameSound;
+    case CoverAddressRole:
+        return entry.coverAddress;
+    case AudioAddressRole:
+        return entry.audioAddress;
+    case CanPlayRole:
+        return entry.canPlay();
+    default:
+        return {};
     }
 }
 

@@ -7,9 +7,11 @@
 
 #include <QPointer>
 
-ViewModel::ViewModel(DocumentDatabase *database, Console *console, const SoundAddressRule *addressRule,
-                     QObject *parent)
-    : QObject(parent), m_database(database), m_console(console), m_sounds(addressRule)
+ViewModel::ViewModel(DocumentDatabase *database, Console *console, const SoundAddressRule *addressRule, QObject *parent)
+    : QObject(parent)
+    , m_database(database)
+    , m_console(console)
+    , m_sounds(addressRule)
 {
 }
 
@@ -32,7 +34,9 @@ void ViewModel::fetchSounds()
         } else {
             const SoundDocuments parsed = soundsFromDocuments(result.documents);
             if (parsed.skipped > 0)
-                self->m_console->printLine(QStringLiteral("Skipped %1 catalogue document(s) without a text \"id\" and \"Name\".").arg(parsed.skipped));
+                self->m_console->printLine(
+                    QStringLiteral("Skipped %1 catalogue document(s) without a text \"id\" and \"Name\".")
+                        .arg(parsed.skipped));
             self->m_sounds.append(parsed.sounds);
         }
         emit self->fetchFinished();

@@ -5,7 +5,8 @@
 #include <QWindow>
 
 DesktopAppLifecycle::DesktopAppLifecycle(QGuiApplication *app, QObject *parent)
-    : AppLifecycle(parent), m_applicationState(QGuiApplication::applicationState())
+    : AppLifecycle(parent)
+    , m_applicationState(QGuiApplication::applicationState())
 {
     connect(app, &QGuiApplication::applicationStateChanged, this, &DesktopAppLifecycle::applicationStateChanged);
     connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_ending = true; });

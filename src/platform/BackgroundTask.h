@@ -11,8 +11,7 @@
 // Runs work on the global thread pool and hands its result to done on context's thread, later.
 // When context is destroyed first, done is never called (the work still runs to its end; it
 // must not touch context). work must be safe to run on any thread.
-template <typename T>
-void runInBackground(QObject *context, std::function<T()> work, std::function<void(T)> done)
+template<typename T> void runInBackground(QObject *context, std::function<T()> work, std::function<void(T)> done)
 {
     auto *watcher = new QFutureWatcher<T>(context);
     auto promise = std::make_shared<QPromise<T>>();

@@ -20,7 +20,10 @@ public:
 class TimerHandle {
 public:
     TimerHandle() = default;
-    explicit TimerHandle(std::unique_ptr<ScheduledTask> task) : m_task(std::move(task)) {}
+    explicit TimerHandle(std::unique_ptr<ScheduledTask> task)
+        : m_task(std::move(task))
+    {
+    }
     TimerHandle(TimerHandle &&) noexcept = default;
     TimerHandle &operator=(TimerHandle &&other) noexcept;
     TimerHandle(const TimerHandle &) = delete;

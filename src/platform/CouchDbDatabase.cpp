@@ -42,7 +42,8 @@ void CouchDbDatabase::fetchPage(std::shared_ptr<Read> read)
     if (read->lastKey) {
         // Resume after the last key seen: the key is a JSON string, fully percent-encoded, so no
         // character of a document's key can change the meaning of the query.
-        const QByteArray key = QJsonDocument(QJsonArray{*read->lastKey}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        const QByteArray key =
+            QJsonDocument(QJsonArray{*read->lastKey}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
         query += "&startkey=" + QUrl::toPercentEncoding(QString::fromUtf8(key)) + "&skip=1";
     }
     url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
@@ -54,7 +55,8 @@ void CouchDbDatabase::fetchPage(std::shared_ptr<Read> read)
         }
         const QJsonValue rows = reply.body->value(QLatin1String("rows"));
         if (!rows.isArray()) {
-            read->done(CollectionReadResult::failure(QStringLiteral("The catalogue server's answer has no list of rows.")));
+            read->done(
+                CollectionReadResult::failure(QStringLiteral("The catalogue server's answer has no list of rows.")));
             return;
         }
         const QJsonArray page = rows.toArray();

@@ -31,8 +31,8 @@ public:
     // NotificationClosed reason: dismissed by the user.
     static constexpr uint ClosedByUser = 2;
 
-    DesktopNotificationCenter(Clock *clock, AppLifecycle *lifecycle, Console *console,
-                              const QDBusConnection &bus, QObject *parent = nullptr);
+    DesktopNotificationCenter(Clock *clock, AppLifecycle *lifecycle, Console *console, const QDBusConnection &bus,
+                              QObject *parent = nullptr);
     ~DesktopNotificationCenter() override;
 
     void requestAuthorization(AuthorizationCompletion completion) override;

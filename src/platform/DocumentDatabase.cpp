@@ -10,7 +10,10 @@ namespace {
 
 class UnsupportedDatabase final : public DocumentDatabase {
 public:
-    explicit UnsupportedDatabase(QString scheme) : m_scheme(std::move(scheme)) {}
+    explicit UnsupportedDatabase(QString scheme)
+        : m_scheme(std::move(scheme))
+    {
+    }
     void readCollection(const QString &, ReadCallback done) override
     {
         const QString message = QStringLiteral("The catalogue address has an unsupported scheme \"%1\".").arg(m_scheme);
@@ -36,8 +39,10 @@ std::unique_ptr<DocumentDatabase> makeDocumentDatabase(const DatabaseSettings &s
     if (scheme == QLatin1String("file") || scheme == QLatin1String("qrc"))
         return std::make_unique<JsonFileDatabase>(settings.address);
     if (scheme == QLatin1String("couchdb+http") || scheme == QLatin1String("couchdb+https"))
-        return std::make_unique<CouchDbDatabase>(withoutPrefix(settings.address, QStringLiteral("couchdb+")), settings, network);
+        return std::make_unique<CouchDbDatabase>(withoutPrefix(settings.address, QStringLiteral("couchdb+")), settings,
+                                                 network);
     if (scheme == QLatin1String("firestore+http") || scheme == QLatin1String("firestore+https"))
-        return std::make_unique<FirestoreDatabase>(withoutPrefix(settings.address, QStringLiteral("firestore+")), settings, network);
+        return std::make_unique<FirestoreDatabase>(withoutPrefix(settings.address, QStringLiteral("firestore+")),
+                                                   settings, network);
     return std::make_unique<UnsupportedDatabase>(scheme);
 }

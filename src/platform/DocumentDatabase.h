@@ -20,8 +20,8 @@ struct Document {
 };
 
 struct CollectionReadResult {
-    QList<Document> documents;       // in the order the database returned them
-    std::optional<QString> error;    // a readable description when the read failed
+    QList<Document> documents;    // in the order the database returned them
+    std::optional<QString> error; // a readable description when the read failed
 
     static CollectionReadResult failure(QString description) { return {{}, std::move(description)}; }
 };
@@ -45,9 +45,10 @@ struct DatabaseSettings {
     QString couchDatabase = QStringLiteral("sounds"); // CouchDB names are lower case only
     QString apiKey;                                   // Firestore; a secret, never printed
     int transferTimeoutMs = 15000;
-    int pageSize = 0;                                 // 0: the backend's own default
+    int pageSize = 0; // 0: the backend's own default
 };
 
 // Builds the backend for settings.address; a scheme it does not know gives a database whose
 // reads fail with a message that names the scheme.
-std::unique_ptr<DocumentDatabase> makeDocumentDatabase(const DatabaseSettings &settings, QNetworkAccessManager *network);
+std::unique_ptr<DocumentDatabase> makeDocumentDatabase(const DatabaseSettings &settings,
+                                                       QNetworkAccessManager *network);

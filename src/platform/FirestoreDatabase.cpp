@@ -13,7 +13,8 @@ struct FirestoreDatabase::Read {
     QString pageToken;
 };
 
-FirestoreDatabase::FirestoreDatabase(QUrl documentsRoot, const DatabaseSettings &settings, QNetworkAccessManager *network)
+FirestoreDatabase::FirestoreDatabase(QUrl documentsRoot, const DatabaseSettings &settings,
+                                     QNetworkAccessManager *network)
     : m_root(std::move(documentsRoot))
     , m_apiKey(settings.apiKey.toUtf8())
     , m_timeoutMs(settings.transferTimeoutMs)
@@ -53,7 +54,8 @@ void FirestoreDatabase::fetchPage(std::shared_ptr<Read> read)
         }
         const QJsonValue documents = reply.body->value(QLatin1String("documents"));
         if (!documents.isUndefined() && !documents.isArray()) {
-            read->done(CollectionReadResult::failure(QStringLiteral("The catalogue server's answer has no list of documents.")));
+            read->done(CollectionReadResult::failure(
+                QStringLiteral("The catalogue server's answer has no list of documents.")));
             return;
         }
         for (const QJsonValue &document : documents.toArray()) {

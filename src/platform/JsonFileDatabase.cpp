@@ -11,9 +11,11 @@
 void JsonFileDatabase::readCollection(const QString &collection, ReadCallback done)
 {
     QFile file(localPathOf(m_file));
-    CollectionReadResult result = file.open(QIODevice::ReadOnly)
-        ? parse(file.readAll(), collection)
-        : CollectionReadResult::failure(QStringLiteral("The catalogue file could not be read: %1.").arg(file.errorString()));
+    CollectionReadResult result =
+        file.open(QIODevice::ReadOnly)
+            ? parse(file.readAll(), collection)
+            : CollectionReadResult::failure(
+                  QStringLiteral("The catalogue file could not be read: %1.").arg(file.errorString()));
     // Always answer later, as a remote database would, so callers see one behaviour.
     QTimer::singleShot(0, [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
 }
@@ -23,14 +25,17 @@ CollectionReadResult JsonFileDatabase::parse(const QByteArray &json, const QStri
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return CollectionReadResult::failure(QStringLiteral("The catalogue file is not valid JSON: %1.").arg(parseError.errorString()));
+        return CollectionReadResult::failure(
+            QStringLiteral("The catalogue file is not valid JSON: %1.").arg(parseError.errorString()));
     if (!doc.isObject())
-        return CollectionReadResult::failure(QStringLiteral("The catalogue file does not hold an object of collections."));
+        return CollectionReadResult::failure(
+            QStringLiteral("The catalogue file does not hold an object of collections."));
     const QJsonValue entries = doc.object().value(collection);
     if (entries.isUndefined())
         return {};
     if (!entries.isArray())
-        return CollectionReadResult::failure(QStringLiteral("The catalogue file's \"%1\" is not a list of documents.").arg(collection));
+        return CollectionReadResult::failure(
+            QStringLiteral("The catalogue file's \"%1\" is not a list of documents.").arg(collection));
     CollectionReadResult result;
     int index = 0;
     for (const QJsonValue &entry : entries.toArray()) {

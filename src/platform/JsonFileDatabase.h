@@ -6,7 +6,10 @@
 // default catalogue is such a file. Documents keep the file's order.
 class JsonFileDatabase final : public DocumentDatabase {
 public:
-    explicit JsonFileDatabase(QUrl file) : m_file(std::move(file)) {}
+    explicit JsonFileDatabase(QUrl file)
+        : m_file(std::move(file))
+    {
+    }
     void readCollection(const QString &collection, ReadCallback done) override;
 
     // The parsing step on its own, for tests.

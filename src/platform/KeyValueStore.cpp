@@ -9,12 +9,14 @@ namespace {
 
 QString defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/sonavia/preferences.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/sonavia/preferences.ini");
 }
 
 } // namespace
 
-KeyValueStore::KeyValueStore(const QString &filePath, QObject *parent) : QObject(parent)
+KeyValueStore::KeyValueStore(const QString &filePath, QObject *parent)
+    : QObject(parent)
 {
     const QString path = filePath.isEmpty() ? defaultFilePath() : filePath;
     QDir().mkpath(QFileInfo(path).absolutePath());

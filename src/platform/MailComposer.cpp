@@ -34,7 +34,8 @@ QString withCrLf(QString text)
 bool MailComposer::isPlainAddress(const QString &address)
 {
     // Deliberately narrow: what a configured support address looks like, nothing that needs quoting.
-    static const QRegularExpression plain(QStringLiteral(R"(^[A-Za-z0-9.!$'*+/^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?$)"));
+    static const QRegularExpression plain(
+        QStringLiteral(R"(^[A-Za-z0-9.!$'*+/^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?$)"));
     return plain.match(address).hasMatch();
 }
 

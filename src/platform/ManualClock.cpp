@@ -14,7 +14,11 @@ namespace {
 
 class ManualTask final : public ScheduledTask {
 public:
-    explicit ManualTask(std::weak_ptr<void> entry, bool *activeFlag) : m_entry(std::move(entry)), m_active(activeFlag) {}
+    explicit ManualTask(std::weak_ptr<void> entry, bool *activeFlag)
+        : m_entry(std::move(entry))
+        , m_active(activeFlag)
+    {
+    }
     void cancel() override
     {
         if (!m_entry.expired())
@@ -29,7 +33,10 @@ private:
 
 } // namespace
 
-ManualClock::ManualClock(QDateTime start) : m_now(std::move(start)) {}
+ManualClock::ManualClock(QDateTime start)
+    : m_now(std::move(start))
+{
+}
 
 ManualClock::~ManualClock() = default;
 

@@ -18,15 +18,22 @@ QString serverReason(const QJsonObject &body)
 QString transportError(QNetworkReply::NetworkError error)
 {
     switch (error) {
-    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("the connection was refused");
-    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("the server closed the connection");
-    case QNetworkReply::HostNotFoundError: return QStringLiteral("the server's name could not be found");
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("the connection was refused");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("the server closed the connection");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("the server's name could not be found");
     case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError: return QStringLiteral("the request timed out");
-    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("the secure connection could not be established");
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("the request timed out");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("the secure connection could not be established");
     case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::TemporaryNetworkFailureError: return QStringLiteral("the network is not available");
-    default: return QStringLiteral("a network error occurred (code %1)").arg(int(error));
+    case QNetworkReply::TemporaryNetworkFailureError:
+        return QStringLiteral("the network is not available");
+    default:
+        return QStringLiteral("a network error occurred (code %1)").arg(int(error));
     }
 }
 
@@ -47,12 +54,16 @@ void getJsonObject(QNetworkAccessManager *network, QNetworkRequest request, int 
         const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
         if (result.httpStatus >= 400) {
             const QString reason = json.isObject() ? serverReason(json.object()) : QString();
-            result.error = reason.isEmpty() ? QStringLiteral("The catalogue server answered with status %1.").arg(result.httpStatus)
-                                            : QStringLiteral("The catalogue server answered with status %1: %2.").arg(result.httpStatus).arg(reason);
+            result.error = reason.isEmpty()
+                               ? QStringLiteral("The catalogue server answered with status %1.").arg(result.httpStatus)
+                               : QStringLiteral("The catalogue server answered with status %1: %2.")
+                                     .arg(result.httpStatus)
+                                     .arg(reason);
         } else if (reply->error() != QNetworkReply::NoError) {
             result.error = QStringLiteral("The catalogue could not be loaded: %1.").arg(transportError(reply->error()));
         } else if (parseError.error != QJsonParseError::NoError) {
-            result.error = QStringLiteral("The catalogue server sent malformed JSON: %1.").arg(parseError.errorString());
+            result.error =
+                QStringLiteral("The catalogue server sent malformed JSON: %1.").arg(parseError.errorString());
         } else if (!json.isObject()) {
             result.error = QStringLiteral("The catalogue server sent JSON that is not an object.");
         } else {

@@ -6,7 +6,8 @@ const QString NotificationCenter::DefaultActionIdentifier = QStringLiteral("defa
 const QString NotificationCenter::DismissActionIdentifier = QStringLiteral("dismiss");
 
 NotificationCenter::NotificationCenter(Clock *clock, AppLifecycle *lifecycle, QObject *parent)
-    : QObject(parent), m_clock(clock)
+    : QObject(parent)
+    , m_clock(clock)
 {
     if (lifecycle) {
         // An app whose window is merely unfocused is still in the foreground.
@@ -63,8 +64,9 @@ void NotificationCenter::deliver(const QString &identifier)
     m_firedTrigger = std::move(it->second.trigger);
     m_pending.erase(it);
 
-    NotificationPresentationOptions options = NotificationPresentationOption::Alert
-        | NotificationPresentationOption::Sound | NotificationPresentationOption::Badge;
+    NotificationPresentationOptions options = NotificationPresentationOption::Alert |
+                                              NotificationPresentationOption::Sound |
+                                              NotificationPresentationOption::Badge;
     if (m_foreground)
         options = m_delegate ? m_delegate->willPresentNotification(request) : NotificationPresentationOptions();
     present(request, options);

@@ -37,7 +37,11 @@ public:
 class DesktopShareService final : public ShareService {
     Q_OBJECT
 public:
-    explicit DesktopShareService(UrlOpener *opener, QObject *parent = nullptr) : ShareService(parent), m_opener(opener) {}
+    explicit DesktopShareService(UrlOpener *opener, QObject *parent = nullptr)
+        : ShareService(parent)
+        , m_opener(opener)
+    {
+    }
 
     QVariantList activities(const QVariantList &items) const override;
     QVariantMap perform(const QString &activityType, const QVariantList &items) override;

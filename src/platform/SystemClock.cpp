@@ -6,7 +6,8 @@ namespace {
 
 class QTimerTask final : public ScheduledTask {
 public:
-    QTimerTask(std::chrono::milliseconds interval, bool repeating, Clock::Callback callback) : m_timer(new QTimer)
+    QTimerTask(std::chrono::milliseconds interval, bool repeating, Clock::Callback callback)
+        : m_timer(new QTimer)
     {
         m_timer->setTimerType(Qt::PreciseTimer);
         m_timer->setSingleShot(!repeating);

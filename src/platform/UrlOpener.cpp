@@ -6,7 +6,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-DesktopUrlOpener::DesktopUrlOpener(QString xdgMime, QObject *parent) : QObject(parent), m_xdgMime(std::move(xdgMime))
+DesktopUrlOpener::DesktopUrlOpener(QString xdgMime, QObject *parent)
+    : QObject(parent)
+    , m_xdgMime(std::move(xdgMime))
 {
 }
 
@@ -52,7 +54,8 @@ bool DesktopUrlOpener::queryHandler(const QString &xdgMime, const QString &schem
     if (program.isEmpty())
         return false;
     QProcess query;
-    query.start(program, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
+    query.start(program,
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
     if (!query.waitForFinished(2000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
         return false;
     return !query.readAllStandardOutput().trimmed().isEmpty();

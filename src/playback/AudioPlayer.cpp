@@ -11,9 +11,11 @@ AudioPlayer::AudioPlayer(StreamingPlayerFactory makePlayer, QObject *parent)
 {
 }
 
-AudioPlayer::AudioPlayer(StreamingPlayerFactory makePlayer, MediaSession *session, CoverLoader *covers,
-                         QObject *parent)
-    : QObject(parent), m_makePlayer(std::move(makePlayer)), m_session(session), m_covers(covers)
+AudioPlayer::AudioPlayer(StreamingPlayerFactory makePlayer, MediaSession *session, CoverLoader *covers, QObject *parent)
+    : QObject(parent)
+    , m_makePlayer(std::move(makePlayer))
+    , m_session(session)
+    , m_covers(covers)
 {
     if (!m_session) {
         m_ownSession = std::make_unique<MediaSession>();

@@ -11,7 +11,9 @@
 #include <QNetworkReply>
 
 NetworkCoverLoader::NetworkCoverLoader(QNetworkAccessManager *network, qint64 maxBytes, QObject *parent)
-    : QObject(parent), m_network(network), m_maxBytes(maxBytes)
+    : QObject(parent)
+    , m_network(network)
+    , m_maxBytes(maxBytes)
 {
 }
 
@@ -66,7 +68,8 @@ void NetworkCoverLoader::load(const QUrl &address, std::function<void(QImage)> d
     const QString scheme = address.scheme();
     if (!m_network || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         qCDebug(lcPlayback) << "Cover dropped: no way to read" << address;
-        QMetaObject::invokeMethod(this, [done = std::move(done)] { done({}); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [done = std::move(done)] { done({}); }, Qt::QueuedConnection);
         return;
     }
     QNetworkReply *reply = m_network->get(QNetworkRequest(address));
@@ -85,19 +88,20 @@ void NetworkCoverLoader::load(const QUrl &address, std::function<void(QImage)> d
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, body, tooBig, maxBytes, done = std::move(done)]() mutable {
-        reply->deleteLater();
-        if (!*tooBig && reply->error() == QNetworkReply::NoError) {
-            body->append(reply->read(maxBytes + 1 - body->size()));
-            if (body->size() <= maxBytes) {
-                decodeLater(std::move(*body), std::move(done));
-                return;
-            }
-            qCDebug(lcPlayback) << "Cover dropped: larger than" << maxBytes << "bytes:" << reply->url();
-        } else if (!*tooBig) {
-            // Timeouts end here too, as OperationCanceledError.
-            qCDebug(lcPlayback) << "Cover dropped:" << reply->url() << reply->errorString();
-        }
-        done({});
-    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, body, tooBig, maxBytes, done = std::move(done)]() mutable {
+                reply->deleteLater();
+                if (!*tooBig && reply->error() == QNetworkReply::NoError) {
+                    body->append(reply->read(maxBytes + 1 - body->size()));
+                    if (body->size() <= maxBytes) {
+                        decodeLater(std::move(*body), std::move(done));
+                        return;
+                    }
+                    qCDebug(lcPlayback) << "Cover dropped: larger than" << maxBytes << "bytes:" << reply->url();
+                } else if (!*tooBig) {
+                    // Timeouts end here too, as OperationCanceledError.
+                    qCDebug(lcPlayback) << "Cover dropped:" << reply->url() << reply->errorString();
+                }
+                done({});
+            });
 }

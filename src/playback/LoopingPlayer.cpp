@@ -31,7 +31,9 @@ qint64 msForBytes(const QAudioFormat &format, qint64 bytes)
 } // namespace
 
 LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, AudioOutputFactory makeOutput, QObject *parent)
-    : StreamingPlayer(item, parent), m_makeOutput(std::move(makeOutput)), m_maxSampleBytes(maxSampleBytes)
+    : StreamingPlayer(item, parent)
+    , m_makeOutput(std::move(makeOutput))
+    , m_maxSampleBytes(maxSampleBytes)
 {
     m_samples = new SampleLoop(this);
     m_wrapTimer.setSingleShot(true);
@@ -99,7 +101,8 @@ void LoopingPlayer::readBuffers()
                 // The record counts samples at the file's rate; the decoder may resample.
                 const double scale = double(m_format.sampleRate()) / m_gapless->sampleRate;
                 m_keepFrom = qint64(std::llround(double(m_gapless->leadingSamples) * scale)) * m_format.bytesPerFrame();
-                m_keepTo = m_keepFrom + qint64(std::llround(double(m_gapless->originalSamples) * scale)) * m_format.bytesPerFrame();
+                m_keepTo = m_keepFrom +
+                           qint64(std::llround(double(m_gapless->originalSamples) * scale)) * m_format.bytesPerFrame();
             }
         } else if (buffer.format() != m_format) {
             continue; // a change of format mid-way has no place in one loop

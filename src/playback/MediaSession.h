@@ -16,9 +16,9 @@ enum class PlaybackStatus { Stopped, Paused, Playing };
 // The sound shown by the system's media controls.
 struct NowPlayingInfo {
     QString title;
-    QImage artwork;            // null when no picture was obtained
-    bool isLiveStream = true;  // no elapsed time and no duration are published
-    float playbackRate = 0;    // the player's rate when the information was built
+    QImage artwork;           // null when no picture was obtained
+    bool isLiveStream = true; // no elapsed time and no duration are published
+    float playbackRate = 0;   // the player's rate when the information was built
 };
 
 // The app's side of the system media controls: the play and pause commands with their handlers,
@@ -31,7 +31,10 @@ class MediaSession : public QObject {
 public:
     using Handler = std::function<RemoteCommandStatus()>;
 
-    explicit MediaSession(QObject *parent = nullptr) : QObject(parent) {}
+    explicit MediaSession(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     void setPlayHandler(Handler handler);
     void setPauseHandler(Handler handler);

@@ -5,7 +5,8 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
-MediaStreamPlayer::MediaStreamPlayer(QUrl item, QObject *parent) : StreamingPlayer(item, parent)
+MediaStreamPlayer::MediaStreamPlayer(QUrl item, QObject *parent)
+    : StreamingPlayer(item, parent)
 {
     // Made only for a real item, so the app's start-up never pays for a media player.
     m_player = new QMediaPlayer(this);

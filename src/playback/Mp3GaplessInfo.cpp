@@ -15,11 +15,23 @@ constexpr qint64 firstFrameRoom = 8192;
 // A tag that claims more than this (a cover of many megabytes) is not read through.
 constexpr qint64 largestTag = 16 * 1024 * 1024;
 
-quint32 be32(const uchar *p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]; }
-quint32 be24(const uchar *p) { return quint32(p[0]) << 16 | quint32(p[1]) << 8 | p[2]; }
-quint32 syncSafe(const uchar *p) { return quint32(p[0] & 0x7f) << 21 | quint32(p[1] & 0x7f) << 14 | quint32(p[2] & 0x7f) << 7 | (p[3] & 0x7f); }
+quint32 be32(const uchar *p)
+{
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3];
+}
+quint32 be24(const uchar *p)
+{
+    return quint32(p[0]) << 16 | quint32(p[1]) << 8 | p[2];
+}
+quint32 syncSafe(const uchar *p)
+{
+    return quint32(p[0] & 0x7f) << 21 | quint32(p[1] & 0x7f) << 14 | quint32(p[2] & 0x7f) << 7 | (p[3] & 0x7f);
+}
 
-const uchar *bytes(QByteArrayView view) { return reinterpret_cast<const uchar *>(view.data()); }
+const uchar *bytes(QByteArrayView view)
+{
+    return reinterpret_cast<const uchar *>(view.data());
+}
 
 // The whole ID3v2 tag's length, header and footer included; 0 when the head has none.
 qint64 id3TagBytes(QByteArrayView head)
@@ -34,7 +46,8 @@ qint64 id3TagBytes(QByteArrayView head)
 QString decodeText(uchar encoding, QByteArrayView text)
 {
     switch (encoding) {
-    case 0: return QString::fromLatin1(text);
+    case 0:
+        return QString::fromLatin1(text);
     case 1: {
         QStringDecoder decoder(QStringDecoder::Utf16, QStringDecoder::Flag::Default);
         return decoder.decode(text);
@@ -43,7 +56,8 @@ QString decodeText(uchar encoding, QByteArrayView text)
         QStringDecoder decoder(QStringDecoder::Utf16BE);
         return decoder.decode(text);
     }
-    default: return QString::fromUtf8(text);
+    default:
+        return QString::fromUtf8(text);
     }
 }
 
@@ -128,7 +142,7 @@ std::optional<FrameHeader> layer3Header(const uchar *p)
     if (p[0] != 0xff || (p[1] & 0xe0) != 0xe0)
         return std::nullopt;
     const int version = (p[1] >> 3) & 3; // 0: MPEG 2.5, 2: MPEG 2, 3: MPEG 1
-    const int layer = (p[1] >> 1) & 3; // 1: Layer III
+    const int layer = (p[1] >> 1) & 3;   // 1: Layer III
     const int bitrateIndex = p[2] >> 4;
     const int rateIndex = (p[2] >> 2) & 3;
     if (version == 1 || layer != 1 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)

@@ -14,7 +14,7 @@
 // decoder puts out. Decoders put out the frames' samples with their own delay of 529 samples
 // in front (the LAME figure leaves that delay out; the iTunSMPB figure counts it).
 struct Mp3GaplessInfo {
-    qint64 leadingSamples = 0; // decoded samples before the first original one
+    qint64 leadingSamples = 0;  // decoded samples before the first original one
     qint64 originalSamples = 0; // the original's length
     int sampleRate = 0;
     // The encoder named in the LAME extension ("LAME3.100", "Lavc59.37"), empty without one.

@@ -73,9 +73,12 @@ bool MprisService::registerOn(QDBusConnection bus)
 QString MprisService::playbackStatus() const
 {
     switch (m_session->playbackStatus()) {
-    case PlaybackStatus::Playing: return QStringLiteral("Playing");
-    case PlaybackStatus::Paused: return QStringLiteral("Paused");
-    case PlaybackStatus::Stopped: break;
+    case PlaybackStatus::Playing:
+        return QStringLiteral("Playing");
+    case PlaybackStatus::Paused:
+        return QStringLiteral("Paused");
+    case PlaybackStatus::Stopped:
+        break;
     }
     return QStringLiteral("Stopped");
 }
@@ -127,8 +130,10 @@ QString MprisService::saveArtwork()
         return {};
     }
     // A new name for each picture: media controls cache pictures by their address.
-    const QString file = QDir(m_cacheDir).filePath(
-        QStringLiteral("cover-%1-%2.jpg").arg(QCoreApplication::applicationPid()).arg(m_session->publication()));
+    const QString file = QDir(m_cacheDir)
+                             .filePath(QStringLiteral("cover-%1-%2.jpg")
+                                           .arg(QCoreApplication::applicationPid())
+                                           .arg(m_session->publication()));
     if (!info->artwork.save(file, "JPG", 90)) {
         qCDebug(lcMpris) << "The cover could not be saved, published without art:" << file;
         return {};
@@ -143,8 +148,8 @@ void MprisService::nowPlayingChanged()
     const auto &info = m_session->nowPlaying();
     if (info) {
         metadata.insert(QStringLiteral("mpris:trackid"),
-                        QVariant::fromValue(QDBusObjectPath(QString::fromLatin1(trackPathPrefix)
-                                                            + QString::number(m_session->publication()))));
+                        QVariant::fromValue(QDBusObjectPath(QString::fromLatin1(trackPathPrefix) +
+                                                            QString::number(m_session->publication()))));
         metadata.insert(QStringLiteral("xesam:title"), info->title);
     }
     const QString artwork = saveArtwork();

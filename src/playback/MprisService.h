@@ -77,7 +77,11 @@ class MprisRootAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(QStringList SupportedUriSchemes READ supportedUriSchemes)
     Q_PROPERTY(QStringList SupportedMimeTypes READ supportedMimeTypes)
 public:
-    explicit MprisRootAdaptor(MprisService *service) : QDBusAbstractAdaptor(service), m_service(service) {}
+    explicit MprisRootAdaptor(MprisService *service)
+        : QDBusAbstractAdaptor(service)
+        , m_service(service)
+    {
+    }
     bool canQuit() const { return false; }
     bool canRaise() const { return true; }
     bool hasTrackList() const { return false; }
@@ -111,7 +115,11 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(bool CanSeek READ no)
     Q_PROPERTY(bool CanControl READ yes)
 public:
-    explicit MprisPlayerAdaptor(MprisService *service) : QDBusAbstractAdaptor(service), m_service(service) {}
+    explicit MprisPlayerAdaptor(MprisService *service)
+        : QDBusAbstractAdaptor(service)
+        , m_service(service)
+    {
+    }
     QString playbackStatus() const { return m_service->playbackStatus(); }
     double rate() const { return 1.0; }
     void setRate(double) {} // the sound plays at its own rate only

@@ -5,7 +5,9 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
-QtAudioOutput::QtAudioOutput(const QAudioFormat &format, QObject *parent) : AudioOutput(parent), m_format(format)
+QtAudioOutput::QtAudioOutput(const QAudioFormat &format, QObject *parent)
+    : AudioOutput(parent)
+    , m_format(format)
 {
 }
 

@@ -3,7 +3,8 @@
 #include <cstring>
 #include <limits>
 
-SampleLoop::SampleLoop(QObject *parent) : QIODevice(parent)
+SampleLoop::SampleLoop(QObject *parent)
+    : QIODevice(parent)
 {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }

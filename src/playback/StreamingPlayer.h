@@ -21,7 +21,11 @@ class StreamingPlayer : public QObject {
     Q_PROPERTY(QUrl currentItem READ currentItem CONSTANT)
     Q_PROPERTY(float rate READ rate NOTIFY rateChanged)
 public:
-    explicit StreamingPlayer(QUrl item = {}, QObject *parent = nullptr) : QObject(parent), m_item(std::move(item)) {}
+    explicit StreamingPlayer(QUrl item = {}, QObject *parent = nullptr)
+        : QObject(parent)
+        , m_item(std::move(item))
+    {
+    }
 
     QUrl currentItem() const { return m_item; }
     // 1 once play was asked for, 0 while paused (whether or not anything sounds yet).

@@ -5,7 +5,10 @@
 #include "platform/StoreReview.h"
 
 ReviewPrompt::ReviewPrompt(KeyValueStore *store, Console *console, StoreReview *storeReview, QString versionLabel)
-    : m_store(store), m_console(console), m_storeReview(storeReview), m_versionLabel(std::move(versionLabel))
+    : m_store(store)
+    , m_console(console)
+    , m_storeReview(storeReview)
+    , m_versionLabel(std::move(versionLabel))
 {
 }
 

@@ -5,7 +5,8 @@
 
 #include <QQmlEngine>
 
-AnimationClipView::AnimationClipView(QQuickItem *parent) : QQuickItem(parent)
+AnimationClipView::AnimationClipView(QQuickItem *parent)
+    : QQuickItem(parent)
 {
     connect(AnimationLoopModeKey::changes(), SIGNAL(changed()), this, SLOT(scheduleUpdate()));
 }
@@ -89,10 +90,13 @@ void AnimationClipView::scheduleUpdate()
     if (m_updateScheduled || !isComponentComplete())
         return;
     m_updateScheduled = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_updateScheduled = false;
-        updateUIView();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_updateScheduled = false;
+            updateUIView();
+        },
+        Qt::QueuedConnection);
 }
 
 void AnimationClipView::updateUIView()

@@ -11,7 +11,8 @@ namespace {
 class ExposureWatcher final : public QObject {
     Q_OBJECT
 public:
-    explicit ExposureWatcher(QQuickWindow *window) : QObject(window)
+    explicit ExposureWatcher(QQuickWindow *window)
+        : QObject(window)
     {
         window->installEventFilter(this);
         connect(window, &QWindow::visibilityChanged, this, &ExposureWatcher::changed);
@@ -48,7 +49,9 @@ QQuickItem *nearestItem(QObject *object)
 
 } // namespace
 
-WindowExposure::WindowExposure(QObject *attachee) : QObject(attachee), m_item(nearestItem(attachee))
+WindowExposure::WindowExposure(QObject *attachee)
+    : QObject(attachee)
+    , m_item(nearestItem(attachee))
 {
     if (m_item)
         connect(m_item, &QQuickItem::windowChanged, this, &WindowExposure::followWindow);

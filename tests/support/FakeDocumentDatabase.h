@@ -7,7 +7,10 @@
 // A database whose one read answers, a turn of the event loop later, with a prepared result.
 class FakeDocumentDatabase final : public DocumentDatabase {
 public:
-    explicit FakeDocumentDatabase(CollectionReadResult result = {}) : result(std::move(result)) {}
+    explicit FakeDocumentDatabase(CollectionReadResult result = {})
+        : result(std::move(result))
+    {
+    }
 
     void readCollection(const QString &collection, ReadCallback done) override
     {

@@ -14,11 +14,23 @@ inline QString variable(const char *name)
 }
 
 // CouchDB-compatible server (PouchDB Server), e.g. http://127.0.0.1:5984
-inline QUrl couchDb() { return QUrl(variable("SONAVIA_TEST_COUCHDB_URL")); }
+inline QUrl couchDb()
+{
+    return QUrl(variable("SONAVIA_TEST_COUCHDB_URL"));
+}
 // Static HTTP server with Range support, serving SONAVIA_TEST_HTTP_ROOT
-inline QUrl httpBase() { return QUrl(variable("SONAVIA_TEST_HTTP_URL")); }
-inline QString httpRoot() { return variable("SONAVIA_TEST_HTTP_ROOT"); }
+inline QUrl httpBase()
+{
+    return QUrl(variable("SONAVIA_TEST_HTTP_URL"));
+}
+inline QString httpRoot()
+{
+    return variable("SONAVIA_TEST_HTTP_ROOT");
+}
 // PulseAudio null sink name, for recording what was played
-inline QString nullSink() { return variable("SONAVIA_TEST_NULL_SINK"); }
+inline QString nullSink()
+{
+    return variable("SONAVIA_TEST_NULL_SINK");
+}
 
 } // namespace TestServers

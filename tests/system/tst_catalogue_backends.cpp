@@ -53,7 +53,12 @@ public:
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
         });
     }
-    QUrl root() const { return QUrl(QStringLiteral("firestore+http://127.0.0.1:%1/v1/projects/sonavia-test/databases/(default)/documents").arg(server.serverPort())); }
+    QUrl root() const
+    {
+        return QUrl(
+            QStringLiteral("firestore+http://127.0.0.1:%1/v1/projects/sonavia-test/databases/(default)/documents")
+                .arg(server.serverPort()));
+    }
 
     QStringList requestLines;
     QStringList apiKeys;
@@ -70,8 +75,9 @@ private:
                 apiKeys << QString::fromLatin1(line.mid(15).trimmed());
         const QUrlQuery query(QUrl(QString::fromLatin1(target)));
         const QString token = query.queryItemValue(QStringLiteral("pageToken"), QUrl::FullyDecoded);
-        QString file = token.isEmpty() ? QStringLiteral("firestore_sounds_page1.json")
-                     : token == QLatin1String("AFTOeJw+page/2==") ? QStringLiteral("firestore_sounds_page2.json") : QString();
+        QString file = token.isEmpty()                              ? QStringLiteral("firestore_sounds_page1.json")
+                       : token == QLatin1String("AFTOeJw+page/2==") ? QStringLiteral("firestore_sounds_page2.json")
+                                                                    : QString();
         QByteArray body = "{\"error\":{\"code\":400,\"message\":\"bad page token\"}}";
         QByteArray status = "400 Bad Request";
         if (!file.isEmpty()) {
@@ -80,8 +86,8 @@ private:
             body = f.readAll();
             status = "200 OK";
         }
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
-                      + "\r\nConnection: close\r\n\r\n" + body);
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 
@@ -91,7 +97,8 @@ private:
 // Answers every request with one fixed raw response, or never answers when it is empty.
 class RawServer : public QObject {
 public:
-    explicit RawServer(QByteArray response) : m_response(std::move(response))
+    explicit RawServer(QByteArray response)
+        : m_response(std::move(response))
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -115,8 +122,8 @@ private:
 
 QByteArray httpOk(const QByteArray &body)
 {
-    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
-        + "\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 } // namespace
@@ -127,10 +134,7 @@ class TestCatalogueBackends : public QObject {
     QNetworkAccessManager network;
     int databaseNumber = 0;
 
-    QUrl couch() const
-    {
-        return TestServers::couchDb();
-    }
+    QUrl couch() const { return TestServers::couchDb(); }
 
     QByteArray send(const QByteArray &verb, const QString &path, const QByteArray &body = {})
     {
@@ -151,7 +155,9 @@ class TestCatalogueBackends : public QObject {
         send("PUT", QLatin1Char('/') + name);
         for (qsizetype i = 0; i < documents.size(); i += 5000)
             send("POST", QLatin1Char('/') + name + QStringLiteral("/_bulk_docs"),
-                 QJsonDocument(QJsonObject{{"docs", QJsonArray::fromVariantList(documents.toVariantList().mid(i, 5000))}}).toJson(QJsonDocument::Compact));
+                 QJsonDocument(
+                     QJsonObject{{"docs", QJsonArray::fromVariantList(documents.toVariantList().mid(i, 5000))}})
+                     .toJson(QJsonDocument::Compact));
         return name;
     }
 
@@ -192,7 +198,9 @@ private slots:
     {
         QJsonArray documents;
         for (int i = 0; i < 2500; ++i)
-            documents.append(QJsonObject{{"_id", QStringLiteral("doc-%1").arg(i, 5, 10, QLatin1Char('0'))}, {"id", QString::number(i)}, {"Name", QStringLiteral("Sound %1").arg(i)}});
+            documents.append(QJsonObject{{"_id", QStringLiteral("doc-%1").arg(i, 5, 10, QLatin1Char('0'))},
+                                         {"id", QString::number(i)},
+                                         {"Name", QStringLiteral("Sound %1").arg(i)}});
         // Keys that need escaping in the next page's start key.
         documents.append(QJsonObject{{"_id", "doc-99999 \"quoted\" & + ?"}, {"id", "odd"}, {"Name", "Odd Key"}});
         const QString name = createDatabase(documents);
@@ -212,7 +220,8 @@ private slots:
     void couchDbDatabaseNamedInTheAddress()
     {
         const QString name = createDatabase({QJsonObject{{"id", "x"}, {"Name", "Campfire"}}});
-        const auto database = makeDocumentDatabase(couchSettings(QStringLiteral("unused"), QLatin1Char('/') + name), &network);
+        const auto database =
+            makeDocumentDatabase(couchSettings(QStringLiteral("unused"), QLatin1Char('/') + name), &network);
         QCOMPARE(soundsOf(readAll(*database)), QStringList{"x:Campfire"});
     }
 
@@ -265,7 +274,9 @@ private slots:
         QTest::newRow("malformed JSON") << httpOk("{\"documents\": [") << QStringLiteral("malformed JSON");
         QTest::newRow("not an object") << httpOk("[1, 2]") << QStringLiteral("not an object");
         QTest::newRow("documents not a list") << httpOk("{\"documents\": 3}") << QStringLiteral("no list of documents");
-        QTest::newRow("server error") << QByteArray("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n") << QStringLiteral("status 500");
+        QTest::newRow("server error")
+            << QByteArray("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
+            << QStringLiteral("status 500");
         QTest::newRow("never answers") << QByteArray() << QStringLiteral("timed out");
     }
     void firestoreBadAnswersFailQuietly()

@@ -33,11 +33,25 @@ QByteArray toneWav()
         qToLittleEndian(sample, pcm.data() + 4 * i + 2);
     }
     QByteArray wav("RIFF");
-    auto put32 = [&wav](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-    auto put16 = [&wav](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+    auto put32 = [&wav](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wav.append(b, 4);
+    };
+    auto put16 = [&wav](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wav.append(b, 2);
+    };
     put32(36 + quint32(pcm.size()));
     wav.append("WAVEfmt ");
-    put32(16); put16(1); put16(2); put32(rate); put32(rate * 4); put16(4); put16(16);
+    put32(16);
+    put16(1);
+    put16(2);
+    put32(rate);
+    put32(rate * 4);
+    put16(4);
+    put16(16);
     wav.append("data");
     put32(quint32(pcm.size()));
     return wav + pcm;
@@ -83,8 +97,8 @@ void GaplessLoopTest::theLoopHoldsExactlyTheOriginalSamples_data()
     QTest::newRow("WAV") << QString() << QStringList();
     QTest::newRow("ffmpeg LAME, CBR 192 kb/s")
         << QStringLiteral("ffmpeg") << ffmpegIn + QStringList{"-c:a", "libmp3lame", "-b:a", "192k", "%out"};
-    QTest::newRow("ffmpeg LAME, VBR")
-        << QStringLiteral("ffmpeg") << ffmpegIn + QStringList{"-c:a", "libmp3lame", "-q:a", "2", "%out"};
+    QTest::newRow("ffmpeg LAME, VBR") << QStringLiteral("ffmpeg")
+                                      << ffmpegIn + QStringList{"-c:a", "libmp3lame", "-q:a", "2", "%out"};
     QTest::newRow("lame") << QStringLiteral("lame") << QStringList{"--quiet", "-b", "192", "%in", "%out"};
 }
 
@@ -94,19 +108,24 @@ void GaplessLoopTest::theLoopHoldsExactlyTheOriginalSamples()
     QFETCH(QStringList, arguments);
     QString file = m_dir.filePath(QStringLiteral("tone.wav"));
     if (!program.isEmpty()) {
-        const QString out = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))
-                                           .remove(QLatin1Char(',')).remove(QLatin1Char('/')) + QStringLiteral(".mp3"));
+        const QString out = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag())
+                                               .replace(QLatin1Char(' '), QLatin1Char('_'))
+                                               .remove(QLatin1Char(','))
+                                               .remove(QLatin1Char('/')) +
+                                           QStringLiteral(".mp3"));
         for (QString &argument : arguments)
             argument = argument == QLatin1String("%in") ? file : argument == QLatin1String("%out") ? out : argument;
         QProcess encoder;
         encoder.start(program, arguments);
-        QVERIFY2(encoder.waitForFinished(60000) && encoder.exitCode() == 0, qPrintable(program + QStringLiteral(" is needed (scripts/install-deps)")));
+        QVERIFY2(encoder.waitForFinished(60000) && encoder.exitCode() == 0,
+                 qPrintable(program + QStringLiteral(" is needed (scripts/install-deps)")));
         file = out;
     }
 
     CapturingOutput *output = nullptr;
-    LoopingPlayer player(QUrl::fromLocalFile(file), LoopingPlayer::defaultMaxSampleBytes,
-                         [&output](const QAudioFormat &, QObject *parent) { return output = new CapturingOutput(parent); });
+    LoopingPlayer player(
+        QUrl::fromLocalFile(file), LoopingPlayer::defaultMaxSampleBytes,
+        [&output](const QAudioFormat &, QObject *parent) { return output = new CapturingOutput(parent); });
     QTRY_COMPARE_WITH_TIMEOUT(player.mode(), LoopingPlayer::Mode::Looping, 20000);
     QVERIFY(output && output->loop);
     QCOMPARE(player.sampleBytes(), frames * 4);

@@ -19,7 +19,8 @@ Run runApp(const QString &settingsFile, const QStringList &extra = {})
     QProcess app;
     app.setProgram(QStringLiteral(SONAVIA_BINARY));
     app.setArguments(QStringList{"-platform", "offscreen", "--settings", settingsFile, "--screenshot",
-                                 shots.filePath(QStringLiteral("shot.png")), "--screenshot-after", "800"} + extra);
+                                 shots.filePath(QStringLiteral("shot.png")), "--screenshot-after", "800"} +
+                     extra);
     app.start();
     Run run;
     if (!app.waitForFinished(30000)) {
@@ -95,8 +96,9 @@ private slots:
     void unreachableCatalogueIsOneLineAndTheAppRunsOn()
     {
         QTemporaryDir dir;
-        const Run run = runApp(dir.filePath(QStringLiteral("prefs.ini")),
-                               {"--catalogue", "firestore+http://127.0.0.1:1/v1/documents", "--api-key", "SECRET-KEY-42"});
+        const Run run =
+            runApp(dir.filePath(QStringLiteral("prefs.ini")),
+                   {"--catalogue", "firestore+http://127.0.0.1:1/v1/documents", "--api-key", "SECRET-KEY-42"});
         QCOMPARE(run.exitCode, 0);
         const QStringList refused = run.lines.filter(QStringLiteral("refused"));
         QCOMPARE(refused.size(), 1);

@@ -61,8 +61,8 @@ ClientRun gdbusCall(const QString &method, const QStringList &arguments)
     return runClient(QStringLiteral("gdbus"),
                      QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
                                  QString::fromLatin1(MprisService::serviceName), QStringLiteral("--object-path"),
-                                 QString::fromLatin1(MprisService::objectPath), QStringLiteral("--method"), method}
-                         + arguments);
+                                 QString::fromLatin1(MprisService::objectPath), QStringLiteral("--method"), method} +
+                         arguments);
 }
 
 // Records PropertiesChanged as another client of the bus sees it.
@@ -144,7 +144,8 @@ void MprisRealTest::titleAndCoverReachTheClient()
 {
     loadAndWaitForTitle(QStringLiteral("Rain On Roof"));
 
-    QCOMPARE(playerctl({QStringLiteral("metadata"), QStringLiteral("xesam:title")}).out, QStringLiteral("Rain On Roof"));
+    QCOMPARE(playerctl({QStringLiteral("metadata"), QStringLiteral("xesam:title")}).out,
+             QStringLiteral("Rain On Roof"));
     const ClientRun art = playerctl({QStringLiteral("metadata"), QStringLiteral("mpris:artUrl")});
     const QUrl artUrl(art.out);
     QVERIFY2(artUrl.isLocalFile(), qPrintable(art.out + art.err));
@@ -182,7 +183,7 @@ void MprisRealTest::propertiesChangedReachesASecondClient()
     PropertiesRecorder recorder;
     QVERIFY(panel.connect(QString::fromLatin1(MprisService::serviceName), QString::fromLatin1(MprisService::objectPath),
                           QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
-                          &recorder, SLOT(changed(QString,QVariantMap,QStringList))));
+                          &recorder, SLOT(changed(QString, QVariantMap, QStringList))));
 
     loadAndWaitForTitle(QStringLiteral("Campfire"));
     QTRY_VERIFY(recorder.saw(QStringLiteral("Metadata"), {}));
@@ -202,7 +203,8 @@ void MprisRealTest::unexpectedCallsChangeNothing_data()
     QTest::newRow("Play with an argument") << player + ".Play" << QStringList{"1"};
     QTest::newRow("Seek with a string") << player + ".Seek" << QStringList{"'far'"};
     QTest::newRow("Seek") << player + ".Seek" << QStringList{"5000000"};
-    QTest::newRow("SetPosition") << player + ".SetPosition" << QStringList{"/org/mpris/MediaPlayer2/sonavia/track/1", "10"};
+    QTest::newRow("SetPosition") << player + ".SetPosition"
+                                 << QStringList{"/org/mpris/MediaPlayer2/sonavia/track/1", "10"};
     QTest::newRow("OpenUri") << player + ".OpenUri" << QStringList{"file:///etc/passwd"};
     QTest::newRow("Next") << player + ".Next" << QStringList{};
     QTest::newRow("Previous") << player + ".Previous" << QStringList{};
@@ -231,7 +233,8 @@ void MprisRealTest::unexpectedCallsChangeNothing()
     QCOMPARE(player()->plays, plays);
     QCOMPARE(player()->pauses, pauses);
     QCOMPARE(m_mpris->metadata(), metadata);
-    QCOMPARE(playerctl({QStringLiteral("metadata"), QStringLiteral("xesam:title")}).out, QStringLiteral("Night Forest"));
+    QCOMPARE(playerctl({QStringLiteral("metadata"), QStringLiteral("xesam:title")}).out,
+             QStringLiteral("Night Forest"));
     QCOMPARE(playerctl({QStringLiteral("status")}).out, QStringLiteral("Paused"));
 }
 
@@ -257,7 +260,9 @@ void MprisRealTest::theAppCanBeRaisedAndNamesItsLauncher()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sonavia.Sonavia"));
     const auto rootProperty = [](const QString &name) {
-        return gdbusCall(QStringLiteral("org.freedesktop.DBus.Properties.Get"), {QStringLiteral("org.mpris.MediaPlayer2"), name}).out;
+        return gdbusCall(QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                         {QStringLiteral("org.mpris.MediaPlayer2"), name})
+            .out;
     };
     QCOMPARE(rootProperty(QStringLiteral("CanRaise")), QStringLiteral("(<true>,)"));
     QCOMPARE(rootProperty(QStringLiteral("Identity")), QStringLiteral("(<'Sonavia'>,)"));
@@ -279,7 +284,8 @@ void MprisRealTest::playWithNothingLoadedChangesNothing()
     QFETCH(QStringList, command);
     const auto property = [](const QString &name) {
         return gdbusCall(QStringLiteral("org.freedesktop.DBus.Properties.Get"),
-                         {QStringLiteral("org.mpris.MediaPlayer2.Player"), name}).out;
+                         {QStringLiteral("org.mpris.MediaPlayer2.Player"), name})
+            .out;
     };
     loadAndWaitForTitle(QStringLiteral("Light Rain"));
     QCOMPARE(property(QStringLiteral("CanPlay")), QStringLiteral("(<true>,)"));

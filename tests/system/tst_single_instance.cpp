@@ -17,8 +17,8 @@ void startApp(QProcess &app, const QString &settingsFile)
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("sonavia.ui.info=true"));
     app.setProcessEnvironment(env);
     app.setProgram(QStringLiteral(SONAVIA_BINARY));
-    app.setArguments({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--settings"),
-                      settingsFile});
+    app.setArguments(
+        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--settings"), settingsFile});
     app.start();
 }
 

@@ -16,8 +16,16 @@ class RecordingPlayer : public StreamingPlayer {
 public:
     using StreamingPlayer::StreamingPlayer;
     float rate() const override { return playing ? 1.0f : 0.0f; }
-    void play() override { ++plays; playing = true; }
-    void pause() override { ++pauses; playing = false; }
+    void play() override
+    {
+        ++plays;
+        playing = true;
+    }
+    void pause() override
+    {
+        ++pauses;
+        playing = false;
+    }
     void seekToZero() override { ++seeks; }
     void reachEnd() { emit endOfItem(); }
 
@@ -74,9 +82,8 @@ void collectDiagnostics(QtMsgType type, const QMessageLogContext &context, const
 {
     if (context.category && QByteArray(context.category).startsWith("sonavia."))
         diagnostics.append(QString::fromLatin1(context.category) + QStringLiteral(": ") + message);
-    else
-        if (previousHandler)
-            previousHandler(type, context, message);
+    else if (previousHandler)
+        previousHandler(type, context, message);
 }
 } // namespace
 
@@ -338,7 +345,6 @@ void AudioPlayerTest::decodeScalesBigPicturesAndRefusesHugeOnes()
     QVERIFY(NetworkCoverLoader::decode("<html>not a picture</html>", 1024).isNull());
 }
 
-
 void AudioPlayerTest::swallowedFailuresAreLoggedOnlyWhenTheirCategoryIsOn()
 {
     diagnostics.clear();
@@ -355,7 +361,7 @@ void AudioPlayerTest::swallowedFailuresAreLoggedOnlyWhenTheirCategoryIsOn()
     const auto failures = [&] {
         audio.loadSound(sound, QStringLiteral("Rain On Roof"), cover);
         audio.stop();
-        mpris.play();                  // the media keys' Play with nothing loaded
+        mpris.play();                                             // the media keys' Play with nothing loaded
         covers.answer(int(covers.requests.size()) - 1, QImage()); // a cover for a sound gone
     };
 
@@ -364,9 +370,10 @@ void AudioPlayerTest::swallowedFailuresAreLoggedOnlyWhenTheirCategoryIsOn()
 
     QLoggingCategory::setFilterRules(QStringLiteral("sonavia.playback.debug=true\nsonavia.mpris.debug=true"));
     failures();
-    QCOMPARE(diagnostics, (QStringList{QStringLiteral("sonavia.playback: Play refused: no sound loaded"),
-                                       QStringLiteral("sonavia.mpris: Play refused while \"Stopped\""),
-                                       QStringLiteral("sonavia.playback: Dropped the stale cover of \"Rain On Roof\"")}));
+    QCOMPARE(diagnostics,
+             (QStringList{QStringLiteral("sonavia.playback: Play refused: no sound loaded"),
+                          QStringLiteral("sonavia.mpris: Play refused while \"Stopped\""),
+                          QStringLiteral("sonavia.playback: Dropped the stale cover of \"Rain On Roof\"")}));
     // The app's own console lines are as they were: none for any of this.
     QVERIFY(console.lines.isEmpty());
     QVERIFY(!audio.isPlaying());

@@ -35,9 +35,9 @@ struct Fixture {
     void advance(std::chrono::milliseconds by) { clock.advance(by); }
     bool idle() const
     {
-        return breathing.breathIndex() == 0 && breathing.isSheeg() && !breathing.showBreathView()
-            && !breathing.playAnimation() && !breathing.showEmoji() && !breathing.showEndView()
-            && !breathing.timer() && breathing.minute() == 0.5;
+        return breathing.breathIndex() == 0 && breathing.isSheeg() && !breathing.showBreathView() &&
+               !breathing.playAnimation() && !breathing.showEmoji() && !breathing.showEndView() && !breathing.timer() &&
+               breathing.minute() == 0.5;
     }
 };
 

@@ -215,7 +215,10 @@ void TestHome::theButtonAndTheMediaKeysTakeOneRoad()
 
     // A handler of the session's command sees the button's press too.
     int presses = 0;
-    session->setPauseHandler([&presses] { ++presses; return RemoteCommandStatus::Success; });
+    session->setPauseHandler([&presses] {
+        ++presses;
+        return RemoteCommandStatus::Success;
+    });
     rig.home.playPause();
     QCOMPARE(presses, 1);
 }

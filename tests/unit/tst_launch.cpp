@@ -39,7 +39,8 @@ private slots:
         LaunchStep launch(&store, &console, &prompt);
         launch.run();
         launch.run();
-        QCOMPARE(console.lines, (QStringList{"2", "Run Count: 1", "Version: 1.0 build: 1", "3", "Run Count: 2", "Version: 1.0 build: 1"}));
+        QCOMPARE(console.lines, (QStringList{"2", "Run Count: 1", "Version: 1.0 build: 1", "3", "Run Count: 2",
+                                             "Version: 1.0 build: 1"}));
         QCOMPARE(store.integer(QStringLiteral("CountS"), 0), 3);
     }
 
@@ -66,7 +67,8 @@ private slots:
             << QStringList{"1.0 build: 1", "1.0 build: 1", "1.0 build: 1", "1.0 build: 1", "1.0 build: 1"}
             << QStringList{"-", "-", "done", "-", "-"} << true;
         QTest::newRow("a new build counts again from zero")
-            << QStringList{"1.0 build: 1", "1.0 build: 1", "1.0 build: 1", "1.0 build: 2", "1.0 build: 2", "1.0 build: 2"}
+            << QStringList{"1.0 build: 1", "1.0 build: 1", "1.0 build: 1",
+                           "1.0 build: 2", "1.0 build: 2", "1.0 build: 2"}
             << QStringList{"-", "-", "done", "-", "-", "done"} << true;
         QTest::newRow("no window: asks again at every later appearance")
             << QStringList{"1.0 build: 1", "1.0 build: 1", "1.0 build: 1", "1.0 build: 1"}
@@ -86,7 +88,8 @@ private slots:
             MemoryConsole console;
             ReviewPrompt(&store, &console, &review, labels[i]).requestReviewIfNeeded();
             QCOMPARE(console.lines.at(1), QStringLiteral("Version: ") + labels[i]);
-            QCOMPARE(console.lines.mid(2), outcomes[i] == QLatin1String("-") ? QStringList{} : QStringList{outcomes[i]});
+            QCOMPARE(console.lines.mid(2),
+                     outcomes[i] == QLatin1String("-") ? QStringList{} : QStringList{outcomes[i]});
             if (outcomes[i] == QLatin1String("done")) {
                 ++expectedRequests;
                 QCOMPARE(store.string(QStringLiteral("version"), {}), labels[i]);
@@ -100,15 +103,16 @@ private slots:
     {
         AppConfig config;
         config.storePage = QUrl(QStringLiteral("https://apps.example/app/sonavia"));
-        QCOMPARE(config.reviewPage().toString(), QStringLiteral("https://apps.example/app/sonavia?action=write-review"));
+        QCOMPARE(config.reviewPage().toString(),
+                 QStringLiteral("https://apps.example/app/sonavia?action=write-review"));
     }
 
     void commandLineOverridesTheShippedSettings()
     {
         QCommandLineParser parser;
         AppConfig::addOptions(parser);
-        parser.process(QStringList{"sonavia", "--catalogue", "couchdb+http://127.0.0.1:1/sounds", "--sound-base", "http://127.0.0.1:2/s",
-                                   "--api-key", "secret"});
+        parser.process(QStringList{"sonavia", "--catalogue", "couchdb+http://127.0.0.1:1/sounds", "--sound-base",
+                                   "http://127.0.0.1:2/s", "--api-key", "secret"});
         AppConfig config;
         QString error;
         QVERIFY(AppConfig::fromCommandLine(parser, config, error));

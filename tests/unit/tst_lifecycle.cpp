@@ -15,8 +15,10 @@ struct Recorder {
     explicit Recorder(AppLifecycle *lifecycle)
     {
         QObject::connect(lifecycle, &AppLifecycle::willResignActive, [this] { events << QStringLiteral("resign"); });
-        QObject::connect(lifecycle, &AppLifecycle::didEnterBackground, [this] { events << QStringLiteral("background"); });
-        QObject::connect(lifecycle, &AppLifecycle::willEnterForeground, [this] { events << QStringLiteral("foreground"); });
+        QObject::connect(lifecycle, &AppLifecycle::didEnterBackground,
+                         [this] { events << QStringLiteral("background"); });
+        QObject::connect(lifecycle, &AppLifecycle::willEnterForeground,
+                         [this] { events << QStringLiteral("foreground"); });
     }
     QStringList take() { return std::exchange(events, {}); }
     QStringList events;

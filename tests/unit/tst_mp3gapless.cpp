@@ -35,7 +35,9 @@ QByteArray syncSafe(quint32 value)
 // writes it, and some padding.
 QByteArray id3WithSmpb(const QString &text)
 {
-    QByteArray body("\x01" "eng", 4);
+    QByteArray body("\x01"
+                    "eng",
+                    4);
     auto utf16 = [](const QString &s) {
         QByteArray out("\xff\xfe", 2);
         for (QChar c : s) {
@@ -72,9 +74,10 @@ private slots:
 void Mp3GaplessTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY2(run(QStringLiteral("ffmpeg"), {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                                           QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=2:sample_rate=44100"),
-                                           QStringLiteral("-ac"), QStringLiteral("2"), path(QStringLiteral("tone.wav"))}),
+    QVERIFY2(run(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                  QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=2:sample_rate=44100"),
+                  QStringLiteral("-ac"), QStringLiteral("2"), path(QStringLiteral("tone.wav"))}),
              "ffmpeg is needed (scripts/install-deps)");
 }
 
@@ -82,37 +85,46 @@ void Mp3GaplessTest::readsWhatTheEncoderRecorded_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments"); // %in and %out stand for the files
-    QTest::addColumn<QByteArray>("prefix"); // put before the encoded file
+    QTest::addColumn<QByteArray>("prefix");     // put before the encoded file
     QTest::addColumn<bool>("recorded");
     QTest::addColumn<qint64>("leading");
     QTest::addColumn<qint64>("original");
     QTest::addColumn<int>("rate");
 
     const QString ffmpeg = QStringLiteral("ffmpeg");
-    const QStringList ffmpegIn{QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-i"), QStringLiteral("%in")};
+    const QStringList ffmpegIn{QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-i"),
+                               QStringLiteral("%in")};
     // LAME's 576 samples of delay plus the decoder's 529 come before the 88,200 of the tone.
     QTest::newRow("ffmpeg LAME, CBR 192 kb/s (Info frame)")
-        << ffmpeg << ffmpegIn + QStringList{"-c:a", "libmp3lame", "-b:a", "192k", "%out"} << QByteArray() << true << qint64(1105) << qint64(88200) << 44100;
+        << ffmpeg << ffmpegIn + QStringList{"-c:a", "libmp3lame", "-b:a", "192k", "%out"} << QByteArray() << true
+        << qint64(1105) << qint64(88200) << 44100;
     QTest::newRow("ffmpeg LAME, VBR (Xing frame)")
-        << ffmpeg << ffmpegIn + QStringList{"-c:a", "libmp3lame", "-q:a", "4", "%out"} << QByteArray() << true << qint64(1105) << qint64(88200) << 44100;
-    QTest::newRow("ffmpeg LAME, 48 kHz")
-        << ffmpeg << ffmpegIn + QStringList{"-ar", "48000", "-c:a", "libmp3lame", "-b:a", "128k", "%out"} << QByteArray() << true << qint64(1105) << qint64(96000) << 48000;
+        << ffmpeg << ffmpegIn + QStringList{"-c:a", "libmp3lame", "-q:a", "4", "%out"} << QByteArray() << true
+        << qint64(1105) << qint64(88200) << 44100;
+    QTest::newRow("ffmpeg LAME, 48 kHz") << ffmpeg << ffmpegIn + QStringList{"-ar",  "48000", "-c:a", "libmp3lame",
+                                                                             "-b:a", "128k",  "%out"}
+                                         << QByteArray() << true << qint64(1105) << qint64(96000) << 48000;
     QTest::newRow("ffmpeg LAME, 22.05 kHz (MPEG-2, 576 samples a frame)")
-        << ffmpeg << ffmpegIn + QStringList{"-ar", "22050", "-c:a", "libmp3lame", "-b:a", "64k", "%out"} << QByteArray() << true << qint64(1105) << qint64(44100) << 22050;
-    QTest::newRow("lame")
-        << QStringLiteral("lame") << QStringList{"--quiet", "-b", "192", "%in", "%out"} << QByteArray() << true << qint64(1105) << qint64(88200) << 44100;
+        << ffmpeg << ffmpegIn + QStringList{"-ar", "22050", "-c:a", "libmp3lame", "-b:a", "64k", "%out"} << QByteArray()
+        << true << qint64(1105) << qint64(44100) << 22050;
+    QTest::newRow("lame") << QStringLiteral("lame") << QStringList{"--quiet", "-b", "192", "%in", "%out"}
+                          << QByteArray() << true << qint64(1105) << qint64(88200) << 44100;
     QTest::newRow("lame with a large ID3 tag in front (a cover)")
-        << QStringLiteral("lame") << QStringList{"--quiet", "-b", "192", "--tt", "Tone", "--ti", "%cover", "%in", "%out"} << QByteArray() << true << qint64(1105) << qint64(88200) << 44100;
+        << QStringLiteral("lame")
+        << QStringList{"--quiet", "-b", "192", "--tt", "Tone", "--ti", "%cover", "%in", "%out"} << QByteArray() << true
+        << qint64(1105) << qint64(88200) << 44100;
     QTest::newRow("iTunSMPB comment, no info frame")
         << QStringLiteral("lame") << QStringList{"--quiet", "-t", "-b", "192", "%in", "%out"}
-        << id3WithSmpb(QStringLiteral(" 00000000 00000451 00000227 0000000000015888 00000000 00000000"))
-        << true << qint64(0x451) << qint64(0x15888) << 44100;
+        << id3WithSmpb(QStringLiteral(" 00000000 00000451 00000227 0000000000015888 00000000 00000000")) << true
+        << qint64(0x451) << qint64(0x15888) << 44100;
     QTest::newRow("no info frame: loops as it is")
-        << QStringLiteral("lame") << QStringList{"--quiet", "-t", "-b", "192", "%in", "%out"} << QByteArray() << false << qint64(0) << qint64(0) << 0;
+        << QStringLiteral("lame") << QStringList{"--quiet", "-t", "-b", "192", "%in", "%out"} << QByteArray() << false
+        << qint64(0) << qint64(0) << 0;
     QTest::newRow("shine through ffmpeg: an info frame with no delay recorded")
-        << ffmpeg << ffmpegIn + QStringList{"-c:a", "libshine", "-b:a", "192k", "%out"} << QByteArray() << false << qint64(0) << qint64(0) << 0;
-    QTest::newRow("WAV")
-        << ffmpeg << ffmpegIn + QStringList{"%out.wav"} << QByteArray() << false << qint64(0) << qint64(0) << 0;
+        << ffmpeg << ffmpegIn + QStringList{"-c:a", "libshine", "-b:a", "192k", "%out"} << QByteArray() << false
+        << qint64(0) << qint64(0) << 0;
+    QTest::newRow("WAV") << ffmpeg << ffmpegIn + QStringList{"%out.wav"} << QByteArray() << false << qint64(0)
+                         << qint64(0) << 0;
 }
 
 void Mp3GaplessTest::readsWhatTheEncoderRecorded()
@@ -156,7 +168,8 @@ void Mp3GaplessTest::readsWhatTheEncoderRecorded()
     QCOMPARE(info->leadingSamples, leading);
     QCOMPARE(info->originalSamples, original);
     QCOMPARE(info->sampleRate, rate);
-    QVERIFY2(info->encoder.startsWith(program == QLatin1String("lame") ? "LAME" : "Lavc") || !prefix.isEmpty(), info->encoder.constData());
+    QVERIFY2(info->encoder.startsWith(program == QLatin1String("lame") ? "LAME" : "Lavc") || !prefix.isEmpty(),
+             info->encoder.constData());
     // A head cut short of the record tells nothing.
     QVERIFY(!Mp3GaplessInfo::read(head.left(40)).has_value());
 }

@@ -62,7 +62,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("prefs.ini"));
-        const QString name = QStringLiteral("  \u05E9\u05DC\u05D5\u05DD 🤩, \"quoted\" = @x; ") + QString(10000, QLatin1Char('n'));
+        const QString name =
+            QStringLiteral("  \u05E9\u05DC\u05D5\u05DD 🤩, \"quoted\" = @x; ") + QString(10000, QLatin1Char('n'));
         const QDateTime moment(QDate(2026, 12, 16), QTime(3, 4, 5, 678));
         {
             KeyValueStore store(path);
@@ -98,13 +99,16 @@ private slots:
         ManualClock clock;
         const QDateTime start = clock.now();
         QStringList fired;
-        TimerHandle late = clock.singleShot(3s, [&] { fired << QStringLiteral("late@%1").arg(start.secsTo(clock.now())); });
+        TimerHandle late =
+            clock.singleShot(3s, [&] { fired << QStringLiteral("late@%1").arg(start.secsTo(clock.now())); });
         TimerHandle chained;
         TimerHandle early = clock.singleShot(1s, [&] {
             fired << QStringLiteral("early@%1").arg(start.secsTo(clock.now()));
-            chained = clock.singleShot(1s, [&] { fired << QStringLiteral("chained@%1").arg(start.secsTo(clock.now())); });
+            chained =
+                clock.singleShot(1s, [&] { fired << QStringLiteral("chained@%1").arg(start.secsTo(clock.now())); });
         });
-        TimerHandle tick = clock.repeating(1500ms, [&] { fired << QStringLiteral("tick@%1").arg(start.msecsTo(clock.now())); });
+        TimerHandle tick =
+            clock.repeating(1500ms, [&] { fired << QStringLiteral("tick@%1").arg(start.msecsTo(clock.now())); });
         clock.advance(3500ms);
         QCOMPARE(fired, (QStringList{"early@1", "tick@1500", "chained@2", "late@3", "tick@3000"}));
         QCOMPARE(clock.now(), start.addMSecs(3500));
@@ -119,7 +123,10 @@ private slots:
         }
         TimerHandle cancelled = clock.repeating(1s, [&] { ++fired; });
         TimerHandle selfCancelling;
-        selfCancelling = clock.repeating(1s, [&] { ++fired; selfCancelling.cancel(); });
+        selfCancelling = clock.repeating(1s, [&] {
+            ++fired;
+            selfCancelling.cancel();
+        });
         cancelled.cancel();
         clock.advance(5s);
         QCOMPARE(fired, 1);

@@ -16,7 +16,10 @@ const QUrl ReviewPage(QStringLiteral("https://apps.sonavia.example/app/sonavia?a
 const QUrl DeveloperPage(QStringLiteral("https://apps.sonavia.example/developer/sonavia-studio"));
 
 struct Tab {
-    Tab() : controller(&opener, &mail, &share, {Support, StorePage, ReviewPage, DeveloperPage}) {}
+    Tab()
+        : controller(&opener, &mail, &share, {Support, StorePage, ReviewPage, DeveloperPage})
+    {
+    }
 
     FakeUrlOpener opener;
     FakeMailComposer mail;
@@ -51,10 +54,14 @@ private slots:
         QTest::addColumn<QUrl>("opens");
         QTest::addColumn<bool>("showsMail");
         QTest::addColumn<bool>("showsShare");
-        QTest::newRow("Report a Bug") << 0 << "Report a Bug" << "paperplane" << QUrl() << true << false;
-        QTest::newRow("Review This App") << 1 << "Review This App" << "star" << ReviewPage << false << false;
-        QTest::newRow("Share App") << 2 << "Share App" << "square.and.arrow.up" << QUrl() << false << true;
-        QTest::newRow("Our Apps") << 3 << "Our Apps" << "circle.grid.2x2" << DeveloperPage << false << false;
+        QTest::newRow("Report a Bug") << 0 << "Report a Bug"
+                                      << "paperplane" << QUrl() << true << false;
+        QTest::newRow("Review This App") << 1 << "Review This App"
+                                         << "star" << ReviewPage << false << false;
+        QTest::newRow("Share App") << 2 << "Share App"
+                                   << "square.and.arrow.up" << QUrl() << false << true;
+        QTest::newRow("Our Apps") << 3 << "Our Apps"
+                                  << "circle.grid.2x2" << DeveloperPage << false << false;
     }
 
     void eachRowDoesItsAction()
