@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU of the whole app as a person runs it: the real sonavia in a real X window (Xvfb), the
 # embedded pack, "Brown Noise" playing in its player; then the window hidden (unmapped, as a
 # window manager does when it is minimised or moved to another desktop). All its threads over

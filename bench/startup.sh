@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up: from exec to the first frame (each program tells when its first frame is on screen,
 # SONAVIA_QUIT_AFTER_FIRST_FRAME, and then quits), offscreen, against a minimal Qt Quick window built
 # beside it. The two run in turns (so load on the machine falls on both alike), BENCH_REPEAT

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration. Everything the app reads at run time (QML, pictures, sounds, the embedded
 # catalogue, the shipped settings) is compiled into the binary as resources, so an installed app
 # needs only these files beside it. The launcher id "org.sonavia.Sonavia" names the launcher, the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the benchmarks that weigh a running process: CPU time and wake-ups of all its
 # threads, read from /proc. Sums are printed with "%.0f": mawk's printf "%d" caps at 2^31 - 1,
 # so a process past 2.1 s of CPU would read as using none.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed app: `cmake --install` into a temporary prefix puts the launcher, the AppStream
 # file and the icons where the desktop looks for them, both validators accept them, and the
 # installed binary, run with the source and build trees hidden, starts and draws its covers.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The looping player on files from ordinary encoders, decoded by the real decoder (GStreamer):
 // the loop holds exactly the original samples, in place, so the end runs into the start as any
 // two samples follow each other. Files are made at test time by ffmpeg and lame.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop's application events from a real window: which moves are a trip to the
 // background, which are a short interruption, and which are the end of the process.
 #include "platform/AppLifecycle.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the encoder delay and padding from the head of real MP3 files, made at test time by
 // ffmpeg and lame from a 2 s tone (both are test dependencies, scripts/install-deps).
 #include "playback/Mp3GaplessInfo.h"
