@@ -1,0 +1,44 @@
+"""First launch: the splash, the name page after about 4 s, a name with a space and an accented
+letter, the greeting that uses it; closed and opened again, the name page stays away."""
+import re
+import time
+
+from harness import Journey, wait_for
+
+NAME = "Zoë Ann"
+
+with Journey("first_launch") as j:
+    settings = j.settings_file(onboarded=False)
+    started = time.monotonic()
+    app = j.launch(settings=settings)
+    j.step("splash")
+    assert not app.has("label", "What is your name?"), "the name page came before the splash ended"
+
+    question = app.find("label", "What is your name?", timeout=15)
+    waited = time.monotonic() - started
+    j.step("name page")
+    assert 3.0 <= waited <= 10.0, f"the name page came after {waited:.1f} s, not about 4 s"
+
+    continue_button = app.find("push button", "Continue")
+    assert not continue_button.enabled, "Continue can be pressed before a name is typed"
+    field = app.find("text", "Your name")
+    j.click(field)
+    j.type(NAME)
+
+    wait_for(f"the field to read {NAME!r}", lambda: field.text() == NAME)
+    assert continue_button.enabled, "Continue stays disabled with a name typed"
+    j.step("name typed")
+
+    j.click(continue_button)
+    app.find("label", NAME, timeout=10)
+    app.find("page tab", "Sounds")
+    assert not app.has("label", "What is your name?"), "the name page is still shown"
+    j.step("greeting with the name")
+
+    app.quit()
+    again = j.launch(settings=settings)
+    again.find("label", NAME, timeout=15)
+    j.step("relaunch: same greeting")
+    assert not again.has("label", "What is your name?"), "the name page came back after onboarding"
+    assert not again.has("text", "Your name"), "the name field came back after onboarding"
+    again.quit()
