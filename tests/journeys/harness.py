@@ -460,6 +460,30 @@ class Journey:
         for key in keys:
             run(["xdotool", "key", "--clearmodifiers", key])
 
+    def tab_to(self, app, role, name, limit=30, backwards=False):
+        """Presses Tab (or Shift+Tab) until the control with this role and name has the focus."""
+        for _ in range(limit):
+            focused = app.focused()
+            if focused is not None and focused.role == role and matches(name, focused.name):
+                return focused
+            self.key("shift+Tab" if backwards else "Tab")
+        raise JourneyFailure(f"{describe(role, name)} never took the focus in {limit} presses of Tab; "
+                             f"the focus is on {app.focused()!r}")
+
+    def focus_cycle(self, app, limit=40):
+        """Presses Tab until the focus comes back where it started; returns what it went through."""
+        seen = []
+        self.key("Tab")
+        start = wait_for("a focused control", app.focused, 5)
+        seen.append((start.role, start.name))
+        for _ in range(limit):
+            self.key("Tab")
+            current = wait_for("a focused control", app.focused, 5)
+            if (current.role, current.name) == seen[0]:
+                return seen
+            seen.append((current.role, current.name))
+        raise JourneyFailure(f"the focus did not come round in {limit} presses of Tab: {seen}")
+
     def type(self, text):
         run(["xdotool", "type", "--delay", "30", text])
 
@@ -482,6 +506,39 @@ class Journey:
         process = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.helpers.append(process)
         return process
+
+
+def desktop_handlers(journey):
+    """A desktop whose mail client and web browser only write down what they were asked to open.
+    Returns the app's environment for it and a function that reads the addresses opened so far."""
+    data = os.path.join(journey.work, "data")
+    config = os.path.join(journey.work, "config")
+    opened = os.path.join(journey.work, "opened.txt")
+    recorder = os.path.join(journey.work, "record-open")
+    os.makedirs(os.path.join(data, "applications"), exist_ok=True)
+    os.makedirs(config, exist_ok=True)
+    with open(recorder, "w") as out:
+        out.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opened}"\n')
+    os.chmod(recorder, 0o755)
+    for handler, schemes in (("journey-mail", "x-scheme-handler/mailto;"),
+                             ("journey-browser", "x-scheme-handler/http;x-scheme-handler/https;")):
+        with open(os.path.join(data, "applications", handler + ".desktop"), "w") as out:
+            out.write(f"[Desktop Entry]\nType=Application\nName={handler}\nExec={recorder} %u\n"
+                      f"MimeType={schemes}\nNoDisplay=true\n")
+    with open(os.path.join(config, "mimeapps.list"), "w") as out:
+        out.write("[Default Applications]\nx-scheme-handler/mailto=journey-mail.desktop\n"
+                  "x-scheme-handler/http=journey-browser.desktop\n"
+                  "x-scheme-handler/https=journey-browser.desktop\n")
+
+    def read_opened():
+        try:
+            with open(opened) as source:
+                return source.read().split()
+        except FileNotFoundError:
+            return []
+
+    return {"XDG_DATA_HOME": data, "XDG_CONFIG_HOME": config, "XDG_CURRENT_DESKTOP": "X-Generic",
+            "BROWSER": recorder}, read_opened
 
 
 # --- media controls (MPRIS) over the session bus ----------------------------------------------
@@ -509,6 +566,27 @@ class MediaControls:
     def command(self, name):
         """Sends play, pause, play-pause... as a media key does; returns playerctl's exit code."""
         return self._ctl(name)[0]
+
+    def bus_name(self):
+        names = run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+                     "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.ListNames"])
+        found = re.findall(r"'(org\.mpris\.MediaPlayer2\." + re.escape(self.player) + r"[^']*)'", names)
+        if not found:
+            raise JourneyFailure("the app has no media controls on the bus")
+        return found[0]
+
+    def call(self, method):
+        """Calls a Player method and waits for its answer; returns (answered without error, text)."""
+        done = subprocess.run(["gdbus", "call", "--session", "--dest", self.bus_name(), "--object-path",
+                               "/org/mpris/MediaPlayer2", "--method",
+                               f"org.mpris.MediaPlayer2.Player.{method}"],
+                              capture_output=True, text=True, timeout=10)
+        return done.returncode == 0, (done.stdout + done.stderr).strip()
+
+    def property(self, name):
+        return run(["gdbus", "call", "--session", "--dest", self.bus_name(), "--object-path",
+                    "/org/mpris/MediaPlayer2", "--method", "org.freedesktop.DBus.Properties.Get",
+                    "org.mpris.MediaPlayer2.Player", name])
 
 
 class NotificationWatch:

@@ -1,0 +1,53 @@
+"""Settings: "Report a Bug" opens the mail sheet and Cancel closes it unsent; "Share App" opens the
+share sheet and "Copy Link" puts the address on the clipboard; "Review This App" asks for a
+rating."""
+import re
+import shutil
+import subprocess
+
+from harness import Journey, desktop_handlers, skip, wait_for
+
+with Journey("settings_sheets") as j:
+    if shutil.which("xclip") is None:
+        skip("xclip is not installed (scripts/deps/journeys.txt)")
+    environment, opened = desktop_handlers(j)
+    app = j.launch(environment=environment)
+    j.click(app.find("page tab", "Settings", timeout=20))
+    app.find("label", "Settings")
+
+    j.click(app.find("push button", "Report a Bug"))
+    app.find("label", "New Message")
+    app.find("push button", "Send")
+    j.step("mail sheet")
+    j.click(app.find("push button", "Cancel"))
+    app.wait_gone("label", "New Message")
+    assert opened() == [], f"cancelling still handed {opened()} to the mail client"
+    app.find("push button", "Report a Bug")
+    j.step("mail sheet cancelled")
+
+    j.click(app.find("push button", "Share App"))
+    link = app.find("label", re.compile(r"https?://\S+")).name
+    j.step("share sheet")
+
+    def clipboard():
+        done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                              text=True, timeout=5)
+        return done.stdout.strip()
+
+    j.click(app.find("push button", "Copy Link"))
+    wait_for(f"the clipboard to hold {link}", lambda: clipboard() == link)
+    j.step("link copied")
+    if app.has("push button", "Copy Link"):
+        j.click(app.find("push button", "Close"))
+    app.wait_gone("push button", "Copy Link")
+
+    j.click(app.find("push button", "Review This App"))
+    app.find("label", "Enjoying Sonavia?")
+    for stars in ("1 star", "2 stars", "3 stars", "4 stars", "5 stars"):
+        app.find("push button", stars)
+    j.step("rating prompt")
+    j.click(app.find("push button", "Not Now"))
+    app.wait_gone("label", "Enjoying Sonavia?")
+    app.find("push button", "Review This App")
+    j.step("rating prompt dismissed")
+    app.quit()
