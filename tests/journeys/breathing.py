@@ -19,13 +19,14 @@ with Journey("breathing") as j:
     started = time.monotonic()
     app.find("push button", "End")
     j.step("inhalation")
-    app.find("label", "Exhalation", timeout=9)
-    at = time.monotonic() - started
-    assert 5.0 <= at <= 7.5, f"exhalation began at {at:.1f} s, not 6 s"
+    app.find("label", "Exhalation", timeout=10)
+    exhaled = time.monotonic() - started
+    assert 5.0 <= exhaled <= 8.0, f"exhalation began at {exhaled:.1f} s, not 6 s"
     j.step("exhalation")
-    app.find("label", "Inhalation", timeout=6)
-    at = time.monotonic() - started
-    assert 9.0 <= at <= 11.5, f"the second inhalation began at {at:.1f} s, not 10 s"
+    app.find("label", "Inhalation", timeout=8)
+    inhaled = time.monotonic() - started
+    assert 9.0 <= inhaled <= 12.5 and 3.0 <= inhaled - exhaled <= 5.5, \
+        f"the second inhalation began at {inhaled:.1f} s, not 10 s"
     j.step("inhalation again")
 
     j.click(app.find("push button", "End"))

@@ -9,15 +9,17 @@ NAME = "Zoë Ann"
 
 with Journey("first_launch") as j:
     settings = j.settings_file(onboarded=False)
-    started = time.monotonic()
     app = j.launch(settings=settings)
+    app.window()
+    shown = time.monotonic()
     j.step("splash")
-    assert not app.has("label", "What is your name?"), "the name page came before the splash ended"
+    assert not app.has("label", "What is your name?"), "the name page came with the splash"
 
-    question = app.find("label", "What is your name?", timeout=15)
-    waited = time.monotonic() - started
+    app.find("label", "What is your name?", timeout=15)
+    waited = time.monotonic() - shown
     j.step("name page")
-    assert 3.0 <= waited <= 10.0, f"the name page came after {waited:.1f} s, not about 4 s"
+    # The splash runs 4 s from its first frame, which follows the window's mapping closely.
+    assert 3.5 <= waited <= 9.0, f"the name page came {waited:.1f} s after the window, not about 4 s"
 
     continue_button = app.find("push button", "Continue")
     assert not continue_button.enabled, "Continue can be pressed before a name is typed"

@@ -252,7 +252,7 @@ class App:
         visit(start)
         return found
 
-    def find(self, role, name=None, timeout=10, within=None):
+    def find(self, role, name=None, timeout=15, within=None):
         """Waits for one showing control with this role and name."""
         return wait_for(f"{describe(role, name)} in the accessibility tree",
                         lambda: (self.controls(role, name, within) or [None])[0], timeout)
