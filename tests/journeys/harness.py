@@ -68,6 +68,8 @@ def wait_for(what, probe, timeout=10.0, interval=0.05):
     while True:
         try:
             value = probe()
+        except JourneyFailure:  # the app is gone: no point waiting any longer
+            raise
         except Exception:  # the tree changes under us: a vanished object reads as "not yet"
             value = None
         if value:
