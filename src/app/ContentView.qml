@@ -17,10 +17,26 @@ Item {
         currentColor = item.color
     }
 
+    // Ctrl+1 to Ctrl+4 choose the items in display order, while the bar shows: with the bar
+    // hidden (the player open) the selection stays.
+    Instantiator {
+        model: content.app.tabItems
+        delegate: Shortcut {
+            required property var modelData
+            required property int index
+            sequence: "Ctrl+" + (index + 1)
+            enabled: content.vm.showTabBar
+            onActivated: content.select(modelData)
+        }
+    }
+
+    // The pages in the display order of the tab items, so the selected item's position is the
+    // shown page's index.
     StackLayout {
         id: pages
+        objectName: "pages"
         anchors.fill: parent
-        currentIndex: [Views.SoundView, Views.BreathingView, Views.PomodoroTimerView, Views.SettingsView].indexOf(content.currentView)
+        currentIndex: tabBar.selectedPosition
 
         HomeView {
             app: content.app

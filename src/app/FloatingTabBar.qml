@@ -13,25 +13,37 @@ Item {
 
     readonly property real columnWidth: 88
     readonly property real spacing: Theme.defaultSpacing
-    readonly property int selectedPosition: {
+    // The place of the selected item in items, which are in display order.
+    readonly property int selectedPosition: positionOf(currentView)
+    // Where the 88-point column of the disc and the mark stands: the first item's at the leading
+    // end, the last one's at the trailing end, the others evenly between (flexible spaces before
+    // and after the column sharing the row's free width).
+    readonly property real highlightX: highlightOffset(selectedPosition, width)
+
+    function positionOf(view) {
         for (let i = 0; i < items.length; ++i)
-            if (items[i].viewEnum === currentView)
+            if (items[i].viewEnum === view)
                 return i
         return 0
     }
-    // Where the 88-point column of the disc and the mark stands: flexible spaces before and
-    // after it share the free width of the row equally.
-    readonly property real highlightX: highlightOffset(selectedPosition, width)
 
     function highlightOffset(position, rowWidth) {
-        const spaces = [[0, 2], [1, 2], [2, 1], [1, 0]][position]
-        const gaps = spaces[0] + spaces[1]
-        const free = Math.max(0, rowWidth - columnWidth - gaps * spacing)
-        return spaces[0] * (free / gaps + spacing)
+        const last = items.length - 1
+        return last > 0 ? Math.max(0, rowWidth - columnWidth) * position / last : 0
     }
 
     height: 88
     visible: y < (parent ? parent.height : Infinity)
+
+    // The bar takes every press, drag and wheel turn over its whole area, between and around its
+    // items too, so none reaches the page beneath it (a card there would open).
+    MouseArea {
+        objectName: "pressBlocker"
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+        Accessible.ignored: true
+    }
 
     Item {
         id: highlightColumn
@@ -101,8 +113,14 @@ Item {
                     }
                 }
 
-                TapHandler {
-                    onTapped: bar.itemChosen(button.modelData)
+                PressArea {
+                    objectName: "tab_" + button.modelData.name
+                    name: button.modelData.name
+                    accessibleRole: Accessible.PageTab
+                    checkable: true
+                    checked: button.selected
+                    ringRadius: 10
+                    onActivated: bar.itemChosen(button.modelData)
                 }
             }
         }

@@ -35,6 +35,7 @@ Item {
             width: parent.width
             padding: Theme.defaultPadding
             placeholderText: "Name"
+            Accessible.name: qsTr("Your name")
             placeholderTextColor: Theme.secondary
             color: "white"
             font.pixelSize: Theme.bodySize
@@ -70,6 +71,8 @@ Item {
             width: parent.width
             padding: Theme.defaultPadding
             enabled: page.controller ? page.controller.canContinue : false
+            Accessible.name: "Continue"
+            FocusRing { shown: continueButton.visualFocus; radius: 18 }
             contentItem: Text {
                 text: "Continue"
                 color: Theme.background
@@ -98,6 +101,10 @@ Item {
         anchors.right: parent.right
         anchors.topMargin: 12
         padding: 6
+        Accessible.name: qsTr("Close")
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        FocusRing { shown: closeButton.visualFocus; radius: width / 2 + 3 }
         contentItem: Symbol {
             name: "xmark"
             size: Theme.bodySize

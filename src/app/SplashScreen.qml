@@ -70,6 +70,7 @@ Rectangle {
                 fillMode: Image.PreserveAspectCrop
                 smooth: true
                 asynchronous: true
+                Accessible.ignored: true
 
                 Behavior on x {
                     NumberAnimation { duration: 2500; easing.type: Easing.InOutQuad }
@@ -84,6 +85,7 @@ Rectangle {
         source: "qrc:/pictures/Stars.svg"
         sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
         fillMode: Image.Stretch
+        Accessible.ignored: true
         // Drawn off the GUI thread: the first frame does not wait for the pictures, which only
         // fade or slide in anyway.
         asynchronous: true
@@ -133,6 +135,7 @@ Rectangle {
             sourceSize: Qt.size(150, 150)
             smooth: true
             asynchronous: true
+            Accessible.ignored: true
             Behavior on width {
                 NumberAnimation { duration: Springs.standardDuration; easing: Springs.standard }
             }

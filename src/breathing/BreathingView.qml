@@ -35,8 +35,13 @@ PlainPage {
             color: "white"
             font.pixelSize: Theme.bodySize
             font.bold: true
+            Accessible.ignored: true
         }
-        TapHandler { onTapped: button.clicked() }
+        PressArea {
+            name: label.text
+            ringRadius: button.radius
+            onActivated: button.clicked()
+        }
     }
 
     // A duration chip: the selected one filled, the others outlined.
@@ -62,8 +67,17 @@ PlainPage {
             anchors.centerIn: parent
             color: chip.selected ? "white" : Theme.accent
             font.pixelSize: Theme.bodySize
+            Accessible.ignored: true
         }
-        TapHandler { onTapped: chip.clicked() }
+        // One choice of several: a radio button, the chosen one checked and selected.
+        PressArea {
+            name: label.text
+            accessibleRole: Accessible.RadioButton
+            checkable: true
+            checked: chip.selected
+            ringRadius: 16
+            onActivated: chip.clicked()
+        }
     }
 
     // The stage: the start card while choosing, the breathing card during and after an exercise.
@@ -82,6 +96,8 @@ PlainPage {
             width: stage.width
             height: stage.height
             visible: opacity > 0
+            // Its controls leave the Tab chain at once, not when it has faded out.
+            enabled: page.breathing.breathIndex === 0
             opacity: page.breathing.breathIndex === 0 ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: stage.moveDuration; easing: stage.moveCurve } }
 
@@ -101,6 +117,8 @@ PlainPage {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: page.selectTimeText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         color: "white"
                         font.pixelSize: 25
                         font.bold: true
@@ -148,6 +166,8 @@ PlainPage {
                     objectName: "breathTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: page.breathing.title
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: "white"
                     font.pixelSize: 25
                     font.bold: true
@@ -162,6 +182,7 @@ PlainPage {
                     Behavior on size { NumberAnimation { duration: Springs.standardDuration; easing: Springs.standard } }
                     visible: page.breathing.showEmoji
                     text: page.emojiText
+                    Accessible.ignored: true
                     font.family: "Noto Color Emoji"
                     font.pixelSize: Math.max(1, size)
                     opacity: page.breathing.showEndView ? 1 : 0
@@ -187,6 +208,7 @@ PlainPage {
                         height: 200
                         sourceComponent: AnimationClipView {
                             objectName: "breathAnimation"
+                            Accessible.ignored: true
                             AnimationLoopModeKey.animationLoopMode: AnimationLoopModeKey.loop()
                             name: page.animationName
                             play: page.breathing.playAnimation
@@ -218,6 +240,14 @@ PlainPage {
         font.bold: true
         opacity: page.breathing.showBreathView ? 1 : 0
         enabled: opacity > 0
-        TapHandler { onTapped: page.breathing.endExercise() }
+        // Gone from the screen reader's tree too while there is nothing to end.
+        visible: enabled
+        Accessible.ignored: true
+        PressArea {
+            objectName: "endPress"
+            name: endButton.text
+            ringRadius: 8
+            onActivated: page.breathing.endExercise()
+        }
     }
 }

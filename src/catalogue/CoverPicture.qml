@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Sonavia
 
 // A sound's cover: the remote picture filling its frame (cropping what overflows), clipped to
 // the frame with rounded corners. Pictures are decoded no larger than they are shown, so a
@@ -13,13 +14,15 @@ Item {
     property size detailSize: Qt.size(width, height)
     // Scale of the picture inside its frame, around the centre.
     property real pictureScale: 1
-    property real radius: 15
+    property real radius: Theme.cardRadius
     property color cornerColor: Theme.panelBlue
 
-    readonly property size cardSize: Qt.size(132, 230)
+    readonly property size cardSize: Qt.size(Theme.cardWidth, Theme.cardHeight)
     readonly property alias status: cardImage.status
 
     clip: true
+    // A picture only: the card's button or the player's name says what it shows.
+    Accessible.ignored: true
 
     Image {
         id: cardImage

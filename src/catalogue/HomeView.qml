@@ -39,6 +39,20 @@ Rectangle {
         home.open(soundId, nameSound)
     }
 
+    // Moves the keyboard focus to the card at index, scrolled into view; false when there is none.
+    // Tab goes through the cards in the grid's order, whichever delegates the grid made first.
+    function focusCard(index) {
+        const grid = listLoader.item ? listLoader.item.grid : null
+        if (!grid || index < 0 || index >= grid.count)
+            return false
+        grid.positionViewAtIndex(index, GridView.Contain)
+        const card = grid.itemAtIndex(index)
+        if (!card)
+            return false
+        card.pressArea.forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
     // Called when the list has been built again after the player closed.
     function listRebuilt(list) {
         if (openedIndex < 0)
@@ -89,7 +103,7 @@ Rectangle {
         height: target.height + (view.height - target.height) * progress
         detailed: true
         detailSize: Qt.size(view.width, view.height)
-        radius: 15 * (1 - progress)
+        radius: Theme.cardRadius * (1 - progress)
         cornerColor: Theme.panelBlue
     }
     NumberAnimation {
@@ -115,9 +129,9 @@ Rectangle {
             function coverRect(index) {
                 const column = index % grid.columns
                 const row = Math.floor(index / grid.columns)
-                const p = grid.contentItem.mapToItem(view, column * grid.cellWidth + (grid.cellWidth - 132) / 2,
+                const p = grid.contentItem.mapToItem(view, column * grid.cellWidth + (grid.cellWidth - Theme.cardWidth) / 2,
                                                      row * grid.cellHeight)
-                return Qt.rect(p.x, p.y, 132, 230)
+                return Qt.rect(p.x, p.y, Theme.cardWidth, Theme.cardHeight)
             }
 
             Item {
@@ -132,6 +146,7 @@ Rectangle {
                     fillMode: Image.Stretch
                     sourceSize: Qt.size(Math.max(1, width), height)
                     asynchronous: true
+                    Accessible.ignored: true
                 }
                 RoundedCorners {
                     anchors.fill: parent
@@ -146,6 +161,8 @@ Rectangle {
                         objectName: "title"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: view.home.title
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         color: "white"
                         font.pixelSize: 27
                         font.weight: Font.Medium
@@ -153,6 +170,8 @@ Rectangle {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: view.subtitle
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         color: Qt.rgba(1, 1, 1, 0.7)
                         font.pixelSize: 12
                         font.weight: Font.Medium
@@ -178,7 +197,7 @@ Rectangle {
                     // cells' centres fall where the columns' centres are.
                     readonly property real columnGap: Theme.defaultSpacing
                     readonly property real available: panel.width - 2 * Theme.defaultPadding
-                    readonly property int columns: Math.max(1, Math.floor((available + columnGap) / (132 + columnGap)))
+                    readonly property int columns: Math.max(1, Math.floor((available + columnGap) / (Theme.cardWidth + columnGap)))
                     readonly property real nameHeight: nameMetrics.height
 
                     x: Theme.defaultPadding - columnGap / 2
@@ -187,7 +206,7 @@ Rectangle {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     cellWidth: width / columns
-                    cellHeight: 230 + Theme.defaultSpacing + nameHeight + 16
+                    cellHeight: Theme.cardHeight + Theme.defaultSpacing + nameHeight + 16
                     model: view.vm.sounds
 
                     TextMetrics {
@@ -206,6 +225,8 @@ Rectangle {
                             x: Theme.defaultPadding - grid.x
                             y: Theme.defaultPadding
                             text: view.heading
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             color: "white"
                             font.pixelSize: 24
                             font.weight: Font.Medium
@@ -223,34 +244,46 @@ Rectangle {
                         required property int index
                         required property string soundId
                         required property string nameSound
+                        readonly property alias pressArea: cardPress
                         objectName: "card_" + index
                         width: grid.cellWidth
                         height: grid.cellHeight
 
                         Column {
-                            x: (card.width - 132) / 2
+                            id: cardColumn
+                            x: (card.width - Theme.cardWidth) / 2
                             spacing: Theme.defaultSpacing
                             CoverPicture {
                                 id: cardCover
                                 objectName: "cover"
-                                width: 132
-                                height: 230
+                                width: Theme.cardWidth
+                                height: Theme.cardHeight
                                 source: view.addressRule.coverAddress(card.nameSound)
                                 cornerColor: Theme.panelBlue
                                 opacity: view.returningIndex === card.index ? 0 : 1
-                                TapHandler {
-                                    onTapped: view.openCard(card.index, card.soundId, card.nameSound, cardCover)
-                                }
                             }
                             Text {
                                 objectName: "name"
-                                width: 132
+                                // The card's button carries the name.
+                                Accessible.ignored: true
+                                width: Theme.cardWidth
                                 text: card.nameSound
                                 color: "white"
                                 font.pixelSize: 12
                                 font.weight: Font.Medium
                                 elide: Text.ElideRight
                             }
+                        }
+
+                        // The cover and the name below it are one button.
+                        PressArea {
+                            id: cardPress
+                            anchors.fill: cardColumn
+                            name: card.nameSound
+                            ringRadius: Theme.cardRadius
+                            onActivated: view.openCard(card.index, card.soundId, card.nameSound, cardCover)
+                            Keys.onTabPressed: event => event.accepted = view.focusCard(card.index + 1)
+                            Keys.onBacktabPressed: event => event.accepted = view.focusCard(card.index - 1)
                         }
                     }
                 }

@@ -17,7 +17,21 @@ Item {
     // 0: the cover sits on its card; 1: it fills the page.
     property real progress: origin.width > 0 ? 0 : 1
 
-    Component.onCompleted: if (progress < 1) opening.start()
+    Component.onCompleted: {
+        // Takes the keyboard from the grid it covers: Space and Escape work at once, and Tab
+        // starts at the close button.
+        forceActiveFocus()
+        if (progress < 1)
+            opening.start()
+    }
+
+    // Space plays and pauses, Escape closes, wherever the focus is inside the player (a focused
+    // button handles Space itself).
+    Keys.onSpacePressed: event => {
+        if (!event.isAutoRepeat)
+            player.home.playPause()
+    }
+    Keys.onEscapePressed: player.home.close()
 
     NumberAnimation {
         id: opening
@@ -39,7 +53,7 @@ Item {
         source: player.home.coverAddress
         detailed: true
         detailSize: Qt.size(player.width, player.height)
-        radius: 15 * (1 - player.progress)
+        radius: Theme.cardRadius * (1 - player.progress)
         cornerColor: Theme.background
 
         // Swells to 1.06 and back, ease in and out over 2.5 s each way, for as long as the
@@ -83,8 +97,11 @@ Item {
                 size: 16
                 bold: true
             }
-            TapHandler {
-                onTapped: player.home.close()
+            PressArea {
+                objectName: "closePress"
+                name: qsTr("Close")
+                ringRadius: parent.radius
+                onActivated: player.home.close()
             }
         }
 
@@ -108,6 +125,8 @@ Item {
                     objectName: "playerName"
                     width: parent.width
                     text: player.soundName
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: "white"
                     font.pixelSize: 32
                     font.weight: Font.Medium
@@ -116,6 +135,8 @@ Item {
                 Text {
                     width: parent.width
                     text: player.backgroundNote
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: Theme.secondary
                     font.pixelSize: 16
                     font.weight: Font.Medium
@@ -139,8 +160,11 @@ Item {
                     name: player.isPlaying ? "pause.fill" : "play.fill"
                     size: 20
                 }
-                TapHandler {
-                    onTapped: player.home.playPause()
+                PressArea {
+                    objectName: "playPress"
+                    name: player.isPlaying ? qsTr("Pause") : qsTr("Play")
+                    ringRadius: parent.radius
+                    onActivated: player.home.playPause()
                 }
             }
         }

@@ -34,13 +34,8 @@ Popup {
     // Closed by Escape or a tap outside: that is a cancel. A no-op once the controller has ended it.
     onClosed: if (controller) controller.cancelMail()
 
-    enter: Transition {
-        NumberAnimation { property: "y"; from: sheet.parent.height; to: sheet.parent.height - sheet.height
-                          duration: Springs.defaultDuration; easing: Springs.defaultCurve }
-    }
-    exit: Transition {
-        NumberAnimation { property: "y"; to: sheet.parent.height; duration: Springs.defaultDuration; easing: Springs.defaultCurve }
-    }
+    enter: SheetTransition { popup: sheet }
+    exit: SheetTransition { popup: sheet; entering: false }
 
     background: Rectangle {
         color: "#1c1c1e"
@@ -58,6 +53,10 @@ Popup {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 flat: true
+                Accessible.name: qsTr("Cancel")
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                FocusRing { shown: parent.visualFocus; radius: 6 }
                 contentItem: Text {
                     text: qsTr("Cancel")
                     color: Theme.accent
@@ -78,6 +77,10 @@ Popup {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 flat: true
+                Accessible.name: qsTr("Send")
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                FocusRing { shown: parent.visualFocus; radius: 6 }
                 contentItem: Text {
                     text: qsTr("Send")
                     color: Theme.accent
@@ -120,6 +123,7 @@ Popup {
             TextArea {
                 id: body
                 objectName: "mailBody"
+                Accessible.name: qsTr("Message")
                 padding: Theme.defaultPadding
                 wrapMode: TextEdit.Wrap
                 color: "white"

@@ -17,6 +17,8 @@ Item {
         anchors.centerIn: parent
         width: Math.min(300, prompt.width - 40)
         modal: true
+        // Takes the keyboard while shown, so Escape ("Not Now") reaches it.
+        focus: true
         background: Rectangle { color: "#2c2c3e"; radius: 14 }
 
         contentItem: Column {
@@ -42,13 +44,18 @@ Item {
                 Repeater {
                     model: 5
                     delegate: Text {
+                        id: star
                         required property int index
                         text: index < prompt.rating ? "★" : "☆"
                         color: Theme.accent
                         font.pixelSize: 30
-                        TapHandler {
-                            onTapped: {
-                                prompt.rating = index + 1
+                        Accessible.ignored: true
+                        PressArea {
+                            objectName: "star" + (star.index + 1)
+                            name: star.index === 0 ? qsTr("1 star") : qsTr("%1 stars").arg(star.index + 1)
+                            ringRadius: 4
+                            onActivated: {
+                                prompt.rating = star.index + 1
                                 prompt.app.openUrl(prompt.app.reviewPage)
                                 dialog.close()
                             }
@@ -61,7 +68,13 @@ Item {
                 text: qsTr("Not Now")
                 color: Theme.accent
                 font.pixelSize: 17
-                TapHandler { onTapped: dialog.close() }
+                Accessible.ignored: true
+                PressArea {
+                    objectName: "notNow"
+                    name: parent.text
+                    ringRadius: 4
+                    onActivated: dialog.close()
+                }
             }
         }
     }

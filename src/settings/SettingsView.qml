@@ -51,6 +51,17 @@ PlainPage {
                             width: rows.width
                             height: 48
                             leftPadding: Theme.defaultPadding
+                            // The label is drawn by the content below; the text names the row.
+                            text: row.modelData.label
+                            Accessible.name: row.modelData.label
+                            // Delegates take no focus by default; these rows are the page's controls.
+                            focusPolicy: Qt.StrongFocus
+                            Keys.onReturnPressed: row.clicked()
+                            Keys.onEnterPressed: row.clicked()
+                            FocusRing {
+                                anchors.margins: 1
+                                shown: row.visualFocus
+                            }
                             background: Rectangle {
                                 color: row.down ? Qt.lighter(Theme.deepBlue, 1.4) : "transparent"
                                 Rectangle {
@@ -72,6 +83,7 @@ PlainPage {
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: row.modelData.label
+                                    Accessible.ignored: true
                                     color: "white"
                                     font.pixelSize: Theme.bodySize
                                 }

@@ -62,13 +62,8 @@ Popup {
     }
     onClosed: report(null, false, null, null)
 
-    enter: Transition {
-        NumberAnimation { property: "y"; from: sheet.parent.height; to: sheet.parent.height - sheet.height
-                          duration: Springs.defaultDuration; easing: Springs.defaultCurve }
-    }
-    exit: Transition {
-        NumberAnimation { property: "y"; to: sheet.parent.height; duration: Springs.defaultDuration; easing: Springs.defaultCurve }
-    }
+    enter: SheetTransition { popup: sheet }
+    exit: SheetTransition { popup: sheet; entering: false }
 
     background: Rectangle {
         color: "#1c1c1e"
@@ -94,9 +89,14 @@ Popup {
             }
             RoundButton {
                 id: closeButton
+                objectName: "shareClose"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 padding: 6
+                Accessible.name: qsTr("Close")
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                FocusRing { shown: parent.visualFocus; radius: width / 2 + 3 }
                 contentItem: SheetSymbol { name: "xmark"; size: 14; color: "white" }
                 background: FrostedRectangle { radius: width / 2; border.width: 0 }
                 onClicked: sheet.close()
@@ -114,6 +114,11 @@ Popup {
                     width: 104
                     height: 84
                     onClicked: sheet.choose(modelData)
+                    text: modelData.title
+                    Accessible.name: modelData.title
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    FocusRing { shown: activityButton.visualFocus; radius: 14 }
                     contentItem: Column {
                         spacing: 6
                         Rectangle {
@@ -134,6 +139,7 @@ Popup {
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
                             text: activityButton.modelData.title
+                            Accessible.ignored: true
                             color: "white"
                             font.pixelSize: Theme.captionSize
                         }

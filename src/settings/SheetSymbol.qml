@@ -14,6 +14,8 @@ Canvas {
 
     implicitWidth: size * 1.25
     implicitHeight: size * 1.25
+    // Decoration: the control it sits in carries the name.
+    Accessible.ignored: true
     onGlyphChanged: requestPaint()
     onColorChanged: requestPaint()
 

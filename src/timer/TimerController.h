@@ -105,6 +105,8 @@ public:
     Q_INVOKABLE void play();
     Q_INVOKABLE void restart();
     Q_INVOKABLE void selectTime();
+    // Escape on the selection panel: closes it and leaves the duration and the picks as they are.
+    Q_INVOKABLE void cancelSelection() { setShowSelectTimeView(false); }
     // The alert's "Yes".
     Q_INVOKABLE void replay();
     // The alert's "No": only closes it.

@@ -46,6 +46,8 @@ Rectangle {
         anchors.fill: parent
         opacity: 1 - Math.min(1, Math.max(0, view.openness * 1.6))
         visible: opacity > 0
+        // Out of the Tab chain from the moment the panel opens, while it fades.
+        enabled: !view.controller || !view.controller.showSelectTimeView
 
         Item {
             id: ring
@@ -127,6 +129,8 @@ Rectangle {
                     objectName: "countText"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: view.controller ? view.controller.countText : ""
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: Theme.accent
                     font.pixelSize: 70
                     font.bold: true
@@ -141,6 +145,8 @@ Rectangle {
                     objectName: "secText"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: view.controller ? view.controller.secText : ""
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: "white"
                     font.pixelSize: 35
                     font.bold: true
@@ -148,40 +154,30 @@ Rectangle {
             }
         }
 
-        // The Restart button; the Play button is the morphing shape below.
-        Rectangle {
-            id: restartButton
-            objectName: "restartButton"
-            visible: view.hasRestart
-            x: view.playX + view.buttonWidth + 30
-            y: view.playY
-            width: view.buttonWidth
-            height: view.buttonHeight
-            radius: height / 2
-            color: "transparent"
-            border.color: Theme.accent
-            border.width: 4
-
-            Row {
-                anchors.centerIn: parent
-                spacing: 15
-                Symbol { name: "arrow.clockwise"; size: Theme.bodySize; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
-                Text { text: qsTr("Restart"); color: Theme.accent; font.pixelSize: Theme.bodySize; anchors.verticalCenter: parent.verticalCenter }
-            }
-            TapHandler { onTapped: view.controller.restart() }
-        }
     }
 
     // The Play button, which is also the selection panel.
     Rectangle {
         id: morph
         objectName: "playButton"
+        // Over the Restart button, which comes later in the tree.
+        z: 1
         x: view.lerp(view.playX, 0)
         y: view.lerp(view.playY, 0)
         width: Math.max(0, view.lerp(view.buttonWidth, view.width))
         height: Math.max(0, view.lerp(view.buttonHeight, view.height))
         radius: Math.max(0, view.lerp(view.buttonHeight / 2, 0))
         color: Theme.accent
+
+        // Escape closes the open panel as it was; the focus goes back to the button.
+        function cancelPanel(event) {
+            event.accepted = view.controller && view.controller.showSelectTimeView
+            if (event.accepted) {
+                view.controller.cancelSelection()
+                playPress.forceActiveFocus(Qt.OtherFocusReason)
+            }
+        }
+        Keys.onEscapePressed: event => morph.cancelPanel(event)
 
         // The platform's default shadow, on the button only.
         Rectangle {
@@ -216,15 +212,30 @@ Rectangle {
                 objectName: "phaseLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.controller ? view.controller.phaseLabel : ""
+                // On the closed button it is the button's name; on the panel, its heading.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: view.openness < 1
                 color: "white"
                 font.pixelSize: header.textSize
                 font.bold: view.openness > 0.5
             }
         }
 
-        TapHandler {
+        PressArea {
+            id: playPress
+            objectName: "playPress"
             enabled: !view.controller || !view.controller.showSelectTimeView
-            onTapped: view.controller.play()
+            // The open panel is no button: gone from the Tab chain and the screen reader's tree.
+            visible: enabled
+            name: view.controller ? view.controller.phaseLabel : ""
+            ringRadius: morph.radius
+            onActivated: {
+                view.controller.play()
+                // The panel it opens takes the keyboard at its first picker.
+                if (view.controller.showSelectTimeView)
+                    panelContent.focusFirstPicker()
+            }
         }
 
         Column {
@@ -235,13 +246,20 @@ Rectangle {
             spacing: 20
             padding: Theme.defaultPadding
             opacity: Math.min(1, Math.max(0, (view.openness - 0.4) / 0.6))
-            visible: opacity > 0
+            // In the Tab chain from the moment it opens, before it has faded in.
+            visible: opacity > 0 || enabled
             enabled: view.controller && view.controller.showSelectTimeView
+
+            function focusFirstPicker() {
+                pickers.itemAt(0).picker.forceActiveFocus(Qt.TabFocusReason)
+            }
 
             Text {
                 objectName: "totalText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: view.controller ? view.controller.pickedTotalText : ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "white"
                 font.pixelSize: Theme.title2Size
                 font.bold: true
@@ -251,15 +269,19 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 50
                 Repeater {
+                    id: pickers
                     model: [
-                        { label: qsTr("Hrs"), field: "hours", name: "hoursPicker" },
-                        { label: qsTr("Min"), field: "min", name: "minPicker" },
-                        { label: qsTr("Sec"), field: "secT", name: "secPicker" }
+                        { label: qsTr("Hrs"), unit: qsTr("Hours"), field: "hours", name: "hoursPicker" },
+                        { label: qsTr("Min"), unit: qsTr("Minutes"), field: "min", name: "minPicker" },
+                        { label: qsTr("Sec"), unit: qsTr("Seconds"), field: "secT", name: "secPicker" }
                     ]
                     delegate: Column {
                         required property var modelData
+                        readonly property alias picker: picker
                         spacing: 6
                         Text {
+                            // The picker's name says the unit in full.
+                            Accessible.ignored: true
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.label
                             color: "white"
@@ -275,6 +297,14 @@ Rectangle {
                             currentIndex: view.controller ? view.controller[modelData.field] : 0
                             onActivated: index => view.controller[modelData.field] = index
                             displayText: String(currentIndex)
+                            Accessible.name: modelData.unit
+                            Accessible.description: displayText
+                            // The box keeps Escape to itself; with its list closed it means the panel's.
+                            Keys.onEscapePressed: event => morph.cancelPanel(event)
+                            FocusRing {
+                                shown: picker.visualFocus
+                                radius: 6
+                            }
                             background: FrostedRectangle { radius: 3 }
                             contentItem: Text {
                                 text: picker.displayText
@@ -326,12 +356,54 @@ Rectangle {
                     id: selectLabel
                     anchors.centerIn: parent
                     text: qsTr("Select Time")
+                    Accessible.ignored: true
                     color: Theme.accent
                     font.pixelSize: Theme.bodySize
                     font.bold: true
                 }
-                TapHandler { onTapped: view.controller.selectTime() }
+                PressArea {
+                    objectName: "selectTimePress"
+                    name: selectLabel.text
+                    ringRadius: parent.radius
+                    onActivated: {
+                        view.controller.selectTime()
+                        playPress.forceActiveFocus(Qt.OtherFocusReason)
+                    }
+                }
             }
+        }
+    }
+
+    // The Restart button, part of the ring page; declared after the Play button so that Tab
+    // reaches them in the row's order, and drawn beneath it (the button's z) like the rest of the
+    // page.
+    Rectangle {
+        id: restartButton
+        objectName: "restartButton"
+        opacity: ringPage.opacity
+        visible: view.hasRestart && ringPage.visible
+        enabled: ringPage.enabled
+        x: view.playX + view.buttonWidth + 30
+        y: view.playY
+        width: view.buttonWidth
+        height: view.buttonHeight
+        radius: height / 2
+        color: "transparent"
+        border.color: Theme.accent
+        border.width: 4
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 15
+            Symbol { name: "arrow.clockwise"; size: Theme.bodySize; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: qsTr("Restart"); color: Theme.accent; font.pixelSize: Theme.bodySize; anchors.verticalCenter: parent.verticalCenter; Accessible.ignored: true }
+        }
+        PressArea {
+            id: restartPress
+            objectName: "restartPress"
+            name: qsTr("Restart")
+            ringRadius: parent.radius
+            onActivated: view.controller.restart()
         }
     }
 
@@ -345,6 +417,7 @@ Rectangle {
         modal: true
         dim: true
         closePolicy: Popup.NoAutoClose
+        focus: true
         visible: view.controller ? view.controller.showAlert : false
         padding: 0
         background: Rectangle { radius: 14; color: Qt.rgba(0.17, 0.17, 0.19, 0.97) }
@@ -353,6 +426,11 @@ Rectangle {
 
         contentItem: Column {
             width: endAlert.width
+            // Takes the keyboard while the alert shows: Escape is its cancel button, "No".
+            focus: true
+            Keys.onEscapePressed: view.controller.dismissAlert()
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: endAlert.alert.title || ""
             Item { width: 1; height: 18 }
             Text {
                 width: parent.width - 32
@@ -360,6 +438,8 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: endAlert.alert.title || ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "white"
                 font.pixelSize: Theme.bodySize
                 font.bold: true
@@ -371,6 +451,8 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: endAlert.alert.message || ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "white"
                 font.pixelSize: 13
             }
@@ -387,11 +469,15 @@ Rectangle {
                     Text {
                         anchors.centerIn: parent
                         text: endAlert.alert.secondaryButton || ""
+                        Accessible.ignored: true
                         color: Theme.accent
                         font.pixelSize: Theme.bodySize
                         font.bold: true
                     }
-                    TapHandler { onTapped: view.controller.dismissAlert() }
+                    PressArea {
+                        name: endAlert.alert.secondaryButton || ""
+                        onActivated: view.controller.dismissAlert()
+                    }
                 }
                 Rectangle { width: 1; height: parent.height; color: Qt.rgba(1, 1, 1, 0.15) }
                 Item {
@@ -401,10 +487,14 @@ Rectangle {
                     Text {
                         anchors.centerIn: parent
                         text: endAlert.alert.primaryButton || ""
+                        Accessible.ignored: true
                         color: Theme.accent
                         font.pixelSize: Theme.bodySize
                     }
-                    TapHandler { onTapped: view.controller.replay() }
+                    PressArea {
+                        name: endAlert.alert.primaryButton || ""
+                        onActivated: view.controller.replay()
+                    }
                 }
             }
         }

@@ -10,6 +10,8 @@ Rectangle {
         x: Theme.defaultPadding
         y: 56
         text: page.title
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         color: "white"
         font.pixelSize: 34
         font.bold: true

@@ -15,6 +15,8 @@ Item {
 
     implicitWidth: size * 1.25
     implicitHeight: size * 1.25
+    // Decoration: the control it sits in carries the name.
+    Accessible.ignored: true
 
     Shape {
         width: 24

@@ -14,6 +14,15 @@ QtObject {
     // readable over busy pictures while light shapes behind it still glow through.
     readonly property color ultraThinMaterial: Qt.rgba(0.24, 0.26, 0.40, 0.6)
 
+    // The ring around the control that has the keyboard focus: bright against the dark pages, the
+    // white buttons and the covers alike.
+    readonly property color focusRing: "#ffd60a"
+
+    // A sound's card in the grid, and the cover that grows out of it into the player.
+    readonly property real cardWidth: 132
+    readonly property real cardHeight: 230
+    readonly property real cardRadius: 15
+
     readonly property int bodySize: 17
     readonly property int captionSize: 12
     readonly property int titleSize: 28

@@ -12,4 +12,7 @@ list(APPEND SONAVIA_QML_FILES
   ${CMAKE_CURRENT_LIST_DIR}/SymbolPaths.js
   ${CMAKE_CURRENT_LIST_DIR}/FrostedRectangle.qml
   ${CMAKE_CURRENT_LIST_DIR}/PlainPage.qml
+  ${CMAKE_CURRENT_LIST_DIR}/FocusRing.qml
+  ${CMAKE_CURRENT_LIST_DIR}/PressArea.qml
+  ${CMAKE_CURRENT_LIST_DIR}/SheetTransition.qml
 )

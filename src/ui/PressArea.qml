@@ -1,0 +1,49 @@
+import QtQuick
+
+// Makes its parent a control that everyone can press: a tap, Space or Enter while it has the
+// keyboard focus, or a screen reader's press action all emit activated(). It fills its parent,
+// takes its place in the Tab chain and draws the focus ring; for assistive technologies it is the
+// control, with a role and a name.
+Item {
+    id: area
+    property string name
+    property int accessibleRole: Accessible.Button
+    // For tabs and choices: whether this one is the chosen one.
+    property bool checkable: false
+    property bool checked: false
+    property real ringRadius: 0
+    signal activated()
+
+    anchors.fill: parent
+    activeFocusOnTab: true
+
+    Accessible.role: accessibleRole
+    Accessible.name: name
+    Accessible.focusable: true
+    Accessible.checkable: checkable
+    Accessible.checked: checked
+    Accessible.selected: checked
+    Accessible.onPressAction: area.activated()
+    Accessible.onToggleAction: area.activated()
+
+    Keys.onPressed: event => {
+        const pressKey = event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+        if (!pressKey || event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier)
+            return
+        event.accepted = true
+        if (!event.isAutoRepeat)
+            area.activated()
+    }
+
+    // An item, not a pointer handler: an item that accepts a press ends its delivery, while pointer
+    // handlers beneath still see a press that an item above took. So a control drawn over another
+    // (the tab bar over the cards) keeps the press to itself.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: area.activated()
+    }
+
+    FocusRing {
+        radius: area.ringRadius + 3
+    }
+}
