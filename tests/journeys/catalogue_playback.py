@@ -54,12 +54,12 @@ with Journey("catalogue_playback") as j:
     j.step("player closed")
 
     # The Play key with nothing loaded: the answer comes back once the app has acted on it.
-    media.call("Play")
-    media.call("PlayPause")
-    assert media.status() != "Playing", f"the Play key with nothing loaded made it {media.status()!r}"
-    assert "false" in media.property("CanPlay"), "CanPlay is true with nothing loaded"
-    assert not app.has("push button", "Pause"), "a Pause button appeared"
-    assert sink.peak() < 50, "sound reached the sink after the Play key"
+    for method in ("Play", "PlayPause"):
+        media.call(method)
+        assert media.status() != "Playing", f"{method} with nothing loaded made it {media.status()!r}"
+        assert "false" in media.property("CanPlay"), "CanPlay is true with nothing loaded"
+        assert not app.has("push button", "Pause"), f"a Pause button appeared after {method}"
+        assert sink.peak() < 50, f"sound reached the sink after {method}"
     j.step("Play key with nothing loaded")
 
     j.click(app.find("push button", SOUND))

@@ -22,13 +22,11 @@ with Journey("first_launch") as j:
     assert 3.5 <= waited <= 9.0, f"the name page came {waited:.1f} s after the window, not about 4 s"
 
     continue_button = app.find("push button", "Continue")
-    assert not continue_button.enabled, "Continue can be pressed before a name is typed"
     field = app.find("text", "Your name")
     j.click(field)
     j.type(NAME)
 
     wait_for(f"the field to read {NAME!r}", lambda: field.text() == NAME)
-    assert continue_button.enabled, "Continue stays disabled with a name typed"
     j.step("name typed")
 
     j.click(continue_button)

@@ -129,8 +129,17 @@ def matches(expected, actual):
     return expected == actual
 
 
+def role_matches(expected, actual):
+    """expected is a role name, a tuple of role names any of which will do, or None."""
+    if expected is None:
+        return True
+    return actual in expected if isinstance(expected, tuple) else actual == expected
+
+
 def describe(role, name):
     shown = name.pattern if isinstance(name, re.Pattern) else name
+    if isinstance(role, tuple):
+        role = " or ".join(role)
     return f"{role or 'any role'} {shown!r}" if shown is not None else (role or "any control")
 
 
@@ -245,7 +254,7 @@ class App:
                 control = Control(child)
                 if showing and not control.showing:
                     continue
-                if (role is None or control.role == role) and matches(name, control.name):
+                if role_matches(role, control.role) and matches(name, control.name):
                     found.append(control)
                 visit(child)
 
@@ -466,7 +475,7 @@ class Journey:
         """Presses Tab (or Shift+Tab) until the control with this role and name has the focus."""
         for _ in range(limit):
             focused = app.focused()
-            if focused is not None and focused.role == role and matches(name, focused.name):
+            if focused is not None and role_matches(role, focused.role) and matches(name, focused.name):
                 return focused
             self.key("shift+Tab" if backwards else "Tab")
         raise JourneyFailure(f"{describe(role, name)} never took the focus in {limit} presses of Tab; "

@@ -8,7 +8,7 @@ PAGE_MARKS = {
     "Sounds": ("label", "All"),
     "Breath": ("label", "Take a Breath"),
     "Timer": ("push button", "Set time"),
-    "Settings": ("push button", "Report a Bug"),
+    "Settings": ("label", "Settings"),
 }
 PLAYER_NOTE = "You can listen this sound in the background."
 

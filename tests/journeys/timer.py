@@ -21,8 +21,8 @@ with Journey("timer") as j:
     app.find("push button", "Restart")
     j.step("3 s chosen")
 
-    def run_to_the_end():
-        mark = app.console.mark()
+    def run_to_the_end(mark):
+        """From a press of Play (console mark before it) to the end alert."""
         for count in ("1", "2", "3"):
             mark = app.wait_line(rf"^{count}$", after=mark, timeout=4)
         app.wait_line("^Done - OnReciveTimer$", after=mark, timeout=4)
@@ -30,11 +30,12 @@ with Journey("timer") as j:
         j.step("end alert")
 
     note_mark = notes.mark()
+    mark = app.console.mark()
     j.click(play)
     app.find("push button", "Pause")
     app.find("label", "1", timeout=3)
     j.step("counting")
-    run_to_the_end()
+    run_to_the_end(mark)
     notes.wait_notify(TITLE + "\u263a\ufe0f", after=note_mark)
 
     j.click(app.find("push button", "No"))
@@ -44,8 +45,9 @@ with Journey("timer") as j:
     assert not app.has("push button", "Set time"), "the duration was lost after No"
     j.step("No: duration ready")
 
+    mark = app.console.mark()
     j.click(app.find("push button", "Play"))
-    run_to_the_end()
+    run_to_the_end(mark)
     mark = app.console.mark()
     j.click(app.find("push button", "Yes"))
     app.wait_gone("label", TITLE)
