@@ -433,14 +433,16 @@ class Journey:
 
     # --- apps -------------------------------------------------------------------------------
 
-    def settings_file(self, onboarded=True, name=None):
-        """A fresh preferences file; onboarded skips the name page."""
+    def settings_file(self, onboarded=True, name=None, extra=None):
+        """A fresh preferences file; onboarded skips the name page; extra holds more keys."""
         path = os.path.join(self.work, f"settings{len(self.apps)}.conf")
         lines = ["[General]"]
         if onboarded:
             lines.append("OnBoaerding=false")
         if name is not None:
             lines.append(f"Name={name}")
+        for key, value in (extra or {}).items():
+            lines.append(f"{key}={value}")
         with open(path, "w") as out:
             out.write("\n".join(lines) + "\n")
         return path

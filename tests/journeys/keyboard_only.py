@@ -2,6 +2,8 @@
 each page in reading order, and Space, Enter and Escape press and dismiss them."""
 from harness import Journey, desktop_handlers, wait_for
 
+# Each row of the settings list is a button.
+ROW = "push button"
 TAB_BAR = [("page tab", name) for name in ("Sounds", "Breath", "Timer", "Settings")]
 START = "Let's get started!"
 
@@ -24,9 +26,16 @@ def choose_tab(j, app, number, name):
 
 with Journey("keyboard_only") as j:
     environment, opened = desktop_handlers(j)
-    app = j.launch(environment=environment)
-    app.find("page tab", "Sounds", timeout=20)
+    # The third launch asks for a rating: the prompt takes the keyboard first.
+    settings = j.settings_file(extra={"runsSinceLastRequestt": 2})
+    app = j.launch(settings=settings, environment=environment)
+    app.find("label", "Enjoying Sonavia?", timeout=20)
     app.focus_window()
+    assert_reaches(j, app, [("push button", "1 star"), ("push button", "5 stars"), ("push button", "Not Now")])
+    j.key("Escape")
+    app.wait_gone("label", "Enjoying Sonavia?")
+    app.find("page tab", "Sounds")
+    j.step("rating prompt closed with Escape")
 
     # Sounds: the cards, then the bar; a card opens its player, Space plays and pauses, Escape closes.
     choose_tab(j, app, 1, "Sounds")
@@ -91,32 +100,29 @@ with Journey("keyboard_only") as j:
     app.find("push button", "Set time")
     j.step("timer from the keyboard")
 
-    # Settings: every row; the sheets and the prompt close with Escape, "Our Apps" opens the page.
+    # Settings: every row; the sheets close with Escape; the review and developer pages open.
     choose_tab(j, app, 4, "Settings")
-    rows = [("push button", name) for name in ("Report a Bug", "Review This App", "Share App", "Our Apps")]
+    rows = [(ROW, name) for name in ("Report a Bug", "Review This App", "Share App", "Our Apps")]
     assert_reaches(j, app, rows + TAB_BAR)
-    j.tab_to(app, "push button", "Report a Bug")
+    j.tab_to(app, ROW, "Report a Bug")
     j.key("Return")
     app.find("label", "New Message")
     assert_reaches(j, app, [("push button", "Cancel"), ("push button", "Send")])
     j.key("Escape")
     app.wait_gone("label", "New Message")
     j.step("mail sheet closed with Escape")
-    j.tab_to(app, "push button", "Share App")
+    j.tab_to(app, ROW, "Share App")
     j.key("space")
     app.find("push button", "Copy Link")
     assert_reaches(j, app, [("push button", "Close"), ("push button", "Copy Link")])
     j.key("Escape")
     app.wait_gone("push button", "Copy Link")
     j.step("share sheet closed with Escape")
-    j.tab_to(app, "push button", "Review This App")
-    j.key("space")
-    app.find("label", "Enjoying Sonavia?")
-    assert_reaches(j, app, [("push button", "1 star"), ("push button", "5 stars"), ("push button", "Not Now")])
-    j.key("Escape")
-    app.wait_gone("label", "Enjoying Sonavia?")
-    j.step("rating prompt closed with Escape")
-    j.tab_to(app, "push button", "Our Apps")
+    j.tab_to(app, ROW, "Review This App")
+    j.key("Return")
+    wait_for("the review page to open in the browser",
+             lambda: any(address.endswith("?action=write-review") for address in opened()))
+    j.tab_to(app, ROW, "Our Apps")
     j.key("space")
     wait_for("the developer page to open in the browser",
              lambda: any("developer" in address for address in opened()))
