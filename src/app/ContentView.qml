@@ -15,6 +15,22 @@ Item {
     function select(item) {
         currentView = item.viewEnum
         currentColor = item.color
+        // The keyboard focus does not stay behind on a page that is now hidden (Space there would
+        // press a control no one sees): it goes to the chosen item of the bar.
+        const focused = Window.activeFocusItem
+        if (focused && onHiddenPage(focused))
+            tabBar.focusItem(tabBar.selectedPosition)
+    }
+
+    function onHiddenPage(item) {
+        const shown = pages.children[pages.currentIndex]
+        for (let p = item; p; p = p.parent) {
+            if (p === shown)
+                return false
+            if (p === pages)
+                return true
+        }
+        return false
     }
 
     // Ctrl+1 to Ctrl+4 choose the items in display order, while the bar shows: with the bar

@@ -27,6 +27,12 @@ Item {
         return 0
     }
 
+    function focusItem(position) {
+        const button = buttons.itemAt(position)
+        if (button)
+            button.press.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     function highlightOffset(position, rowWidth) {
         const last = items.length - 1
         return last > 0 ? Math.max(0, rowWidth - columnWidth) * position / last : 0
@@ -75,11 +81,13 @@ Item {
         spacing: bar.spacing
 
         Repeater {
+            id: buttons
             model: bar.items
             delegate: Item {
                 id: button
                 required property var modelData
                 readonly property bool selected: modelData.viewEnum === bar.currentView
+                readonly property alias press: tabPress
                 objectName: "tabButton_" + modelData.name
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -114,6 +122,7 @@ Item {
                 }
 
                 PressArea {
+                    id: tabPress
                     objectName: "tab_" + button.modelData.name
                     name: button.modelData.name
                     accessibleRole: Accessible.PageTab

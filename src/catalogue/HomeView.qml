@@ -43,7 +43,7 @@ Rectangle {
     // Tab goes through the cards in the grid's order, whichever delegates the grid made first.
     function focusCard(index) {
         const grid = listLoader.item ? listLoader.item.grid : null
-        if (!grid || index < 0 || index >= grid.count)
+        if (!grid || !grid.visible || index < 0 || index >= grid.count)
             return false
         grid.positionViewAtIndex(index, GridView.Contain)
         const card = grid.itemAtIndex(index)

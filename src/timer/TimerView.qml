@@ -231,9 +231,10 @@ Rectangle {
             name: view.controller ? view.controller.phaseLabel : ""
             ringRadius: morph.radius
             onActivated: {
+                const fromKeyboard = activeFocus
                 view.controller.play()
-                // The panel it opens takes the keyboard at its first picker.
-                if (view.controller.showSelectTimeView)
+                // Opened from the keyboard, the panel takes it at its first picker.
+                if (fromKeyboard && view.controller.showSelectTimeView)
                     panelContent.focusFirstPicker()
             }
         }
@@ -366,8 +367,10 @@ Rectangle {
                     name: selectLabel.text
                     ringRadius: parent.radius
                     onActivated: {
+                        const fromKeyboard = activeFocus
                         view.controller.selectTime()
-                        playPress.forceActiveFocus(Qt.OtherFocusReason)
+                        if (fromKeyboard)
+                            playPress.forceActiveFocus(Qt.OtherFocusReason)
                     }
                 }
             }

@@ -26,14 +26,29 @@ Item {
     Accessible.onPressAction: area.activated()
     Accessible.onToggleAction: area.activated()
 
-    Keys.onPressed: event => {
+    // Like a push button, it acts when the key goes up, so the release cannot reach whatever
+    // takes the focus because of the press (a picker would open its list).
+    property int pressedKey: 0
+    function isPressKey(event) {
         const pressKey = event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-        if (!pressKey || event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier)
+        return pressKey && (event.modifiers === Qt.NoModifier || event.modifiers === Qt.KeypadModifier)
+    }
+    Keys.onPressed: event => {
+        if (!isPressKey(event))
             return
         event.accepted = true
-        if (!event.isAutoRepeat)
-            area.activated()
+        // The focus can stay on a control that has since been hidden: it presses nothing then.
+        if (!event.isAutoRepeat && area.visible && area.enabled)
+            pressedKey = event.key
     }
+    Keys.onReleased: event => {
+        if (event.isAutoRepeat || event.key !== pressedKey || pressedKey === 0)
+            return
+        event.accepted = true
+        pressedKey = 0
+        area.activated()
+    }
+    onActiveFocusChanged: pressedKey = 0
 
     // An item, not a pointer handler: an item that accepts a press ends its delivery, while pointer
     // handlers beneath still see a press that an item above took. So a control drawn over another

@@ -75,6 +75,17 @@ TestCase {
         compare(content.currentView, Views.SoundView)
     }
 
+    function test_theFocusLeavesAPageThatIsHidden() {
+        makeContent()
+        compare(walk(Qt.Key_Tab, 3), cardNames.slice(0, 3))
+        keySequence("Ctrl+3")
+        compare(focusedName(), "Timer", "the chosen item has the focus")
+        keyClick(Qt.Key_Space)
+        compare(content.currentView, Views.PomodoroTimerView)
+        compare(content.app.home.playerShown, false, "no hidden card was pressed")
+        compare(walk(Qt.Key_Tab, 2), ["Settings", "Set time"])
+    }
+
     function test_spaceAndEnterPressTheFocusedTab() {
         makeContent()
         findChild(content, "tab_Timer").forceActiveFocus()
