@@ -1,9 +1,8 @@
 """First launch: the splash, the name page after about 4 s, a name with a space and an accented
 letter, the greeting that uses it; closed and opened again, the name page stays away."""
-import re
 import time
 
-from harness import Journey, wait_for
+from harness import Journey
 
 NAME = "Zoë Ann"
 
@@ -24,9 +23,7 @@ with Journey("first_launch") as j:
     continue_button = app.find("push button", "Continue")
     field = app.find("text", "Your name")
     j.click(field)
-    j.type(NAME)
-
-    wait_for(f"the field to read {NAME!r}", lambda: field.text() == NAME)
+    j.type_into(field, NAME)
     j.step("name typed")
 
     j.click(continue_button)

@@ -500,6 +500,24 @@ class Journey:
     def type(self, text):
         run(["xdotool", "type", "--delay", "30", text])
 
+    def type_into(self, field, text, attempts=3):
+        """Types text into the focused field a character at a time, checking each one arrived.
+        A character missing from the keyboard map is typed through a keycode that xdotool maps
+        for the moment, and the app can see the key before it sees the new map: such a lost key
+        is typed again."""
+        for index, character in enumerate(text):
+            expected = text[:index + 1]
+            for _ in range(attempts):
+                run(["xdotool", "type", "--delay", "30", character])
+                try:
+                    wait_for(f"the field to read {expected!r}", lambda: field.text() == expected, 2)
+                    break
+                except JourneyFailure:
+                    continue
+            else:
+                raise JourneyFailure(f"typing {character!r} never reached the field, "
+                                     f"which reads {field.text()!r}")
+
     def step(self, title):
         """Records a step of the journey with a screenshot."""
         self.steps += 1
