@@ -22,6 +22,8 @@ Rectangle {
     property url openedCover
     // The card whose cover is on its way back from the player; it is hidden until it lands.
     property int returningIndex: -1
+    // The player was opened from the keyboard: the card gets the focus back when it closes.
+    property bool openedByKeyboard: false
 
     color: Theme.background
 
@@ -36,6 +38,7 @@ Rectangle {
         openedIndex = index
         openedCover = addressRule.coverAddress(nameSound)
         openedContentY = listLoader.item ? listLoader.item.grid.contentY : 0
+        openedByKeyboard = listLoader.item ? listLoader.item.grid.itemAtIndex(index).pressArea.activeFocus : false
         home.open(soundId, nameSound)
     }
 
@@ -60,6 +63,8 @@ Rectangle {
         list.grid.contentY = openedContentY
         list.grid.forceLayout()
         const target = list.coverRect(openedIndex)
+        if (openedByKeyboard)
+            focusCard(openedIndex)
         returningIndex = openedIndex
         openedIndex = -1
         flightBack.stop()

@@ -325,6 +325,8 @@ Rectangle {
                             }
                             delegate: ItemDelegate {
                                 required property int index
+                                // Drawn by the content below; names the entry for screen readers.
+                                text: String(index)
                                 width: picker.width
                                 height: 30
                                 highlighted: picker.highlightedIndex === index

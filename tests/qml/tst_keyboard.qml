@@ -48,6 +48,7 @@ TestCase {
     }
 
     function focused() { return testCase.Window.activeFocusItem }
+    readonly property string focusedNameNow: AccessibleTree.nameOf(testCase.Window.activeFocusItem)
     function focusedName() { return AccessibleTree.nameOf(focused()) }
 
     // Presses key count times and returns the accessible name of each control focused, checking
@@ -209,6 +210,8 @@ TestCase {
         keyClick(Qt.Key_Escape)
         compare(home.home.playerShown, false)
         compare(home.vm.showTabBar, true)
+        // Back on the card it was opened from.
+        tryCompare(testCase, "focusedNameNow", "Ocean Waves")
     }
 
     function test_settingsSheetsFromTheKeyboard() {
