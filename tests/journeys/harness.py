@@ -494,6 +494,9 @@ class Journey:
             current = wait_for("a focused control", app.focused, 5)
             if (current.role, current.name) == seen[0]:
                 return seen
+            if len(seen) >= 2 and seen[-1] == seen[-2] == (current.role, current.name):
+                raise JourneyFailure(f"Tab is trapped in {current!r}: it keeps the focus after "
+                                     f"{seen[:-2]}")
             seen.append((current.role, current.name))
         raise JourneyFailure(f"the focus did not come round in {limit} presses of Tab: {seen}")
 

@@ -2,8 +2,8 @@
 each page in reading order, and Space, Enter and Escape press and dismiss them."""
 from harness import Journey, desktop_handlers, wait_for
 
-# Each row of the settings list is a button.
-ROW = "push button"
+# Each row of the settings list is a list item that presses like a button.
+ROW = "list item"
 TAB_BAR = [("page tab", name) for name in ("Sounds", "Breath", "Timer", "Settings")]
 START = "Let's get started!"
 
@@ -107,7 +107,7 @@ with Journey("keyboard_only") as j:
     j.tab_to(app, ROW, "Report a Bug")
     j.key("Return")
     app.find("label", "New Message")
-    assert_reaches(j, app, [("push button", "Cancel"), ("push button", "Send")])
+    assert_reaches(j, app, [("push button", "Cancel"), ("push button", "Send"), ("text", "Message")])
     j.key("Escape")
     app.wait_gone("label", "New Message")
     j.step("mail sheet closed with Escape")

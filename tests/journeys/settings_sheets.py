@@ -7,8 +7,8 @@ import subprocess
 
 from harness import Journey, desktop_handlers, skip, wait_for
 
-# Each row of the settings list is a button.
-ROW = "push button"
+# Each row of the settings list is a list item that presses like a button.
+ROW = "list item"
 
 with Journey("settings_sheets") as j:
     if shutil.which("xclip") is None:
