@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The breathing animation on a shown window, for bench/breathing_cpu.sh.
 //
 //   bench_breathing app [--screenshot FILE] [--screenshot-after MS] [--minute M] [--idle]

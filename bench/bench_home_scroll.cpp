@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Resident memory of the app after its sounds grid was scrolled from top to bottom.
 //   bench_home_scroll <number of sounds> <empty work folder>
 // Writes a catalogue of that many sounds, each with its own cover address (links to a few

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helper of the playback benchmarks (bench/loop_seam.sh, bench/playback_cpu.sh).
 //   bench_playback tone FILE.wav SECONDS          writes the benchmark's tone
 //   bench_playback play looping|qmediaplayer URL SECONDS

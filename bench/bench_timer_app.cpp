@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real app for the timer's idle-cost benchmark: once the root content is up it opens the
 // timer tab and, when SONAVIA_BENCH_MODE is "run", starts a countdown of SONAVIA_BENCH_COUNTDOWN
 // seconds (default 600) on it ("panel"

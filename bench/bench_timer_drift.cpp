@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A real countdown on the system clock: how long from its first counted second to the end
 // processing, against the chosen duration. Beside it, as the baseline, a plain one-second
 // QTimer whose ticks are counted, the way a naive countdown would keep time.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 
 // The ring drawn around the control that has the keyboard focus. It lies over its parent's bounds,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 
 // Makes its parent a control that everyone can press: a tap, Space or Enter while it has the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Breathing: 30 s, the phase titles change at 6 and 10 s, "End" returns to the start card; a
 second exercise runs to "Good job!" and "Done!" brings the start card back."""
 import time

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A sound from a catalogue served over the CouchDB protocol, its files from an HTTP server:
 it plays into the audio sink, keeps playing while the window is hidden, follows the desktop's
 media keys, and closing the player silences it and leaves the media controls empty for good."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """First launch: the splash, the name page after about 4 s, a name with a space and an accented
 letter, the greeting that uses it; closed and opened again, the name page stays away."""
 import time

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real sonavia binary in a real X window the way a screen reader and a person do.
 
 Controls are found over AT-SPI by role and accessible name, pressed with real pointer clicks and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The whole app with the keyboard alone: Ctrl+1..4 choose the tabs, Tab reaches every control of
 each page in reading order, and Space, Enter and Escape press and dismiss them."""
 from harness import Journey, desktop_handlers, wait_for

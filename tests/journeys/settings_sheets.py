@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Settings: the rating prompt of the third launch and "Not Now"; "Report a Bug" opens the mail
 sheet and Cancel closes it unsent; "Share App" opens the share sheet and "Copy Link" puts the
 address on the clipboard; "Review This App" opens the store's review page."""

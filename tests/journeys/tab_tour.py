@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """From the sounds tab at its first scroll position (cards lie under the floating tab bar), a
 click on each tab shows its page with the bar in place, and never opens the sound under the bar."""
 from harness import Journey, MediaControls, wait_for

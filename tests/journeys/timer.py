@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The timer: 3 seconds chosen with the keyboard, the count, the end alert with the desktop
 notification; "No" leaves the duration ready and "Yes" runs it again."""
 from harness import Journey, NotificationWatch, wait_for

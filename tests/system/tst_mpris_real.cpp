@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The media controls on a real session bus (the private one of scripts/test), driven by real
 // MPRIS clients: playerctl and gdbus run as separate processes while this one serves.
 #include "playback/AudioPlayer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop notification centre against real D-Bus: the notification server that scripts/test
 // starts on its private session bus (dunst), a bus with no server at all, and a server that
 // fails every Notify call. Triggers run on a manual clock; only bus traffic is waited for.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The onboarding of the real binary in a real X window, driven as a person would: xdotool moves
 // the pointer, clicks and types through the X server. Needs DISPLAY (scripts/test runs Xvfb) and
 // xdotool; skips without them.

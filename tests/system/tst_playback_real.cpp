@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Real sound: the app's players against PulseAudio (a null sink, recorded through its monitor)
 // and a static HTTP server on loopback, both started by scripts/test.
 #include "TestServers.h"

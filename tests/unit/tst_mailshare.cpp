@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop forms of the mail composer and the share sheet's activities: the mailto: address
 // they hand to the desktop, and what each activity does with the items.
 #include "SettingsDoubles.h"

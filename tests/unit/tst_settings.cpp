@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings tab's rows, its mail sheet and its share sheet, with doubles at the platform
 // boundary: the desktop's URL handlers, the mail client and the share activities.
 #include "SettingsDoubles.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash's timed steps and the one-time onboarding, on a ManualClock with a real preferences
 // file; a "next launch" is a new controller over the same file.
 #include "app/SplashController.h"
