@@ -1,0 +1,759 @@
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Drives the real sonavia binary in a real X window the way a screen reader and a person do.
+
+Controls are found over AT-SPI by role and accessible name, pressed with real pointer clicks and
+keys (xdotool) and read back from the accessibility tree. Every wait has a deadline and watches a
+state that can be read (a name in the tree, a console line, a bus message); nothing sleeps to pass.
+
+A journey is a script:
+
+    with Journey("name") as j:
+        app = j.launch()
+        j.click(app.find("push button", "Continue"))
+        j.step("greeting shown")
+
+Each step's screenshot goes to the journey's output folder; the folder is kept only when the
+journey fails. A journey skips (exit code 77) when the display, the accessibility bus or a test
+service it needs is missing.
+"""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import traceback
+import urllib.request
+
+SKIP = 77
+
+
+class Skip(Exception):
+    """Something the journey needs is not on this machine."""
+
+
+def skip(reason):
+    raise Skip(reason)
+
+
+def require_env(name):
+    value = os.environ.get(name)
+    if not value:
+        skip(f"{name} is not set: run under scripts/with-test-services")
+    return value
+
+
+def require_program(name):
+    if shutil.which(name) is None:
+        skip(f"{name} is not installed (scripts/deps/journeys.txt)")
+
+
+try:
+    import pyatspi
+    from gi.repository import Atspi
+except ImportError:  # the check happens when a journey starts, so it can report a skip
+    pyatspi = None
+
+
+class JourneyFailure(AssertionError):
+    pass
+
+
+def wait_for(what, probe, timeout=10.0, interval=0.05):
+    """Polls probe() until it returns something truthy; returns that, or fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = probe()
+        except JourneyFailure:  # the app is gone: no point waiting any longer
+            raise
+        except Exception:  # the tree changes under us: a vanished object reads as "not yet"
+            value = None
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise JourneyFailure(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(interval)
+
+
+def run(args, timeout=15, check=True):
+    done = subprocess.run(args, capture_output=True, text=True, timeout=timeout)
+    if check and done.returncode != 0:
+        raise JourneyFailure(f"{' '.join(args)} failed ({done.returncode}): {done.stderr.strip()}")
+    return done.stdout.strip()
+
+
+class LineLog:
+    """Collects the lines a child process writes, so a journey can wait for one."""
+
+    def __init__(self, stream):
+        self.lines = []
+        self._lock = threading.Lock()
+        self._thread = threading.Thread(target=self._read, args=(stream,), daemon=True)
+        self._thread.start()
+
+    def _read(self, stream):
+        for raw in iter(stream.readline, b""):
+            with self._lock:
+                self.lines.append(raw.decode("utf-8", "replace").rstrip("\n"))
+
+    def mark(self):
+        """Where the log is now; wait_for_line(after=mark) looks only at later lines."""
+        with self._lock:
+            return len(self.lines)
+
+    def find(self, pattern, after=0):
+        with self._lock:
+            for index in range(after, len(self.lines)):
+                if re.search(pattern, self.lines[index]):
+                    return index + 1
+        return None
+
+    def count(self, pattern, after=0):
+        with self._lock:
+            return sum(1 for line in self.lines[after:] if re.search(pattern, line))
+
+    def text(self):
+        with self._lock:
+            return "\n".join(self.lines)
+
+
+def matches(expected, actual):
+    if expected is None:
+        return True
+    if isinstance(expected, re.Pattern):
+        return expected.fullmatch(actual or "") is not None
+    return expected == actual
+
+
+def role_matches(expected, actual):
+    """expected is a role name, a tuple of role names any of which will do, or None."""
+    if expected is None:
+        return True
+    return actual in expected if isinstance(expected, tuple) else actual == expected
+
+
+def describe(role, name):
+    shown = name.pattern if isinstance(name, re.Pattern) else name
+    if isinstance(role, tuple):
+        role = " or ".join(role)
+    return f"{role or 'any role'} {shown!r}" if shown is not None else (role or "any control")
+
+
+class Control:
+    """One accessible object with what a journey reads from it."""
+
+    def __init__(self, accessible):
+        self.acc = accessible
+
+    @property
+    def role(self):
+        return self.acc.getRoleName()
+
+    @property
+    def name(self):
+        return self.acc.name or ""
+
+    @property
+    def description(self):
+        return self.acc.description or ""
+
+    def has_state(self, state):
+        return self.acc.getState().contains(state)
+
+    @property
+    def showing(self):
+        return self.has_state(pyatspi.STATE_SHOWING)
+
+    @property
+    def focused(self):
+        return self.has_state(pyatspi.STATE_FOCUSED)
+
+    @property
+    def checked(self):
+        return self.has_state(pyatspi.STATE_CHECKED)
+
+    @property
+    def selected(self):
+        return self.has_state(pyatspi.STATE_SELECTED)
+
+    @property
+    def enabled(self):
+        return self.has_state(pyatspi.STATE_ENABLED)
+
+    def text(self):
+        """The control's text: its Text interface if it has one, else its name."""
+        try:
+            text = self.acc.queryText()
+            return text.getText(0, text.characterCount)
+        except NotImplementedError:
+            return self.name
+
+    def extents(self):
+        box = self.acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    def centre(self):
+        x, y, w, h = self.extents()
+        return x + w // 2, y + h // 2
+
+    def __repr__(self):
+        return f"<{self.role} {self.name!r}>"
+
+
+class App:
+    """One run of the app with a settings file of the journey's own."""
+
+    def __init__(self, journey, settings_file, arguments, environment):
+        self.journey = journey
+        env = dict(os.environ)
+        env.update({
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_ACCESSIBILITY": "1",
+        })
+        env.update(environment)
+        self.process = subprocess.Popen(
+            [journey.binary, "--settings", settings_file] + list(arguments),
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
+        self.console = LineLog(self.process.stdout)
+        self._root = None
+        self._window = None
+
+    # --- the accessibility tree -------------------------------------------------------------
+
+    def root(self, timeout=15):
+        """The app's node on the accessibility bus (found by process id)."""
+        if self._root is None:
+            def lookup():
+                self.assert_running()
+                desktop = pyatspi.Registry.getDesktop(0)
+                for index in range(desktop.childCount):
+                    candidate = desktop.getChildAtIndex(index)
+                    if candidate is not None and candidate.get_process_id() == self.process.pid:
+                        return candidate
+                return None
+            self._root = wait_for("the app on the accessibility bus", lookup, timeout)
+            # Read the live tree every time: the cache is refreshed only by events, which a
+            # script that does not run a main loop never sees.
+            self._root.set_cache_mask(Atspi.Cache.NONE)
+        return self._root
+
+    def controls(self, role=None, name=None, within=None, showing=True):
+        """Every control below within (default: the app) with that role and name, in tree order."""
+        found = []
+
+        def visit(accessible):
+            for index in range(accessible.childCount):
+                child = accessible.getChildAtIndex(index)
+                if child is None:
+                    continue
+                control = Control(child)
+                if showing and not control.showing:
+                    continue
+                if role_matches(role, control.role) and matches(name, control.name):
+                    found.append(control)
+                visit(child)
+
+        start = within.acc if within is not None else self.root()
+        start.clear_cache()
+        visit(start)
+        return found
+
+    def find(self, role, name=None, timeout=15, within=None):
+        """Waits for one showing control with this role and name."""
+        return wait_for(f"{describe(role, name)} in the accessibility tree",
+                        lambda: (self.controls(role, name, within) or [None])[0], timeout)
+
+    def has(self, role, name=None, within=None):
+        try:
+            return bool(self.controls(role, name, within))
+        except Exception:
+            return False
+
+    def wait_gone(self, role, name=None, timeout=10):
+        wait_for(f"{describe(role, name)} to leave the screen",
+                 lambda: not self.controls(role, name), timeout)
+
+    def wait_name(self, control, name, timeout=10):
+        """Waits until an already found control carries this name."""
+        wait_for(f"{control!r} to be named {name!r}", lambda: matches(name, control.name), timeout)
+
+    def focused(self):
+        found = [c for c in self.controls() if c.focused]
+        return found[-1] if found else None
+
+    def dump(self):
+        """The showing tree as text, for failure reports."""
+        lines = []
+
+        def visit(accessible, depth):
+            for index in range(accessible.childCount):
+                child = accessible.getChildAtIndex(index)
+                if child is None:
+                    continue
+                control = Control(child)
+                states = [s for s, on in (("showing", control.showing), ("focused", control.focused),
+                                         ("checked", control.checked), ("selected", control.selected))
+                          if on]
+                lines.append("  " * depth + f"[{control.role}] {control.name!r} "
+                             f"{control.description!r} {' '.join(states)}")
+                visit(child, depth + 1)
+
+        try:
+            root = self.root(timeout=1)
+            root.clear_cache()
+            visit(root, 0)
+        except Exception as error:
+            lines.append(f"(no tree: {error})")
+        return "\n".join(lines)
+
+    # --- the window -------------------------------------------------------------------------
+
+    def window(self, timeout=15):
+        """The X window id of the app's main window."""
+        if self._window is None:
+            def lookup():
+                out = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                          check=False)
+                ids = out.split()
+                return ids[0] if ids else None
+            self._window = wait_for("the app's window on the X display", lookup, timeout)
+        return self._window
+
+    def hide_window(self):
+        run(["xdotool", "windowunmap", "--sync", self.window()])
+
+    def show_window(self):
+        run(["xdotool", "windowmap", "--sync", self.window()])
+        run(["xdotool", "windowfocus", "--sync", self.window()], check=False)
+
+    def focus_window(self):
+        run(["xdotool", "windowfocus", "--sync", self.window()], check=False)
+
+    # --- the console and the process --------------------------------------------------------
+
+    def wait_line(self, pattern, after=0, timeout=10):
+        """Waits for a console line matching pattern after the mark; returns the next mark."""
+        return wait_for(f"the console line {pattern!r}",
+                        lambda: self.assert_running() or self.console.find(pattern, after), timeout)
+
+    def assert_running(self):
+        if self.process.poll() is not None:
+            raise JourneyFailure(f"the app exited with code {self.process.returncode}")
+
+    def quit(self, timeout=10):
+        """Closes the window as its close button does and waits for the app to end."""
+        if self.process.poll() is None:
+            close_window(self.window())
+            try:
+                self.process.wait(timeout)
+            except subprocess.TimeoutExpired:
+                self.kill()
+                raise JourneyFailure(f"the app did not quit within {timeout} s of closing its window")
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class Journey:
+    """One journey: its output folder, its screenshots, its apps and its services."""
+
+    def __init__(self, name):
+        self.name = name
+        self.binary = os.environ.get("SONAVIA_BINARY") or os.path.join(
+            os.path.dirname(__file__), "..", "..", "build", "src", "sonavia")
+        self.output = os.environ.get("JOURNEY_OUTPUT") or os.path.join(
+            tempfile.gettempdir(), f"sonavia-journey-{name}")
+        self.work = tempfile.mkdtemp(prefix=f"journey-{name}-")
+        self.apps = []
+        self.helpers = []
+        self.steps = 0
+
+    def __enter__(self):
+        try:
+            if not os.environ.get("DISPLAY"):
+                skip("no X display: run under xvfb-run (scripts/test)")
+            if pyatspi is None:
+                skip("pyatspi is missing (python3-pyatspi, scripts/deps/journeys.txt)")
+            for program in ("xdotool", "import", "gdbus"):
+                require_program(program)
+            owned = run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
+                         "--object-path", "/org/freedesktop/DBus", "--method",
+                         "org.freedesktop.DBus.NameHasOwner", "org.a11y.Bus"], check=False)
+            if "true" not in owned:
+                skip("no accessibility bus (at-spi-bus-launcher): run under scripts/with-test-services")
+            if not os.access(self.binary, os.X_OK):
+                skip(f"no app binary at {self.binary}")
+        except Skip as reason:
+            print(f"SKIP: {reason}")
+            sys.exit(SKIP)
+        shutil.rmtree(self.output, ignore_errors=True)
+        os.makedirs(self.output)
+        print(f"journey {self.name}: screenshots in {self.output}", flush=True)
+        return self
+
+    def __exit__(self, kind, error, tb):
+        failed = kind is not None
+        if isinstance(error, Skip):
+            print(f"SKIP: {error}")
+        elif failed:
+            print(f"FAILED at step {self.steps}: {error}")
+            traceback.print_exception(kind, error, tb)
+            self.screenshot("failure")
+            for index, app in enumerate(self.apps):
+                tree = app.dump()
+                with open(os.path.join(self.output, f"app{index}-tree.txt"), "w") as out:
+                    out.write(tree)
+                with open(os.path.join(self.output, f"app{index}-console.txt"), "w") as out:
+                    out.write(app.console.text())
+                print(f"--- app {index}: accessibility tree ---\n{tree}")
+                print(f"--- app {index}: console (last 40 lines) ---")
+                print("\n".join(app.console.text().splitlines()[-40:]))
+        for app in self.apps:
+            app.kill()
+        for helper in self.helpers:
+            if helper.poll() is None:
+                helper.terminate()
+                helper.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+        if isinstance(error, Skip):
+            sys.exit(SKIP)
+        if failed:
+            print(f"journey {self.name}: FAILED; screenshots and trees in {self.output}")
+            sys.exit(1)
+        shutil.rmtree(self.output, ignore_errors=True)
+        print(f"journey {self.name}: passed in {self.steps} steps")
+        return False
+
+    # --- apps -------------------------------------------------------------------------------
+
+    def settings_file(self, onboarded=True, name=None, extra=None):
+        """A fresh preferences file; onboarded skips the name page; extra holds more keys."""
+        path = os.path.join(self.work, f"settings{len(self.apps)}.conf")
+        lines = ["[General]"]
+        if onboarded:
+            lines.append("OnBoaerding=false")
+        if name is not None:
+            lines.append(f"Name={name}")
+        for key, value in (extra or {}).items():
+            lines.append(f"{key}={value}")
+        with open(path, "w") as out:
+            out.write("\n".join(lines) + "\n")
+        return path
+
+    def launch(self, settings=None, arguments=(), environment=None):
+        app = App(self, settings or self.settings_file(), arguments, environment or {})
+        self.apps.append(app)
+        app.root()
+        return app
+
+    def launch_onboarded(self, arguments=(), timeout=20):
+        """Starts past the name page and waits for the tab bar."""
+        app = self.launch(arguments=arguments)
+        app.find("page tab", "Sounds", timeout=timeout)
+        app.window()
+        app.focus_window()
+        return app
+
+    # --- acting as a person -----------------------------------------------------------------
+
+    def click(self, control):
+        """A real left click in the middle of the control."""
+        x, y = control.centre()
+        run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
+
+    def key(self, *keys):
+        """Real key presses (xdotool names: Tab, shift+Tab, space, Return, Escape, ctrl+2)."""
+        for key in keys:
+            run(["xdotool", "key", "--clearmodifiers", key])
+
+    def tab_to(self, app, role, name, limit=30, backwards=False):
+        """Presses Tab (or Shift+Tab) until the control with this role and name has the focus."""
+        for _ in range(limit):
+            focused = app.focused()
+            if focused is not None and role_matches(role, focused.role) and matches(name, focused.name):
+                return focused
+            self.key("shift+Tab" if backwards else "Tab")
+        raise JourneyFailure(f"{describe(role, name)} never took the focus in {limit} presses of Tab; "
+                             f"the focus is on {app.focused()!r}")
+
+    def focus_cycle(self, app, limit=40):
+        """Presses Tab until the focus comes back where it started; returns what it went through."""
+        seen = []
+        self.key("Tab")
+        start = wait_for("a focused control", app.focused, 5)
+        seen.append((start.role, start.name))
+        for _ in range(limit):
+            self.key("Tab")
+            current = wait_for("a focused control", app.focused, 5)
+            if (current.role, current.name) == seen[0]:
+                return seen
+            if len(seen) >= 2 and seen[-1] == seen[-2] == (current.role, current.name):
+                raise JourneyFailure(f"Tab is trapped in {current!r}: it keeps the focus after "
+                                     f"{seen[:-2]}")
+            seen.append((current.role, current.name))
+        raise JourneyFailure(f"the focus did not come round in {limit} presses of Tab: {seen}")
+
+    def type(self, text):
+        run(["xdotool", "type", "--delay", "30", text])
+
+    def type_into(self, field, text, attempts=3):
+        """Types text into the focused field a character at a time, checking each one arrived.
+        A character missing from the keyboard map is typed through a keycode that xdotool maps
+        for the moment, and the app can see the key before it sees the new map: such a lost key
+        is typed again."""
+        for index, character in enumerate(text):
+            expected = text[:index + 1]
+            for _ in range(attempts):
+                run(["xdotool", "type", "--delay", "30", character])
+                try:
+                    wait_for(f"the field to read {expected!r}", lambda: field.text() == expected, 2)
+                    break
+                except JourneyFailure:
+                    continue
+            else:
+                raise JourneyFailure(f"typing {character!r} never reached the field, "
+                                     f"which reads {field.text()!r}")
+
+    def step(self, title):
+        """Records a step of the journey with a screenshot."""
+        self.steps += 1
+        print(f"step {self.steps}: {title}", flush=True)
+        self.screenshot(title)
+
+    def screenshot(self, title):
+        slug = re.sub(r"[^A-Za-z0-9]+", "-", title).strip("-").lower() or "shot"
+        path = os.path.join(self.output, f"{self.steps:02d}-{slug}.png")
+        subprocess.run(["import", "-window", "root", path], capture_output=True, timeout=20)
+        return path
+
+    # --- helpers that run beside the app ----------------------------------------------------
+
+    def background(self, args):
+        """Starts a helper process (a bus monitor, a recorder) that ends with the journey."""
+        process = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.helpers.append(process)
+        return process
+
+
+def desktop_handlers(journey):
+    """A desktop whose mail client and web browser only write down what they were asked to open.
+    Returns the app's environment for it and a function that reads the addresses opened so far."""
+    data = os.path.join(journey.work, "data")
+    config = os.path.join(journey.work, "config")
+    opened = os.path.join(journey.work, "opened.txt")
+    recorder = os.path.join(journey.work, "record-open")
+    os.makedirs(os.path.join(data, "applications"), exist_ok=True)
+    os.makedirs(config, exist_ok=True)
+    with open(recorder, "w") as out:
+        out.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opened}"\n')
+    os.chmod(recorder, 0o755)
+    for handler, schemes in (("journey-mail", "x-scheme-handler/mailto;"),
+                             ("journey-browser", "x-scheme-handler/http;x-scheme-handler/https;")):
+        with open(os.path.join(data, "applications", handler + ".desktop"), "w") as out:
+            out.write(f"[Desktop Entry]\nType=Application\nName={handler}\nExec={recorder} %u\n"
+                      f"MimeType={schemes}\nNoDisplay=true\n")
+    with open(os.path.join(config, "mimeapps.list"), "w") as out:
+        out.write("[Default Applications]\nx-scheme-handler/mailto=journey-mail.desktop\n"
+                  "x-scheme-handler/http=journey-browser.desktop\n"
+                  "x-scheme-handler/https=journey-browser.desktop\n")
+
+    def read_opened():
+        try:
+            with open(opened) as source:
+                return source.read().split()
+        except FileNotFoundError:
+            return []
+
+    return {"XDG_DATA_HOME": data, "XDG_CONFIG_HOME": config, "XDG_CURRENT_DESKTOP": "X-Generic",
+            "BROWSER": recorder}, read_opened
+
+
+# --- media controls (MPRIS) over the session bus ----------------------------------------------
+
+class MediaControls:
+    """The desktop's media keys and what they show, through playerctl."""
+
+    def __init__(self, player="sonavia"):
+        require_program("playerctl")
+        self.player = player
+
+    def _ctl(self, *args):
+        done = subprocess.run(["playerctl", "--player", self.player] + list(args),
+                              capture_output=True, text=True, timeout=10)
+        return done.returncode, done.stdout.strip()
+
+    def status(self):
+        code, out = self._ctl("status")
+        return out if code == 0 else ""
+
+    def title(self):
+        code, out = self._ctl("metadata", "xesam:title")
+        return out if code == 0 else ""
+
+    def command(self, name):
+        """Sends play, pause, play-pause... as a media key does; returns playerctl's exit code."""
+        return self._ctl(name)[0]
+
+    def bus_name(self):
+        names = run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+                     "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.ListNames"])
+        found = re.findall(r"'(org\.mpris\.MediaPlayer2\." + re.escape(self.player) + r"[^']*)'", names)
+        if not found:
+            raise JourneyFailure("the app has no media controls on the bus")
+        return found[0]
+
+    def call(self, method):
+        """Calls a Player method and waits for its answer; returns (answered without error, text)."""
+        done = subprocess.run(["gdbus", "call", "--session", "--dest", self.bus_name(), "--object-path",
+                               "/org/mpris/MediaPlayer2", "--method",
+                               f"org.mpris.MediaPlayer2.Player.{method}"],
+                              capture_output=True, text=True, timeout=10)
+        return done.returncode == 0, (done.stdout + done.stderr).strip()
+
+    def property(self, name):
+        return run(["gdbus", "call", "--session", "--dest", self.bus_name(), "--object-path",
+                    "/org/mpris/MediaPlayer2", "--method", "org.freedesktop.DBus.Properties.Get",
+                    "org.mpris.MediaPlayer2.Player", name])
+
+
+class NotificationWatch:
+    """Watches Notify calls on the session bus (dunst is the server)."""
+
+    def __init__(self, journey):
+        require_program("dbus-monitor")
+        process = journey.background(["dbus-monitor", "--session",
+                                      "type='method_call',interface='org.freedesktop.Notifications',member='Notify'"])
+        self.log = LineLog(process.stdout)
+        # dbus-monitor prints a NameAcquired signal once it listens
+        wait_for("dbus-monitor to listen", lambda: self.log.find("NameAcquired|NameLost|member="), 10)
+
+    def mark(self):
+        return self.log.mark()
+
+    def wait_notify(self, text, after=0, timeout=10):
+        wait_for(f"a desktop notification with {text!r}",
+                 lambda: "member=Notify" in self.log.text() and self.log.find(re.escape(text), after),
+                 timeout)
+
+
+class NullSink:
+    """Reads what reaches PulseAudio's null sink through its monitor."""
+
+    def __init__(self):
+        require_program("parec")
+        self.sink = require_env("SONAVIA_TEST_NULL_SINK")
+
+    def peak(self, seconds=0.4):
+        """The loudest sample (0..32767) recorded from the sink's monitor over about seconds."""
+        rate = 8000
+        wanted = int(rate * seconds) * 2
+        process = subprocess.Popen(["parec", "--latency-msec=20", "-d", f"{self.sink}.monitor",
+                                    "--raw", "--format=s16le", "--channels=1", f"--rate={rate}"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        data = b""
+        try:
+            while len(data) < wanted:
+                chunk = process.stdout.read(wanted - len(data))
+                if not chunk:
+                    break
+                data += chunk
+        finally:
+            process.terminate()
+            process.wait()
+        peak = 0
+        for index in range(0, len(data) - 1, 2):
+            value = abs(int.from_bytes(data[index:index + 2], "little", signed=True))
+            peak = max(peak, value)
+        return peak
+
+    def wait_sound(self, timeout=15):
+        wait_for("sound on the null sink", lambda: self.peak() > 500, timeout, interval=0)
+
+    def wait_silence(self, timeout=10):
+        wait_for("silence on the null sink", lambda: self.peak() < 50, timeout, interval=0)
+
+
+# --- a catalogue served over the CouchDB protocol, with files under nginx --------------------
+
+def serve_catalogue(journey, sounds):
+    """Seeds a database of its own in the CouchDB-protocol server with these sound names, puts a
+    tone and a cover for each under the HTTP root, and returns the app's arguments to use them."""
+    couch = require_env("SONAVIA_TEST_COUCHDB_URL").rstrip("/")
+    http_root = require_env("SONAVIA_TEST_HTTP_ROOT")
+    http_url = require_env("SONAVIA_TEST_HTTP_URL")
+    require_program("sox")
+    require_program("convert")
+    database = f"journey_{journey.name}_{os.getpid()}".lower()
+    folder = os.path.join(http_root, database)
+    os.makedirs(folder, exist_ok=True)
+    for index, name in enumerate(sounds):
+        stem = os.path.join(folder, name.replace(" ", "+"))
+        # a steady tone, loud enough to tell from silence on the sink
+        run(["sox", "-n", "-r", "44100", "-c", "2", stem + ".mp3", "synth", "4", "sine",
+             str(330 + 110 * index), "vol", "0.5"], timeout=60)
+        run(["convert", "-size", "256x256", f"xc:hsl({index * 60 % 360},60%,50%)", stem + ".jpg"])
+
+    def request(method, path, body=None):
+        data = json.dumps(body).encode() if body is not None else None
+        req = urllib.request.Request(couch + path, data=data, method=method,
+                                     headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(req, timeout=10) as reply:
+            return json.load(reply)
+
+    request("PUT", f"/{database}")
+    docs = [{"id": f"s{index + 1}", "Name": name} for index, name in enumerate(sounds)]
+    request("POST", f"/{database}/_bulk_docs", {"docs": docs})
+    return ["--catalogue", f"couchdb+{couch}", "--couchdb-database", database,
+            "--sound-base", f"{http_url.rstrip('/')}/{database}/"]
+
+
+# --- closing a window as the desktop's close button does -------------------------------------
+
+def close_window(window_id):
+    """Sends WM_DELETE_WINDOW to the window, which is what a window manager's close button does
+    (Xvfb runs none, and xdotool has no command for it)."""
+    import ctypes
+    import ctypes.util
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                    ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                    ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(Event)]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        raise JourneyFailure("cannot open the X display")
+    try:
+        event = Event()
+        event.client.type = 33  # ClientMessage
+        event.client.window = int(window_id)
+        event.client.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.client.format = 32
+        event.client.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.client.data[1] = 0  # CurrentTime
+        xlib.XSendEvent(display, int(window_id), 0, 0, ctypes.byref(event))
+        xlib.XFlush(display)
+    finally:
+        xlib.XCloseDisplay(display)
