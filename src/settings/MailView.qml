@@ -132,6 +132,17 @@ Popup {
                 color: "white"
                 font.pixelSize: Theme.bodySize
                 background: null
+                // Tab and Shift+Tab move on through the sheet's controls, as in every other
+                // field, instead of typing a tab into the message.
+                Keys.onPressed: event => {
+                    if (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
+                        return
+                    const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
+                    const next = body.nextItemInFocusChain(forward)
+                    if (next)
+                        next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+                    event.accepted = true
+                }
             }
         }
     }

@@ -227,6 +227,13 @@ TestCase {
         const inSheet = walkNames(Qt.Key_Tab, 4)
         for (const name of inSheet)
             verify(["Cancel", "Send", "Message"].indexOf(name) >= 0, "focus stays in the sheet: " + inSheet)
+        // The message field passes Tab on, both ways, instead of typing it.
+        for (const name of ["Cancel", "Send"])
+            verify(inSheet.indexOf(name) >= 0, "Tab reaches " + name + ": " + inSheet)
+        const names = walkNames(Qt.Key_Backtab, 4)
+        for (const name of ["Cancel", "Send"])
+            verify(names.indexOf(name) >= 0, "Shift+Tab reaches " + name + ": " + names)
+        verify(findChild(view, "mailBody").text.indexOf("\t") < 0, "no tab typed into the message")
         keyClick(Qt.Key_Escape)
         tryCompare(view.mailView, "visible", false)
         compare(settings.controller.result.code, "Cancelled")
