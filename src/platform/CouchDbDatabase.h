@@ -42,5 +42,5 @@ private:
     int m_maxPages;
     int m_pageSize;
     QNetworkAccessManager *m_network;
-    QObject m_replies; // parent and context of the replies in flight; last, so destroyed first
+    QObject m_replies; // context of the replies in flight, which it aborts; last, so destroyed first
 };

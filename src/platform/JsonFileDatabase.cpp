@@ -112,7 +112,10 @@ CollectionReadResult JsonFileDatabase::readFile(const QUrl &file, const QString 
         }
         bytes = std::get<QByteArray>(std::move(read));
     }
-    return parse(bytes, collection);
+    CollectionReadResult result = parse(bytes, collection);
+    if (result.error)
+        qCDebug(lcCatalogue) << "catalogue file refused:" << *result.error;
+    return result;
 }
 
 CollectionReadResult JsonFileDatabase::parse(const QByteArray &json, const QString &collection)

@@ -83,8 +83,15 @@ void getJsonObject(QNetworkAccessManager *network, QNetworkRequest request, Repl
     request.setMaximumRedirectsAllowed(5);
     const QUrl origin = request.url();
     QNetworkReply *reply = network->get(request);
-    reply->setParent(owner);
     auto state = std::make_shared<ReplyState>();
+    // The reply stays a child of the manager, which deletes it first should the manager go first.
+    // Should the owner go first, it takes the reply along, silently: its handlers below are
+    // disconnected before the abort, so done is never called.
+    QObject::connect(owner, &QObject::destroyed, reply, [reply, owner] {
+        QObject::disconnect(reply, nullptr, owner, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    });
 
     const auto stop = [reply, state](QString reason) {
         if (!state->stoppedBecause.isEmpty() || reply->isFinished())

@@ -31,8 +31,8 @@ struct ReplyLimits {
 // cleaned line of what the server said. Redirects are followed only to the same scheme, host and
 // port, so headers such as an API key never reach another server.
 //
-// The reply is a child of owner and every connection has owner as its context: destroying owner
-// aborts the request and done is never called, so a callback cannot outlive the object it serves.
+// Every connection has owner as its context, and destroying owner aborts the request: done is
+// then never called, so a callback cannot outlive the object it serves.
 void getJsonObject(QNetworkAccessManager *network, QNetworkRequest request, ReplyLimits limits, QObject *owner,
                    std::function<void(JsonReply)> done);
 

@@ -437,9 +437,16 @@ private slots:
     }
 
     // A database destroyed while its read is on the wire is never called back: its replies go
-    // with it.
+    // with it. The network manager may also go first, as it does when the app quits.
+    void destroyingADatabaseMidReadCancelsIt_data()
+    {
+        QTest::addColumn<bool>("networkFirst");
+        QTest::newRow("database goes") << false;
+        QTest::newRow("network manager goes first") << true;
+    }
     void destroyingADatabaseMidReadCancelsIt()
     {
+        QFETCH(bool, networkFirst);
         QJsonArray documents;
         for (int i = 0; i < 3000; ++i)
             documents.append(QJsonObject{{"_id", QStringLiteral("doc-%1").arg(i, 5, 10, QLatin1Char('0'))}, {"id", QString::number(i)}, {"Name", "Sound"}});
@@ -448,9 +455,12 @@ private slots:
         settings.pageSize = 500;
         for (const int afterMs : {0, 5, 30, 80}) {
             int calls = 0;
-            auto database = makeDocumentDatabase(settings, &network);
+            auto ownNetwork = std::make_unique<QNetworkAccessManager>();
+            auto database = makeDocumentDatabase(settings, ownNetwork.get());
             database->readCollection(QStringLiteral("Sounds"), [&](CollectionReadResult) { ++calls; });
             QTest::qWait(afterMs);
+            if (networkFirst)
+                ownNetwork.reset();
             database.reset();
             QTest::qWait(200);
             QCOMPARE(calls, 0);
