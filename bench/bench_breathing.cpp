@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The breathing animation on a shown window, for bench/breathing_cpu.sh.
 //
 //   bench_breathing app [--screenshot FILE] [--screenshot-after MS] [--minute M] [--idle]
@@ -32,11 +35,11 @@ namespace {
 int runBare(const QString &file)
 {
     QQmlApplicationEngine engine;
-    const QByteArray qml = QByteArrayLiteral(
-        "import QtQuick\nimport QtQuick.Window\nimport Qt.labs.lottieqt\n"
-        "Window { width: 390; height: 844; visible: true; color: '#0b0d2e'\n"
-        "  LottieAnimation { anchors.centerIn: parent; width: 200; height: 200; loops: LottieAnimation.Infinite; source: '")
-        + QUrl::fromLocalFile(file).toString().toUtf8() + QByteArrayLiteral("' } }");
+    const QByteArray qml = QByteArrayLiteral("import QtQuick\nimport QtQuick.Window\nimport Qt.labs.lottieqt\n"
+                                             "Window { width: 390; height: 844; visible: true; color: '#0b0d2e'\n"
+                                             "  LottieAnimation { anchors.centerIn: parent; width: 200; height: 200; "
+                                             "loops: LottieAnimation.Infinite; source: '") +
+                           QUrl::fromLocalFile(file).toString().toUtf8() + QByteArrayLiteral("' } }");
     engine.loadData(qml);
     if (engine.rootObjects().isEmpty())
         return 1;
@@ -61,7 +64,8 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     AppConfig::addOptions(parser);
-    parser.addOption({QStringLiteral("minute"), QStringLiteral("Exercise length in minutes."), QStringLiteral("m"), QStringLiteral("5")});
+    parser.addOption({QStringLiteral("minute"), QStringLiteral("Exercise length in minutes."), QStringLiteral("m"),
+                      QStringLiteral("5")});
     parser.addOption({QStringLiteral("idle"), QStringLiteral("Open the tab without starting.")});
     parser.addPositionalArgument(QStringLiteral("mode"), QStringLiteral("app or bare"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the animation, for bare"));

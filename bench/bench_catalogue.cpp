@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loads a CouchDB catalogue into the app's model and prints the milliseconds from fetchSounds
 // until the list holds every sound. Usage: bench_catalogue <couchdb+http://host:port/db> <expected count>
 #include "catalogue/ViewModel.h"

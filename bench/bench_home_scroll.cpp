@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Resident memory of the app after its sounds grid was scrolled from top to bottom.
 //   bench_home_scroll <number of sounds> <empty work folder>
 // Writes a catalogue of that many sounds, each with its own cover address (links to a few
@@ -81,14 +84,18 @@ bool writeCatalogue(const QString &folder, int count)
     QJsonArray sounds;
     for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("Sound %1").arg(i, 5, 10, QLatin1Char('0'));
-        sounds.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("s%1").arg(i)}, {QStringLiteral("Name"), name}});
-        const QString cover = dir.filePath(QStringLiteral("covers/") + QString(name).replace(QLatin1Char(' '), QLatin1Char('+')) + QStringLiteral(".jpg"));
+        sounds.append(
+            QJsonObject{{QStringLiteral("id"), QStringLiteral("s%1").arg(i)}, {QStringLiteral("Name"), name}});
+        const QString cover =
+            dir.filePath(QStringLiteral("covers/") + QString(name).replace(QLatin1Char(' '), QLatin1Char('+')) +
+                         QStringLiteral(".jpg"));
         if (!QFile::link(pictures.at(i % pictures.size()), cover))
             return false;
     }
     QFile file(dir.filePath(QStringLiteral("catalogue.json")));
-    return file.open(QIODevice::WriteOnly)
-        && file.write(QJsonDocument(QJsonObject{{QStringLiteral("Sounds"), sounds}}).toJson(QJsonDocument::Compact)) > 0;
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(QJsonDocument(QJsonObject{{QStringLiteral("Sounds"), sounds}}).toJson(QJsonDocument::Compact)) >
+               0;
 }
 
 } // namespace
@@ -114,10 +121,10 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     AppConfig::addOptions(parser);
-    parser.process(QStringList{QStringLiteral("bench"),
-                               QStringLiteral("--catalogue"), QUrl::fromLocalFile(folder + QStringLiteral("/catalogue.json")).toString(),
-                               QStringLiteral("--sound-base"), QUrl::fromLocalFile(folder + QStringLiteral("/covers/")).toString(),
-                               QStringLiteral("--settings"), settings});
+    parser.process(QStringList{
+        QStringLiteral("bench"), QStringLiteral("--catalogue"),
+        QUrl::fromLocalFile(folder + QStringLiteral("/catalogue.json")).toString(), QStringLiteral("--sound-base"),
+        QUrl::fromLocalFile(folder + QStringLiteral("/covers/")).toString(), QStringLiteral("--settings"), settings});
     AppConfig config;
     QString error;
     if (!AppConfig::fromCommandLine(parser, config, error)) {
@@ -138,7 +145,8 @@ int main(int argc, char *argv[])
     while (waited.elapsed() < 30000) {
         pump(50);
         grid = findItem(window, QStringLiteral("soundGrid"));
-        if (grid && grid->property("count").toInt() == count && !grid->property("contentItem").value<QQuickItem *>()->childItems().isEmpty())
+        if (grid && grid->property("count").toInt() == count &&
+            !grid->property("contentItem").value<QQuickItem *>()->childItems().isEmpty())
             break;
         grid = nullptr;
     }
@@ -155,7 +163,9 @@ int main(int argc, char *argv[])
         pump(6);
         ++steps;
         if (qEnvironmentVariableIsSet("BENCH_TRACE") && steps % 400 == 0)
-            std::fprintf(stderr, "step %d delegates %d rss %s\n", steps, int(grid->property("contentItem").value<QQuickItem *>()->childItems().size()), qPrintable(statusField("VmRSS:")));
+            std::fprintf(stderr, "step %d delegates %d rss %s\n", steps,
+                         int(grid->property("contentItem").value<QQuickItem *>()->childItems().size()),
+                         qPrintable(statusField("VmRSS:")));
     }
     pump(1500);
 

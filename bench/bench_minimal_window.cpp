@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up baseline: the least a Qt Quick app does to show a window of the same size, then
 // quit at its first frame.
 #include <QGuiApplication>

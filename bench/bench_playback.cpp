@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helper of the playback benchmarks (bench/loop_seam.sh, bench/playback_cpu.sh).
 //   bench_playback tone FILE.wav SECONDS          writes the benchmark's tone
 //   bench_playback play looping|qmediaplayer URL SECONDS
@@ -27,16 +30,31 @@ int writeTone(const QString &path, double seconds)
     QByteArray pcm(frames * channels * 2, Qt::Uninitialized);
     for (int i = 0; i < frames; ++i) {
         const double t = double(i) / rate;
-        const auto sample = qint16(14000 + 8000 * std::sin(2 * M_PI * 330.0 * t) + 4000 * std::sin(2 * M_PI * 97.0 * t));
+        const auto sample =
+            qint16(14000 + 8000 * std::sin(2 * M_PI * 330.0 * t) + 4000 * std::sin(2 * M_PI * 97.0 * t));
         for (int c = 0; c < channels; ++c)
             qToLittleEndian(sample, pcm.data() + (i * channels + c) * 2);
     }
     QByteArray wav("RIFF");
-    auto put32 = [&wav](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-    auto put16 = [&wav](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+    auto put32 = [&wav](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wav.append(b, 4);
+    };
+    auto put16 = [&wav](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wav.append(b, 2);
+    };
     put32(36 + pcm.size());
     wav.append("WAVEfmt ");
-    put32(16); put16(1); put16(channels); put32(rate); put32(rate * channels * 2); put16(channels * 2); put16(16);
+    put32(16);
+    put16(1);
+    put16(channels);
+    put32(rate);
+    put32(rate * channels * 2);
+    put16(channels * 2);
+    put16(16);
     wav.append("data");
     put32(pcm.size());
     QFile file(path);
@@ -87,7 +105,8 @@ int findSeams(const QString &path)
         }
         i = end;
     }
-    std::printf("sound: %.3f s\nseams: %d max_ms: %.3f total_ms: %.3f\n", double(last - first) / rate, seams, maxMs, totalMs);
+    std::printf("sound: %.3f s\nseams: %d max_ms: %.3f total_ms: %.3f\n", double(last - first) / rate, seams, maxMs,
+                totalMs);
     return 0;
 }
 
@@ -120,6 +139,7 @@ int main(int argc, char **argv)
         return findSeams(QString::fromLocal8Bit(argv[2]));
     if (command == "play" && argc == 5)
         return play(argc, argv);
-    std::fprintf(stderr, "usage: bench_playback tone FILE SECONDS | play looping|qmediaplayer URL SECONDS | seams FILE\n");
+    std::fprintf(stderr,
+                 "usage: bench_playback tone FILE SECONDS | play looping|qmediaplayer URL SECONDS | seams FILE\n");
     return 2;
 }

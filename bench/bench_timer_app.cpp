@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real app for the timer's idle-cost benchmark: once the root content is up it opens the
 // timer tab and, when SONAVIA_BENCH_MODE is "run", starts a countdown of SONAVIA_BENCH_COUNTDOWN
 // seconds (default 600) on it ("panel"
@@ -29,8 +32,8 @@ double cpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 } // namespace
@@ -53,7 +56,8 @@ int main(int argc, char *argv[])
 
     const bool run = qEnvironmentVariable("SONAVIA_BENCH_MODE") == QLatin1String("run");
     const int seconds = qEnvironmentVariableIntValue("SONAVIA_BENCH_SECONDS") > 0
-        ? qEnvironmentVariableIntValue("SONAVIA_BENCH_SECONDS") : 30;
+                            ? qEnvironmentVariableIntValue("SONAVIA_BENCH_SECONDS")
+                            : 30;
 
     SonaviaApp sonavia(std::move(config));
     QQmlApplicationEngine engine;
@@ -78,7 +82,8 @@ int main(int argc, char *argv[])
         if (run) {
             TimerController *timer = sonavia.timer();
             const int countdown = qEnvironmentVariableIntValue("SONAVIA_BENCH_COUNTDOWN") > 0
-                ? qEnvironmentVariableIntValue("SONAVIA_BENCH_COUNTDOWN") : 600;
+                                      ? qEnvironmentVariableIntValue("SONAVIA_BENCH_COUNTDOWN")
+                                      : 600;
             timer->setHours(countdown / 3600);
             timer->setMin(countdown % 3600 / 60);
             timer->setSecT(countdown % 60);
@@ -91,8 +96,8 @@ int main(int argc, char *argv[])
             const double start = cpuSeconds();
             QTimer::singleShot(seconds * 1000, &app, [&, start, seconds] {
                 const double used = cpuSeconds() - start;
-                std::printf("cpu %.4f s over %d s (%.3f %% of a core), count %d\n", used, seconds,
-                            used / seconds * 100, sonavia.timer()->count());
+                std::printf("cpu %.4f s over %d s (%.3f %% of a core), count %d\n", used, seconds, used / seconds * 100,
+                            sonavia.timer()->count());
                 std::fflush(stdout);
                 QGuiApplication::exit(0);
             });

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A real countdown on the system clock: how long from its first counted second to the end
 // processing, against the chosen duration. Beside it, as the baseline, a plain one-second
 // QTimer whose ticks are counted, the way a naive countdown would keep time.
@@ -24,7 +27,10 @@ namespace {
 // Notes when the count's lines are written.
 class TimedConsole final : public Console {
 public:
-    explicit TimedConsole(const QElapsedTimer &since) : m_since(since) {}
+    explicit TimedConsole(const QElapsedTimer &since)
+        : m_since(since)
+    {
+    }
     void printLine(const QString &line) override
     {
         const qint64 ns = m_since.nsecsElapsed();
@@ -96,8 +102,9 @@ int main(int argc, char *argv[])
     const double measured = double(*console.end - *console.firstSecond) / 1e9;
     const double naiveMeasured = double(naiveEnd - naiveFirst) / 1e9;
     const double errorMs = (measured - seconds) * 1000;
-    std::printf("countdown of %d s: first counted second to end processing %.4f s (error %+.1f ms, goal within 50 ms)\n",
-                seconds, measured, errorMs);
+    std::printf(
+        "countdown of %d s: first counted second to end processing %.4f s (error %+.1f ms, goal within 50 ms)\n",
+        seconds, measured, errorMs);
     std::printf("baseline, %d ticks of a default 1 s QTimer counted: %.4f s (error %+.1f ms)\n", seconds, naiveMeasured,
                 (naiveMeasured - seconds) * 1000);
     std::printf("ratio: %.5f (measured / chosen duration, goal 1 +- %.5f)\n", measured / seconds, 0.05 / seconds);

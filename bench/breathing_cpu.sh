@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU while the breathing animation plays: the whole app, offscreen, with the breathing tab shown
 # and an exercise running, against a bare LottieAnimation of the same "Breath" file (200 x 200,
 # looping) in a minimal window of the same size, measured one after the other in this run.

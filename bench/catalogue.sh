@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Catalogue load: 10,000 documents from the CouchDB-compatible server until the app's list holds
 # them, against curl fetching the same pages over one connection. Median of 5 runs each.
 set -euo pipefail

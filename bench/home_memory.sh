@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Memory of the sounds tab: resident size of the app after its grid of 10,000 sounds (each with
 # its own cover address) was scrolled from top to bottom, against the same app with 10 sounds.
 # Goal: at most 1.5 times.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Silence at the loop seam: a 2-second tone loops three times while the null sink's monitor is
 # recorded; every run of near-silent samples inside the recording is a gap. The app's looping
 # player against QMediaPlayer restarting the same file (seek to zero and play at the end).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU time while a sound loops with no window (what is left when the window is hidden), against
 # paplay playing the same decoded audio. The ratio is taken over 20 s of playback, from 2 s
 # after the start (decoding and the players' start-up are over by then) to 22 s: the sum of the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up: from exec to the first frame, offscreen, against a minimal Qt Quick window built
 # beside it. Median of 10 runs each.
 set -euo pipefail

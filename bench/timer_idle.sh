@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU of the app on the timer tab of a shown window (offscreen), over 30 s: a running countdown
 # against the same app idle on the same tab. Goal: at most 1.5 times, and under 1 % of a core.
 # Run from the build directory (scripts/bench does): bench/timer_idle.sh [seconds]

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration: the launcher entry and the application icon (the splash's AppIcon1)
 # under the freedesktop names "sonavia.desktop" and "sonavia", matching the desktop file name
 # main() gives the application.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The address rule on any name a catalogue can hold: the address is empty, or a file directly
 // under the sound base address, never a path or a server elsewhere.
 #include "SoundAddressRule.h"
@@ -16,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (address.scheme() != base.scheme() || address.host() != base.host() || address.port() != base.port())
             __builtin_trap();
         const QString path = address.path(QUrl::FullyEncoded);
-        if (!path.startsWith(base.path(QUrl::FullyEncoded)) || path.mid(base.path(QUrl::FullyEncoded).size()).contains(QLatin1Char('/')))
+        if (!path.startsWith(base.path(QUrl::FullyEncoded)) ||
+            path.mid(base.path(QUrl::FullyEncoded).size()).contains(QLatin1Char('/')))
             __builtin_trap();
         if (address.adjusted(QUrl::NormalizePathSegments) != address)
             __builtin_trap(); // "." or ".." segments would move the file elsewhere

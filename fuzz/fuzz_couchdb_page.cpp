@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One _all_docs answer as a server sends it: status line aside, the body goes through the same
 // steps as a real reply, including the cleaning of the server's error text.
 #include "CouchDbDatabase.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One Firestore list answer: typed values of any depth and shape become fields without a crash.
 #include "FirestoreDatabase.h"
 #include "NetworkReplies.h"

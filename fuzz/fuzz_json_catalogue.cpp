@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogue file: any bytes give either documents or one error, and the documents turn into
 // sounds without a crash.
 #include "JsonFileDatabase.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The preferences file as it may be found on disk after a crash or a hand edit: every typed read
 // answers a value or nothing, and the store still writes afterwards.
 #include "KeyValueStore.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/AppConfig.h"
 #include "app/SonaviaApp.h"
 
@@ -36,7 +39,7 @@ int main(int argc, char *argv[])
         early.parse(arguments);
         if (early.isSet(QStringLiteral("help")) || early.isSet(QStringLiteral("version"))) {
             const QString text = early.isSet(QStringLiteral("help")) ? early.helpText()
-                                                                    : QStringLiteral("sonavia " SONAVIA_VERSION "\n");
+                                                                     : QStringLiteral("sonavia " SONAVIA_VERSION "\n");
             std::fputs(qPrintable(text), stdout);
             return 0;
         }

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the playback benchmarks: finds bench_playback and makes sure a PulseAudio server
 # with a null sink is there (starting one when none runs), then sets
 #   BENCH_PLAYBACK  the helper executable

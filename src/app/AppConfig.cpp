@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "AppConfig.h"
 
 #include "platform/CouchDbDatabase.h"
@@ -53,25 +56,43 @@ void AppConfig::loadFile(const QString &path)
 }
 
 namespace {
-const QCommandLineOption ConfigOption(QStringLiteral("config"), QStringLiteral("Read settings from this configuration file."), QStringLiteral("file"));
-const QCommandLineOption CatalogueOption(QStringLiteral("catalogue"),
-    QStringLiteral("Where the sound catalogue is read: file: or qrc: (JSON), couchdb+http(s): (CouchDB), firestore+http(s): (Firestore REST documents root)."),
-    QStringLiteral("url"));
-const QCommandLineOption CouchDatabaseOption(QStringLiteral("couchdb-database"), QStringLiteral("CouchDB database that holds the sounds (default: sounds)."), QStringLiteral("name"));
-const QCommandLineOption ApiKeyOption(QStringLiteral("api-key"),
-    QStringLiteral("Firestore API key. Every user can see a command line (ps): keep the key private in the configuration "
-                   "file (api_key in [catalogue]) or in the SONAVIA_API_KEY environment variable instead."),
+const QCommandLineOption ConfigOption(QStringLiteral("config"),
+                                      QStringLiteral("Read settings from this configuration file."),
+                                      QStringLiteral("file"));
+const QCommandLineOption
+    CatalogueOption(QStringLiteral("catalogue"),
+                    QStringLiteral("Where the sound catalogue is read: file: or qrc: (JSON), couchdb+http(s): "
+                                   "(CouchDB), firestore+http(s): (Firestore REST documents root)."),
+                    QStringLiteral("url"));
+const QCommandLineOption
+    CouchDatabaseOption(QStringLiteral("couchdb-database"),
+                        QStringLiteral("CouchDB database that holds the sounds (default: sounds)."),
+                        QStringLiteral("name"));
+const QCommandLineOption ApiKeyOption(
+    QStringLiteral("api-key"),
+    QStringLiteral(
+        "Firestore API key. Every user can see a command line (ps): keep the key private in the configuration "
+        "file (api_key in [catalogue]) or in the SONAVIA_API_KEY environment variable instead."),
     QStringLiteral("key"));
-const QCommandLineOption SoundBaseOption(QStringLiteral("sound-base"), QStringLiteral("Base address of the sound files and covers (ends with /)."), QStringLiteral("url"));
-const QCommandLineOption SettingsOption(QStringLiteral("settings"), QStringLiteral("Keep preferences in this file instead of the default one."), QStringLiteral("file"));
-const QCommandLineOption ScreenshotOption(QStringLiteral("screenshot"), QStringLiteral("Save a PNG of the window to this file, then quit."), QStringLiteral("file"));
-const QCommandLineOption ScreenshotAfterOption(QStringLiteral("screenshot-after"), QStringLiteral("Milliseconds to wait before the screenshot (default 6000)."), QStringLiteral("ms"));
+const QCommandLineOption SoundBaseOption(QStringLiteral("sound-base"),
+                                         QStringLiteral("Base address of the sound files and covers (ends with /)."),
+                                         QStringLiteral("url"));
+const QCommandLineOption SettingsOption(QStringLiteral("settings"),
+                                        QStringLiteral("Keep preferences in this file instead of the default one."),
+                                        QStringLiteral("file"));
+const QCommandLineOption ScreenshotOption(QStringLiteral("screenshot"),
+                                          QStringLiteral("Save a PNG of the window to this file, then quit."),
+                                          QStringLiteral("file"));
+const QCommandLineOption
+    ScreenshotAfterOption(QStringLiteral("screenshot-after"),
+                          QStringLiteral("Milliseconds to wait before the screenshot (default 6000)."),
+                          QStringLiteral("ms"));
 } // namespace
 
 void AppConfig::addOptions(QCommandLineParser &parser)
 {
-    parser.addOptions({ConfigOption, CatalogueOption, CouchDatabaseOption, ApiKeyOption, SoundBaseOption, SettingsOption,
-                       ScreenshotOption, ScreenshotAfterOption});
+    parser.addOptions({ConfigOption, CatalogueOption, CouchDatabaseOption, ApiKeyOption, SoundBaseOption,
+                       SettingsOption, ScreenshotOption, ScreenshotAfterOption});
 }
 
 bool AppConfig::fromCommandLine(const QCommandLineParser &parser, AppConfig &config, QString &error)
@@ -106,8 +127,9 @@ bool AppConfig::fromCommandLine(const QCommandLineParser &parser, AppConfig &con
         return false;
     }
     if (!CouchDbDatabase::isValidDatabaseName(config.catalogue.couchDatabase)) {
-        error = QStringLiteral("The CouchDB database name is not valid: it starts with a lower-case letter and holds only "
-                               "lower-case letters, digits and _ $ ( ) + - /.");
+        error =
+            QStringLiteral("The CouchDB database name is not valid: it starts with a lower-case letter and holds only "
+                           "lower-case letters, digits and _ $ ( ) + - /.");
         return false;
     }
     return true;

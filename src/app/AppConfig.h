@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "platform/DocumentDatabase.h"
@@ -15,8 +18,8 @@ struct AppConfig {
     QString supportMail;
     QUrl storePage;
     QUrl developerPage;
-    QString settingsFile;     // the key-value store's file; empty: the default
-    QString screenshotFile;   // grab the window to this PNG, then quit
+    QString settingsFile;   // the key-value store's file; empty: the default
+    QString screenshotFile; // grab the window to this PNG, then quit
     int screenshotAfterMs = 6000;
 
     // The review address is the store page asking for a written review.

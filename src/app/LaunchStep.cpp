@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "LaunchStep.h"
 
 #include "platform/Console.h"
@@ -11,9 +14,12 @@ const QString CountKey = QStringLiteral("CountS");
 }
 
 LaunchStep::LaunchStep(KeyValueStore *store, Console *console, ReviewPrompt *reviewPrompt)
-    : m_store(store), m_console(console), m_reviewPrompt(reviewPrompt)
+    : m_store(store)
+    , m_console(console)
+    , m_reviewPrompt(reviewPrompt)
 {
-    QObject::connect(store, &KeyValueStore::writeFailed, store, [console](const QString &description) { console->printLine(description); });
+    QObject::connect(store, &KeyValueStore::writeFailed, store,
+                     [console](const QString &description) { console->printLine(description); });
 }
 
 qint64 LaunchStep::nextCount(std::optional<qint64> stored)

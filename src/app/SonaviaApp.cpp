@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "SonaviaApp.h"
 
 #include "LaunchStep.h"
@@ -56,9 +59,10 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_coverLoader = std::make_unique<NetworkCoverLoader>(m_network.get());
     m_audioPlayer = std::make_unique<AudioPlayer>(loopingPlayerFactory(), m_mediaSession.get(), m_coverLoader.get());
     m_mpris = std::make_unique<MprisService>(m_mediaSession.get(), m_audioPlayer.get(), m_console.get(),
-                                             QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/covers"));
-    m_notificationCenter = std::make_unique<DesktopNotificationCenter>(
-        m_clock.get(), m_lifecycle.get(), m_console.get(), QDBusConnection::sessionBus());
+                                             QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                                 QStringLiteral("/covers"));
+    m_notificationCenter = std::make_unique<DesktopNotificationCenter>(m_clock.get(), m_lifecycle.get(),
+                                                                       m_console.get(), QDBusConnection::sessionBus());
     m_timer = std::make_unique<TimerController>(m_clock.get(), m_console.get(), m_store.get(), m_lifecycle.get(),
                                                 m_notificationCenter.get());
     m_breathing = std::make_unique<BreathingController>(m_clock.get(), m_haptics.get());
@@ -69,7 +73,8 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_shareService = std::make_unique<DesktopShareService>(m_urlOpener.get());
     m_settings = std::make_unique<SettingsController>(
         m_urlOpener.get(), m_mailComposer.get(), m_shareService.get(),
-        SettingsController::Addresses{m_config.supportMail, m_config.storePage, m_config.reviewPage(), m_config.developerPage});
+        SettingsController::Addresses{m_config.supportMail, m_config.storePage, m_config.reviewPage(),
+                                      m_config.developerPage});
     for (const ViewDataModel &item : ViewDataModel::standardItems())
         m_tabItems.append(QVariant::fromValue(item));
 }

@@ -1,10 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "SplashController.h"
 
 #include "platform/Haptics.h"
 #include "platform/KeyValueStore.h"
 
 SplashController::SplashController(Clock *clock, KeyValueStore *store, Haptics *haptics, QObject *parent)
-    : QObject(parent), m_clock(clock), m_store(store), m_haptics(haptics)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_store(store)
+    , m_haptics(haptics)
 {
     // Both keys are bound: a write from anywhere is seen at once.
     connect(m_store, &KeyValueStore::valueChanged, this, [this](const QString &key) {

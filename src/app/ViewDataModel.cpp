@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ViewDataModel.h"
 
 #include <QUuid>
@@ -6,7 +9,8 @@ namespace {
 
 ViewDataModel item(const char *name, const char *image, QColor color, Views::Tab tab)
 {
-    return {QUuid::createUuid().toString(QUuid::WithoutBraces), QString::fromUtf8(name), color, tab, QString::fromUtf8(image)};
+    return {QUuid::createUuid().toString(QUuid::WithoutBraces), QString::fromUtf8(name), color, tab,
+            QString::fromUtf8(image)};
 }
 
 } // namespace

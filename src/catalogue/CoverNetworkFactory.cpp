@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "CoverNetworkFactory.h"
 
 #include <QDateTime>
@@ -16,8 +19,14 @@ class CoverDiskCache final : public QNetworkDiskCache {
 public:
     using QNetworkDiskCache::QNetworkDiskCache;
 
-    QIODevice *prepare(const QNetworkCacheMetaData &metaData) override { return QNetworkDiskCache::prepare(withLifetime(metaData)); }
-    void updateMetaData(const QNetworkCacheMetaData &metaData) override { QNetworkDiskCache::updateMetaData(withLifetime(metaData)); }
+    QIODevice *prepare(const QNetworkCacheMetaData &metaData) override
+    {
+        return QNetworkDiskCache::prepare(withLifetime(metaData));
+    }
+    void updateMetaData(const QNetworkCacheMetaData &metaData) override
+    {
+        QNetworkDiskCache::updateMetaData(withLifetime(metaData));
+    }
 
 private:
     static QNetworkCacheMetaData withLifetime(QNetworkCacheMetaData metaData)
@@ -25,7 +34,8 @@ private:
         if (metaData.expirationDate().isValid())
             return metaData;
         for (const auto &[name, value] : metaData.rawHeaders()) {
-            if (name.compare("Cache-Control", Qt::CaseInsensitive) == 0 || name.compare("Expires", Qt::CaseInsensitive) == 0)
+            if (name.compare("Cache-Control", Qt::CaseInsensitive) == 0 ||
+                name.compare("Expires", Qt::CaseInsensitive) == 0)
                 return metaData;
         }
         metaData.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(CoverNetworkFactory::DefaultLifetimeDays));
@@ -38,7 +48,8 @@ private:
 class BoundedNetworkAccessManager final : public QNetworkAccessManager {
 public:
     BoundedNetworkAccessManager(qint64 maxBodyBytes, QObject *parent)
-        : QNetworkAccessManager(parent), m_maxBodyBytes(maxBodyBytes)
+        : QNetworkAccessManager(parent)
+        , m_maxBodyBytes(maxBodyBytes)
     {
     }
 

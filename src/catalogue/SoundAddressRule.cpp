@@ -1,6 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "SoundAddressRule.h"
 
-SoundAddressRule::SoundAddressRule(QUrl soundBase, QObject *parent) : QObject(parent), m_base(std::move(soundBase)) {}
+SoundAddressRule::SoundAddressRule(QUrl soundBase, QObject *parent)
+    : QObject(parent)
+    , m_base(std::move(soundBase))
+{
+}
 
 QUrl SoundAddressRule::address(const QString &nameSound, Kind kind) const
 {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "SoundListModel.h"
 
 int SoundListModel::rowCount(const QModelIndex &parent) const
@@ -11,10 +14,13 @@ QVariant SoundListModel::data(const QModelIndex &index, int role) const
         return {};
     const Sound &sound = m_sounds.at(index.row());
     switch (role) {
-    case SoundIdRole: return sound.id;
+    case SoundIdRole:
+        return sound.id;
     case NameSoundRole:
-    case Qt::DisplayRole: return sound.nameSound;
-    default: return {};
+    case Qt::DisplayRole:
+        return sound.nameSound;
+    default:
+        return {};
     }
 }
 

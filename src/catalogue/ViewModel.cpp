@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ViewModel.h"
 
 #include "SoundDocuments.h"
@@ -8,7 +11,9 @@
 #include <QPointer>
 
 ViewModel::ViewModel(DocumentDatabase *database, Console *console, QObject *parent)
-    : QObject(parent), m_database(database), m_console(console)
+    : QObject(parent)
+    , m_database(database)
+    , m_console(console)
 {
 }
 
@@ -31,7 +36,9 @@ void ViewModel::fetchSounds()
         } else {
             const SoundDocuments parsed = soundsFromDocuments(result.documents);
             if (parsed.skipped > 0)
-                self->m_console->printLine(QStringLiteral("Skipped %1 catalogue document(s) without a text \"id\" and \"Name\".").arg(parsed.skipped));
+                self->m_console->printLine(
+                    QStringLiteral("Skipped %1 catalogue document(s) without a text \"id\" and \"Name\".")
+                        .arg(parsed.skipped));
             self->m_sounds.append(parsed.sounds);
         }
         emit self->fetchFinished();

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "AppLifecycle.h"
 
 #include <QGuiApplication>
 #include <QWindow>
 
-DesktopAppLifecycle::DesktopAppLifecycle(QGuiApplication *app, QObject *parent) : AppLifecycle(parent)
+DesktopAppLifecycle::DesktopAppLifecycle(QGuiApplication *app, QObject *parent)
+    : AppLifecycle(parent)
 {
     connect(app, &QGuiApplication::applicationStateChanged, this, &DesktopAppLifecycle::update);
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QDateTime>
@@ -24,7 +27,10 @@ public:
 class TimerHandle {
 public:
     TimerHandle() = default;
-    explicit TimerHandle(std::unique_ptr<ScheduledTask> task) : m_task(std::move(task)) {}
+    explicit TimerHandle(std::unique_ptr<ScheduledTask> task)
+        : m_task(std::move(task))
+    {
+    }
     TimerHandle(TimerHandle &&) noexcept = default;
     TimerHandle &operator=(TimerHandle &&other) noexcept;
     TimerHandle(const TimerHandle &) = delete;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Console.h"
 
 #include <algorithm>
@@ -23,8 +26,8 @@ QString consoleSafeLine(const QString &text, qsizetype maxLength)
                 break;
             line += c;
             line += text.at(++i);
-        } else if (category == QChar::Other_Control || category == QChar::Other_Format || c.isSurrogate()
-                   || category == QChar::Separator_Line || category == QChar::Separator_Paragraph) {
+        } else if (category == QChar::Other_Control || category == QChar::Other_Format || c.isSurrogate() ||
+                   category == QChar::Separator_Line || category == QChar::Separator_Paragraph) {
             line += QChar::ReplacementCharacter;
         } else {
             line += c;

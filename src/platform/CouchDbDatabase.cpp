@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "CouchDbDatabase.h"
 
 #include "LogCategories.h"
@@ -83,7 +86,8 @@ void CouchDbDatabase::fetchPage(std::shared_ptr<Read> read)
     if (read->lastKey) {
         // Resume after the last key seen: the key is a JSON string, fully percent-encoded, so no
         // character of a document's key can change the meaning of the query.
-        const QByteArray key = QJsonDocument(QJsonArray{*read->lastKey}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        const QByteArray key =
+            QJsonDocument(QJsonArray{*read->lastKey}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
         query += "&startkey=" + QUrl::toPercentEncoding(QString::fromUtf8(key)) + "&skip=1";
     }
     url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "DesktopNotificationCenter.h"
 
 #include "Console.h"
@@ -16,7 +19,8 @@ const QString DesktopNotificationCenter::InterfaceName = QStringLiteral("org.fre
 
 namespace {
 
-const QString NotificationsOffLine = QStringLiteral("Notifications are off: no notification server answers on the session bus (%1)");
+const QString NotificationsOffLine =
+    QStringLiteral("Notifications are off: no notification server answers on the session bus (%1)");
 const QString NotShownLine = QStringLiteral("The notification could not be shown: %1");
 
 QString describe(const QDBusError &error)
@@ -28,7 +32,9 @@ QString describe(const QDBusError &error)
 
 DesktopNotificationCenter::DesktopNotificationCenter(Clock *clock, AppLifecycle *lifecycle, Console *console,
                                                      const QDBusConnection &bus, QObject *parent)
-    : NotificationCenter(clock, lifecycle, parent), m_console(console), m_bus(bus)
+    : NotificationCenter(clock, lifecycle, parent)
+    , m_console(console)
+    , m_bus(bus)
 {
 }
 
@@ -57,8 +63,8 @@ void DesktopNotificationCenter::requestAuthorization(AuthorizationCompletion com
             completion(false);
         return;
     }
-    const QDBusMessage call = QDBusMessage::createMethodCall(ServiceName, ObjectPath, InterfaceName,
-                                                             QStringLiteral("GetCapabilities"));
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(ServiceName, ObjectPath, InterfaceName, QStringLiteral("GetCapabilities"));
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, completion](QDBusPendingCallWatcher *w) {
         w->deleteLater();
@@ -111,11 +117,12 @@ void DesktopNotificationCenter::present(const NotificationRequest &request, Noti
     hints.insert(QStringLiteral("suppress-sound"), true);
 
     listenForResponses();
-    QDBusMessage call = QDBusMessage::createMethodCall(ServiceName, ObjectPath, InterfaceName, QStringLiteral("Notify"));
-    const QString appName = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("sonavia")
-                                                                         : QCoreApplication::applicationName();
-    call << appName << m_shownByIdentifier.value(request.identifier, 0u) << appName << request.content.title
-         << body << QStringList{DefaultActionIdentifier, QStringLiteral("Open")} << hints << qint32(-1);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(ServiceName, ObjectPath, InterfaceName, QStringLiteral("Notify"));
+    const QString appName =
+        QCoreApplication::applicationName().isEmpty() ? QStringLiteral("sonavia") : QCoreApplication::applicationName();
+    call << appName << m_shownByIdentifier.value(request.identifier, 0u) << appName << request.content.title << body
+         << QStringList{DefaultActionIdentifier, QStringLiteral("Open")} << hints << qint32(-1);
 
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher *w) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "NotificationCenter.h"
@@ -31,8 +34,8 @@ public:
     // NotificationClosed reason: dismissed by the user.
     static constexpr uint ClosedByUser = 2;
 
-    DesktopNotificationCenter(Clock *clock, AppLifecycle *lifecycle, Console *console,
-                              const QDBusConnection &bus, QObject *parent = nullptr);
+    DesktopNotificationCenter(Clock *clock, AppLifecycle *lifecycle, Console *console, const QDBusConnection &bus,
+                              QObject *parent = nullptr);
     ~DesktopNotificationCenter() override;
 
     void requestAuthorization(AuthorizationCompletion completion) override;

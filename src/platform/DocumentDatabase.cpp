@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "DocumentDatabase.h"
 
 #include "CouchDbDatabase.h"
@@ -10,11 +13,15 @@ namespace {
 
 class UnsupportedDatabase final : public DocumentDatabase {
 public:
-    explicit UnsupportedDatabase(QString scheme) : m_scheme(std::move(scheme)) {}
+    explicit UnsupportedDatabase(QString scheme)
+        : m_scheme(std::move(scheme))
+    {
+    }
     void readCollection(const QString &, ReadCallback done) override
     {
         const QString message = QStringLiteral("The catalogue address has an unsupported scheme \"%1\".").arg(m_scheme);
-        QTimer::singleShot(0, &m_context, [done = std::move(done), message] { done(CollectionReadResult::failure(message)); });
+        QTimer::singleShot(0, &m_context,
+                           [done = std::move(done), message] { done(CollectionReadResult::failure(message)); });
     }
 
 private:
@@ -37,8 +44,10 @@ std::unique_ptr<DocumentDatabase> makeDocumentDatabase(const DatabaseSettings &s
     if (scheme == QLatin1String("file") || scheme == QLatin1String("qrc"))
         return std::make_unique<JsonFileDatabase>(settings.address, settings.maxReplyBytes);
     if (scheme == QLatin1String("couchdb+http") || scheme == QLatin1String("couchdb+https"))
-        return std::make_unique<CouchDbDatabase>(withoutPrefix(settings.address, QStringLiteral("couchdb+")), settings, network);
+        return std::make_unique<CouchDbDatabase>(withoutPrefix(settings.address, QStringLiteral("couchdb+")), settings,
+                                                 network);
     if (scheme == QLatin1String("firestore+http") || scheme == QLatin1String("firestore+https"))
-        return std::make_unique<FirestoreDatabase>(withoutPrefix(settings.address, QStringLiteral("firestore+")), settings, network);
+        return std::make_unique<FirestoreDatabase>(withoutPrefix(settings.address, QStringLiteral("firestore+")),
+                                                   settings, network);
     return std::make_unique<UnsupportedDatabase>(scheme);
 }

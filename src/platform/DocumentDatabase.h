@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QList>
@@ -20,8 +23,8 @@ struct Document {
 };
 
 struct CollectionReadResult {
-    QList<Document> documents;       // in the order the database returned them
-    std::optional<QString> error;    // a readable description when the read failed
+    QList<Document> documents;    // in the order the database returned them
+    std::optional<QString> error; // a readable description when the read failed
 
     static CollectionReadResult failure(QString description) { return {{}, std::move(description)}; }
 };
@@ -54,4 +57,5 @@ struct DatabaseSettings {
 
 // Builds the backend for settings.address; a scheme it does not know gives a database whose
 // reads fail with a message that names the scheme.
-std::unique_ptr<DocumentDatabase> makeDocumentDatabase(const DatabaseSettings &settings, QNetworkAccessManager *network);
+std::unique_ptr<DocumentDatabase> makeDocumentDatabase(const DatabaseSettings &settings,
+                                                       QNetworkAccessManager *network);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FirestoreDatabase.h"
 
 #include "LogCategories.h"
@@ -24,7 +27,8 @@ struct FirestoreDatabase::Read {
     }
 };
 
-FirestoreDatabase::FirestoreDatabase(QUrl documentsRoot, const DatabaseSettings &settings, QNetworkAccessManager *network)
+FirestoreDatabase::FirestoreDatabase(QUrl documentsRoot, const DatabaseSettings &settings,
+                                     QNetworkAccessManager *network)
     : m_root(std::move(documentsRoot))
     , m_apiKey(settings.apiKey.toUtf8())
     , m_limits{settings.transferTimeoutMs, settings.maxReplyBytes}

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "JsonFileDatabase.h"
 
 #include "LocalAddress.h"
@@ -75,19 +78,27 @@ std::variant<QByteArray, CollectionReadResult> readRegularFile(const QString &pa
 
 } // namespace
 
-JsonFileDatabase::JsonFileDatabase(QUrl file, qint64 maxBytes) : m_file(std::move(file)), m_maxBytes(maxBytes) {}
+JsonFileDatabase::JsonFileDatabase(QUrl file, qint64 maxBytes)
+    : m_file(std::move(file))
+    , m_maxBytes(maxBytes)
+{
+}
 
 void JsonFileDatabase::readCollection(const QString &collection, ReadCallback done)
 {
     std::weak_ptr<int> alive = m_alive;
-    QThreadPool::globalInstance()->start([file = m_file, collection, maxBytes = m_maxBytes, alive, done = std::move(done)]() mutable {
-        CollectionReadResult result = readFile(file, collection, maxBytes);
-        // Back on the GUI thread, where the database is destroyed too: the check cannot race.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [alive, done = std::move(done), result = std::move(result)] {
-            if (!alive.expired())
-                done(result);
-        }, Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(
+        [file = m_file, collection, maxBytes = m_maxBytes, alive, done = std::move(done)]() mutable {
+            CollectionReadResult result = readFile(file, collection, maxBytes);
+            // Back on the GUI thread, where the database is destroyed too: the check cannot race.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [alive, done = std::move(done), result = std::move(result)] {
+                    if (!alive.expired())
+                        done(result);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 CollectionReadResult JsonFileDatabase::readFile(const QUrl &file, const QString &collection, qint64 maxBytes)
@@ -123,14 +134,17 @@ CollectionReadResult JsonFileDatabase::parse(const QByteArray &json, const QStri
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return CollectionReadResult::failure(QStringLiteral("The catalogue file is not valid JSON: %1.").arg(parseError.errorString()));
+        return CollectionReadResult::failure(
+            QStringLiteral("The catalogue file is not valid JSON: %1.").arg(parseError.errorString()));
     if (!doc.isObject())
-        return CollectionReadResult::failure(QStringLiteral("The catalogue file does not hold an object of collections."));
+        return CollectionReadResult::failure(
+            QStringLiteral("The catalogue file does not hold an object of collections."));
     const QJsonValue entries = doc.object().value(collection);
     if (entries.isUndefined())
         return {};
     if (!entries.isArray())
-        return CollectionReadResult::failure(QStringLiteral("The catalogue file's \"%1\" is not a list of documents.").arg(collection));
+        return CollectionReadResult::failure(
+            QStringLiteral("The catalogue file's \"%1\" is not a list of documents.").arg(collection));
     CollectionReadResult result;
     int index = 0;
     for (const QJsonValue &entry : entries.toArray()) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "KeyValueStore.h"
 
 #include <QDir>
@@ -9,12 +12,14 @@ namespace {
 
 QString defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/sonavia/preferences.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/sonavia/preferences.ini");
 }
 
 } // namespace
 
-KeyValueStore::KeyValueStore(const QString &filePath, QObject *parent) : QObject(parent)
+KeyValueStore::KeyValueStore(const QString &filePath, QObject *parent)
+    : QObject(parent)
 {
     const QString path = filePath.isEmpty() ? defaultFilePath() : filePath;
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -83,7 +88,8 @@ void KeyValueStore::syncAndCheck()
     if (m_settings->status() == QSettings::NoError || m_writeFailureReported)
         return;
     m_writeFailureReported = true;
-    emit writeFailed(QStringLiteral("The settings file %1 cannot be written: changes will not be kept.").arg(m_settings->fileName()));
+    emit writeFailed(QStringLiteral("The settings file %1 cannot be written: changes will not be kept.")
+                         .arg(m_settings->fileName()));
 }
 
 void KeyValueStore::write(const QString &key, const QVariant &value)

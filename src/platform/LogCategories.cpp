@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/LogCategories.h"
 
 // QtWarningMsg as the threshold keeps debug and info lines off until a rule turns them on.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "MailComposer.h"
 
 #include "UrlOpener.h"
@@ -34,7 +37,8 @@ QString withCrLf(QString text)
 bool MailComposer::isPlainAddress(const QString &address)
 {
     // Deliberately narrow: what a configured support address looks like, nothing that needs quoting.
-    static const QRegularExpression plain(QStringLiteral(R"(^[A-Za-z0-9.!$'*+/^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?$)"));
+    static const QRegularExpression plain(
+        QStringLiteral(R"(^[A-Za-z0-9.!$'*+/^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?$)"));
     return plain.match(address).hasMatch();
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QMetaType>
@@ -35,7 +38,11 @@ public:
     bool operator==(const MailComposeResult &other) const = default;
 
 private:
-    MailComposeResult(Code code, std::optional<QString> error) : m_code(code), m_error(std::move(error)) {}
+    MailComposeResult(Code code, std::optional<QString> error)
+        : m_code(code)
+        , m_error(std::move(error))
+    {
+    }
     Code m_code;
     std::optional<QString> m_error;
 };
@@ -62,7 +69,10 @@ public:
 
 class DesktopMailComposer final : public MailComposer {
 public:
-    explicit DesktopMailComposer(UrlOpener *opener) : m_opener(opener) {}
+    explicit DesktopMailComposer(UrlOpener *opener)
+        : m_opener(opener)
+    {
+    }
     bool canSendMail() const override;
     MailComposeResult send(const MailMessage &message) override;
 

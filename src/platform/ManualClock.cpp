@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ManualClock.h"
 
 #include <algorithm>
@@ -14,7 +17,11 @@ namespace {
 
 class ManualTask final : public ScheduledTask {
 public:
-    explicit ManualTask(std::weak_ptr<void> entry, bool *activeFlag) : m_entry(std::move(entry)), m_active(activeFlag) {}
+    explicit ManualTask(std::weak_ptr<void> entry, bool *activeFlag)
+        : m_entry(std::move(entry))
+        , m_active(activeFlag)
+    {
+    }
     void cancel() override
     {
         if (!m_entry.expired())
@@ -29,7 +36,10 @@ private:
 
 } // namespace
 
-ManualClock::ManualClock(QDateTime start) : m_now(std::move(start)) {}
+ManualClock::ManualClock(QDateTime start)
+    : m_now(std::move(start))
+{
+}
 
 ManualClock::~ManualClock() = default;
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "NetworkReplies.h"
 
 #include "Console.h"
@@ -25,16 +28,24 @@ QString serverReason(const QJsonObject &body)
 QString transportError(QNetworkReply::NetworkError error)
 {
     switch (error) {
-    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("the connection was refused");
-    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("the server closed the connection");
-    case QNetworkReply::HostNotFoundError: return QStringLiteral("the server's name could not be found");
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("the connection was refused");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("the server closed the connection");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("the server's name could not be found");
     case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError: return QStringLiteral("the request timed out");
-    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("the secure connection could not be established");
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("the request timed out");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("the secure connection could not be established");
     case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::TemporaryNetworkFailureError: return QStringLiteral("the network is not available");
-    case QNetworkReply::TooManyRedirectsError: return QStringLiteral("the server redirected too many times");
-    default: return QStringLiteral("a network error occurred (code %1)").arg(int(error));
+    case QNetworkReply::TemporaryNetworkFailureError:
+        return QStringLiteral("the network is not available");
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("the server redirected too many times");
+    default:
+        return QStringLiteral("a network error occurred (code %1)").arg(int(error));
     }
 }
 
@@ -42,9 +53,8 @@ QString transportError(QNetworkReply::NetworkError error)
 bool sameOrigin(const QUrl &a, const QUrl &b)
 {
     const auto defaultPort = [](const QUrl &url) { return url.scheme() == QLatin1String("https") ? 443 : 80; };
-    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
-        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
-        && a.port(defaultPort(a)) == b.port(defaultPort(b));
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
 }
 
 // Why we ended a reply ourselves; empty while the transfer is left to run.
@@ -63,8 +73,10 @@ JsonReply jsonReplyFromBytes(int httpStatus, const QByteArray &bytes)
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (httpStatus >= 400) {
         const QString reason = consoleSafeLine(json.isObject() ? serverReason(json.object()) : QString());
-        result.error = reason.isEmpty() ? QStringLiteral("The catalogue server answered with status %1.").arg(httpStatus)
-                                        : QStringLiteral("The catalogue server answered with status %1: %2.").arg(httpStatus).arg(reason);
+        result.error =
+            reason.isEmpty()
+                ? QStringLiteral("The catalogue server answered with status %1.").arg(httpStatus)
+                : QStringLiteral("The catalogue server answered with status %1: %2.").arg(httpStatus).arg(reason);
     } else if (parseError.error != QJsonParseError::NoError) {
         result.error = QStringLiteral("The catalogue server sent malformed JSON: %1.").arg(parseError.errorString());
     } else if (!json.isObject()) {
@@ -113,10 +125,10 @@ void getJsonObject(QNetworkAccessManager *network, QNetworkRequest request, Repl
     QObject::connect(reply, &QNetworkReply::metaDataChanged, owner, [reply, checkSize] {
         checkSize(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, owner, [checkSize](qint64 received, qint64 total) {
-        checkSize(std::max(received, total));
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, owner, [reply, checkSize] { checkSize(reply->bytesAvailable()); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, owner,
+                     [checkSize](qint64 received, qint64 total) { checkSize(std::max(received, total)); });
+    QObject::connect(reply, &QNetworkReply::readyRead, owner,
+                     [reply, checkSize] { checkSize(reply->bytesAvailable()); });
 
     // One deadline for the whole request: unlike the transfer timeout, it does not start again
     // with every byte that arrives.
@@ -142,7 +154,8 @@ void getJsonObject(QNetworkAccessManager *network, QNetworkRequest request, Repl
             result = jsonReplyFromBytes(status, reply->readAll());
         }
         if (!result.body)
-            qCDebug(lcCatalogue) << "catalogue request failed, HTTP status" << status << "network error" << reply->error() << ":" << result.error;
+            qCDebug(lcCatalogue) << "catalogue request failed, HTTP status" << status << "network error"
+                                 << reply->error() << ":" << result.error;
         done(std::move(result));
     });
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "NotificationCenter.h"
 
 #include "AppLifecycle.h"
@@ -6,7 +9,8 @@ const QString NotificationCenter::DefaultActionIdentifier = QStringLiteral("defa
 const QString NotificationCenter::DismissActionIdentifier = QStringLiteral("dismiss");
 
 NotificationCenter::NotificationCenter(Clock *clock, AppLifecycle *lifecycle, QObject *parent)
-    : QObject(parent), m_clock(clock)
+    : QObject(parent)
+    , m_clock(clock)
 {
     if (lifecycle) {
         connect(lifecycle, &AppLifecycle::willResignActive, this, [this] { m_foreground = false; });
@@ -61,8 +65,9 @@ void NotificationCenter::deliver(const QString &identifier)
     const NotificationRequest request = it->second.request;
     m_pending.erase(it);
 
-    NotificationPresentationOptions options = NotificationPresentationOption::Alert
-        | NotificationPresentationOption::Sound | NotificationPresentationOption::Badge;
+    NotificationPresentationOptions options = NotificationPresentationOption::Alert |
+                                              NotificationPresentationOption::Sound |
+                                              NotificationPresentationOption::Badge;
     if (m_foreground)
         options = m_delegate ? m_delegate->willPresentNotification(request) : NotificationPresentationOptions();
     present(request, options);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QObject>
@@ -37,7 +40,11 @@ public:
 class DesktopShareService final : public ShareService {
     Q_OBJECT
 public:
-    explicit DesktopShareService(UrlOpener *opener, QObject *parent = nullptr) : ShareService(parent), m_opener(opener) {}
+    explicit DesktopShareService(UrlOpener *opener, QObject *parent = nullptr)
+        : ShareService(parent)
+        , m_opener(opener)
+    {
+    }
 
     QVariantList activities(const QVariantList &items) const override;
     QVariantMap perform(const QString &activityType, const QVariantList &items) override;

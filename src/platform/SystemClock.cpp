@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "SystemClock.h"
 
 #include <QTimer>
@@ -6,7 +9,8 @@ namespace {
 
 class QTimerTask final : public ScheduledTask {
 public:
-    QTimerTask(std::chrono::milliseconds interval, bool repeating, Clock::Callback callback) : m_timer(new QTimer)
+    QTimerTask(std::chrono::milliseconds interval, bool repeating, Clock::Callback callback)
+        : m_timer(new QTimer)
     {
         m_timer->setTimerType(Qt::PreciseTimer);
         m_timer->setSingleShot(!repeating);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "AudioPlayer.h"
 
 #include "CoverLoader.h"
@@ -9,9 +12,11 @@ AudioPlayer::AudioPlayer(StreamingPlayerFactory makePlayer, QObject *parent)
 {
 }
 
-AudioPlayer::AudioPlayer(StreamingPlayerFactory makePlayer, MediaSession *session, CoverLoader *covers,
-                         QObject *parent)
-    : QObject(parent), m_makePlayer(std::move(makePlayer)), m_session(session), m_covers(covers)
+AudioPlayer::AudioPlayer(StreamingPlayerFactory makePlayer, MediaSession *session, CoverLoader *covers, QObject *parent)
+    : QObject(parent)
+    , m_makePlayer(std::move(makePlayer))
+    , m_session(session)
+    , m_covers(covers)
 {
     if (!m_session) {
         m_ownSession = std::make_unique<MediaSession>();

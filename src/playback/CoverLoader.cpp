@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "CoverLoader.h"
 
 #include "platform/LocalAddress.h"
@@ -12,7 +15,8 @@
 #include <QThreadPool>
 
 NetworkCoverLoader::NetworkCoverLoader(QNetworkAccessManager *network, QObject *parent)
-    : QObject(parent), m_network(network)
+    : QObject(parent)
+    , m_network(network)
 {
 }
 
@@ -49,12 +53,11 @@ void NetworkCoverLoader::decodeLater(QByteArray data, std::function<void(QImage)
         watcher->deleteLater();
     });
     const int maxSide = m_maxSide;
-    QThreadPool::globalInstance()->start(
-        [promise, data = std::move(data), maxSide] {
-            promise->start();
-            promise->addResult(decode(data, maxSide));
-            promise->finish();
-        });
+    QThreadPool::globalInstance()->start([promise, data = std::move(data), maxSide] {
+        promise->start();
+        promise->addResult(decode(data, maxSide));
+        promise->finish();
+    });
 }
 
 void NetworkCoverLoader::load(const QUrl &address, std::function<void(QImage)> done)
@@ -70,7 +73,8 @@ void NetworkCoverLoader::load(const QUrl &address, std::function<void(QImage)> d
     }
     const QString scheme = address.scheme();
     if (!m_network || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        QMetaObject::invokeMethod(this, [done = std::move(done)] { done({}); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [done = std::move(done)] { done({}); }, Qt::QueuedConnection);
         return;
     }
     QNetworkRequest request(address);
@@ -90,15 +94,16 @@ void NetworkCoverLoader::load(const QUrl &address, std::function<void(QImage)> d
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, body, tooBig, maxBytes, done = std::move(done)]() mutable {
-        reply->deleteLater();
-        if (!*tooBig && reply->error() == QNetworkReply::NoError) {
-            body->append(reply->read(maxBytes + 1 - body->size()));
-            if (body->size() <= maxBytes) {
-                decodeLater(std::move(*body), std::move(done));
-                return;
-            }
-        }
-        done({});
-    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, body, tooBig, maxBytes, done = std::move(done)]() mutable {
+                reply->deleteLater();
+                if (!*tooBig && reply->error() == QNetworkReply::NoError) {
+                    body->append(reply->read(maxBytes + 1 - body->size()));
+                    if (body->size() <= maxBytes) {
+                        decodeLater(std::move(*body), std::move(done));
+                        return;
+                    }
+                }
+                done({});
+            });
 }

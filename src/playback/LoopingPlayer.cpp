@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "LoopingPlayer.h"
 
 #include "platform/LocalAddress.h"
@@ -23,7 +26,9 @@ qint64 msForBytes(const QAudioFormat &format, qint64 bytes)
 } // namespace
 
 LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, AudioOutputFactory makeOutput, QObject *parent)
-    : StreamingPlayer(item, parent), m_makeOutput(std::move(makeOutput)), m_maxSampleBytes(maxSampleBytes)
+    : StreamingPlayer(item, parent)
+    , m_makeOutput(std::move(makeOutput))
+    , m_maxSampleBytes(maxSampleBytes)
 {
     m_samples = new SampleLoop(this);
     m_wrapTimer.setSingleShot(true);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QImage>
@@ -13,9 +16,9 @@ enum class RemoteCommandStatus { Success = 0, CommandFailed = 200 };
 // The sound shown by the system's media controls.
 struct NowPlayingInfo {
     QString title;
-    QImage artwork;            // null when no picture was obtained
-    bool isLiveStream = true;  // no elapsed time and no duration are published
-    float playbackRate = 0;    // the player's rate when the information was built
+    QImage artwork;           // null when no picture was obtained
+    bool isLiveStream = true; // no elapsed time and no duration are published
+    float playbackRate = 0;   // the player's rate when the information was built
 };
 
 // The app's side of the system media controls: the play and pause commands with their handlers,
@@ -26,7 +29,10 @@ class MediaSession : public QObject {
 public:
     using Handler = std::function<RemoteCommandStatus()>;
 
-    explicit MediaSession(QObject *parent = nullptr) : QObject(parent) {}
+    explicit MediaSession(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     void setPlayHandler(Handler handler);
     void setPauseHandler(Handler handler);

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "MediaStreamPlayer.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
-MediaStreamPlayer::MediaStreamPlayer(QUrl item, QObject *parent) : StreamingPlayer(item, parent)
+MediaStreamPlayer::MediaStreamPlayer(QUrl item, QObject *parent)
+    : StreamingPlayer(item, parent)
 {
     // Made only for a real item, so the app's start-up never pays for a media player.
     m_player = new QMediaPlayer(this);

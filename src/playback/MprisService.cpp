@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "MprisService.h"
 
 #include "AudioPlayer.h"
@@ -115,8 +118,10 @@ QString MprisService::saveArtwork()
     if (!info || info->artwork.isNull() || m_cacheDir.isEmpty() || !QDir().mkpath(m_cacheDir))
         return {};
     // A new name for each picture: media controls cache pictures by their address.
-    const QString file = QDir(m_cacheDir).filePath(
-        QStringLiteral("cover-%1-%2.jpg").arg(QCoreApplication::applicationPid()).arg(m_session->publication()));
+    const QString file = QDir(m_cacheDir)
+                             .filePath(QStringLiteral("cover-%1-%2.jpg")
+                                           .arg(QCoreApplication::applicationPid())
+                                           .arg(m_session->publication()));
     if (!info->artwork.save(file, "JPG", 90))
         return {};
     m_artworkFile = file;
@@ -129,8 +134,8 @@ void MprisService::nowPlayingChanged()
     const auto &info = m_session->nowPlaying();
     if (info) {
         metadata.insert(QStringLiteral("mpris:trackid"),
-                        QVariant::fromValue(QDBusObjectPath(QString::fromLatin1(trackPathPrefix)
-                                                            + QString::number(m_session->publication()))));
+                        QVariant::fromValue(QDBusObjectPath(QString::fromLatin1(trackPathPrefix) +
+                                                            QString::number(m_session->publication()))));
         metadata.insert(QStringLiteral("xesam:title"), info->title);
     }
     const QString artwork = saveArtwork();
@@ -142,7 +147,8 @@ void MprisService::nowPlayingChanged()
 
 void MprisService::commandsChanged()
 {
-    propertiesChanged(playerInterface, {{QStringLiteral("CanPlay"), canPlay()}, {QStringLiteral("CanPause"), canPause()}});
+    propertiesChanged(playerInterface,
+                      {{QStringLiteral("CanPlay"), canPlay()}, {QStringLiteral("CanPause"), canPause()}});
 }
 
 void MprisService::statusChanged()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "PulseAudioOutput.h"
 
 #include <QAudioFormat>
@@ -23,11 +26,20 @@ constexpr qint64 timingReportMs = 10000;
 bool sampleSpecOf(const QAudioFormat &format, pa_sample_spec *spec)
 {
     switch (format.sampleFormat()) {
-    case QAudioFormat::UInt8: spec->format = PA_SAMPLE_U8; break;
-    case QAudioFormat::Int16: spec->format = PA_SAMPLE_S16NE; break;
-    case QAudioFormat::Int32: spec->format = PA_SAMPLE_S32NE; break;
-    case QAudioFormat::Float: spec->format = PA_SAMPLE_FLOAT32NE; break;
-    default: return false;
+    case QAudioFormat::UInt8:
+        spec->format = PA_SAMPLE_U8;
+        break;
+    case QAudioFormat::Int16:
+        spec->format = PA_SAMPLE_S16NE;
+        break;
+    case QAudioFormat::Int32:
+        spec->format = PA_SAMPLE_S32NE;
+        break;
+    case QAudioFormat::Float:
+        spec->format = PA_SAMPLE_FLOAT32NE;
+        break;
+    default:
+        return false;
     }
     spec->rate = uint32_t(qMax(0, format.sampleRate()));
     spec->channels = uint8_t(qBound(0, format.channelCount(), 255));
@@ -42,7 +54,11 @@ void drop(pa_operation *operation)
 
 class LoopLock {
 public:
-    explicit LoopLock(pa_threaded_mainloop *loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
+    explicit LoopLock(pa_threaded_mainloop *loop)
+        : m_loop(loop)
+    {
+        pa_threaded_mainloop_lock(m_loop);
+    }
     ~LoopLock() { pa_threaded_mainloop_unlock(m_loop); }
     LoopLock(const LoopLock &) = delete;
     LoopLock &operator=(const LoopLock &) = delete;
@@ -61,7 +77,9 @@ PulseAudioOutput *PulseAudioOutput::create(const QAudioFormat &format, QObject *
     return new PulseAudioOutput(spec, parent);
 }
 
-PulseAudioOutput::PulseAudioOutput(const pa_sample_spec &spec, QObject *parent) : AudioOutput(parent), m_spec(spec)
+PulseAudioOutput::PulseAudioOutput(const pa_sample_spec &spec, QObject *parent)
+    : AudioOutput(parent)
+    , m_spec(spec)
 {
     m_loop = pa_threaded_mainloop_new();
     if (!m_loop)
@@ -111,7 +129,8 @@ void PulseAudioOutput::start(QIODevice *source, bool paused)
     });
     pa_context_set_state_callback(m_context, &PulseAudioOutput::contextStateChanged, this);
     // No autospawn: a desktop without a sound server gets the fallback output, not a daemon.
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 || pa_threaded_mainloop_start(m_loop) < 0) {
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+        pa_threaded_mainloop_start(m_loop) < 0) {
         fail();
         return;
     }

@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "QtAudioOutput.h"
 
 #include <QAudioSink>
 #include <QMediaDevices>
 
-QtAudioOutput::QtAudioOutput(const QAudioFormat &format, QObject *parent) : AudioOutput(parent), m_format(format)
+QtAudioOutput::QtAudioOutput(const QAudioFormat &format, QObject *parent)
+    : AudioOutput(parent)
+    , m_format(format)
 {
 }
 

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "SampleLoop.h"
 
 #include <cstring>
 #include <limits>
 
-SampleLoop::SampleLoop(QObject *parent) : QIODevice(parent)
+SampleLoop::SampleLoop(QObject *parent)
+    : QIODevice(parent)
 {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }

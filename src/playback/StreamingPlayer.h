@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QObject>
@@ -21,7 +24,11 @@ class StreamingPlayer : public QObject {
     Q_PROPERTY(QUrl currentItem READ currentItem CONSTANT)
     Q_PROPERTY(float rate READ rate NOTIFY rateChanged)
 public:
-    explicit StreamingPlayer(QUrl item = {}, QObject *parent = nullptr) : QObject(parent), m_item(std::move(item)) {}
+    explicit StreamingPlayer(QUrl item = {}, QObject *parent = nullptr)
+        : QObject(parent)
+        , m_item(std::move(item))
+    {
+    }
 
     QUrl currentItem() const { return m_item; }
     // 1 once play was asked for, 0 while paused (whether or not anything sounds yet).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ReviewPrompt.h"
 
 #include "platform/Console.h"
@@ -5,7 +8,10 @@
 #include "platform/StoreReview.h"
 
 ReviewPrompt::ReviewPrompt(KeyValueStore *store, Console *console, StoreReview *storeReview, QString versionLabel)
-    : m_store(store), m_console(console), m_storeReview(storeReview), m_versionLabel(std::move(versionLabel))
+    : m_store(store)
+    , m_console(console)
+    , m_storeReview(storeReview)
+    , m_versionLabel(std::move(versionLabel))
 {
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "SettingsController.h"
 
 #include "platform/ShareService.h"
@@ -45,19 +48,30 @@ QVariant SettingsController::resultValue() const
 {
     if (!m_result)
         return QVariant::fromValue(nullptr);
-    return QVariantMap{{QStringLiteral("failure"), m_result->isFailure()},
-                       {QStringLiteral("code"), QString::fromLatin1(QMetaEnum::fromType<MailComposeResult::Code>().valueToKey(m_result->code()))},
-                       {QStringLiteral("error"), m_result->error()}};
+    return QVariantMap{
+        {QStringLiteral("failure"), m_result->isFailure()},
+        {QStringLiteral("code"),
+         QString::fromLatin1(QMetaEnum::fromType<MailComposeResult::Code>().valueToKey(m_result->code()))},
+        {QStringLiteral("error"), m_result->error()}};
 }
 
 void SettingsController::triggerRow(int row)
 {
     switch (row) {
-    case ReportBug: reportBug(); break;
-    case ReviewApp: reviewApp(); break;
-    case ShareApp: shareApp(); break;
-    case OurApps: openOurApps(); break;
-    default: break;
+    case ReportBug:
+        reportBug();
+        break;
+    case ReviewApp:
+        reviewApp();
+        break;
+    case ShareApp:
+        shareApp();
+        break;
+    case OurApps:
+        openOurApps();
+        break;
+    default:
+        break;
     }
 }
 

@@ -1,16 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "NotificationPublisher.h"
 
 #include "platform/Console.h"
 
 const QString NotificationPublisher::RequestIdentifier = QStringLiteral("TestLocalNotification");
 const QString NotificationPublisher::AlarmSound = QStringLiteral("AlarmSound1.wav");
-const QString NotificationPublisher::AboutToBePresentedLine = QStringLiteral("The Notification is about to be presented");
+const QString NotificationPublisher::AboutToBePresentedLine =
+    QStringLiteral("The Notification is about to be presented");
 const QString NotificationPublisher::DismissedLine = QStringLiteral("The Notification was dismissed");
 const QString NotificationPublisher::OpenedLine = QStringLiteral("User opened the app from the notification");
 const QString NotificationPublisher::OtherActionLine = QStringLiteral("The default case was called");
 
 NotificationPublisher::NotificationPublisher(NotificationCenter *center, Console *console, QObject *parent)
-    : NotificationCenterDelegate(parent), m_center(center), m_console(console)
+    : NotificationCenterDelegate(parent)
+    , m_center(center)
+    , m_console(console)
 {
 }
 
@@ -32,8 +38,8 @@ void NotificationPublisher::sendNotification(const QString &title, const QString
 NotificationPresentationOptions NotificationPublisher::willPresentNotification(const NotificationRequest &)
 {
     m_console->printLine(AboutToBePresentedLine);
-    return NotificationPresentationOption::Alert | NotificationPresentationOption::Sound
-        | NotificationPresentationOption::Badge;
+    return NotificationPresentationOption::Alert | NotificationPresentationOption::Sound |
+           NotificationPresentationOption::Badge;
 }
 
 void NotificationPublisher::didReceiveNotificationResponse(const NotificationResponse &response)

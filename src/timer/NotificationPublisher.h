@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "platform/NotificationCenter.h"
@@ -26,8 +29,8 @@ public:
 
     // Replaces any pending end notification. delay is in whole seconds; with immediate set the
     // notification is delivered at once and delay is not used.
-    Q_INVOKABLE void sendNotification(const QString &title, const QString &subtitle, const QString &body,
-                                      int delay, bool immediate);
+    Q_INVOKABLE void sendNotification(const QString &title, const QString &subtitle, const QString &body, int delay,
+                                      bool immediate);
 
     NotificationPresentationOptions willPresentNotification(const NotificationRequest &request) override;
     void didReceiveNotificationResponse(const NotificationResponse &response) override;

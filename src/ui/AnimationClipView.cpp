@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "AnimationClipView.h"
 
 #include "VectorAnimation.h"
@@ -5,7 +8,8 @@
 
 #include <QQmlEngine>
 
-AnimationClipView::AnimationClipView(QQuickItem *parent) : QQuickItem(parent)
+AnimationClipView::AnimationClipView(QQuickItem *parent)
+    : QQuickItem(parent)
 {
     connect(AnimationLoopModeKey::changes(), SIGNAL(changed()), this, SLOT(scheduleUpdate()));
 }
@@ -89,10 +93,13 @@ void AnimationClipView::scheduleUpdate()
     if (m_updateScheduled || !isComponentComplete())
         return;
     m_updateScheduled = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_updateScheduled = false;
-        updateUIView();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_updateScheduled = false;
+            updateUIView();
+        },
+        Qt::QueuedConnection);
 }
 
 void AnimationClipView::updateUIView()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QObject>
@@ -16,7 +19,11 @@ public:
     Q_ENUM(Kind)
 
     AnimationLoopMode() = default;
-    AnimationLoopMode(Kind kind, float count = 1) : m_kind(kind), m_count(count) {}
+    AnimationLoopMode(Kind kind, float count = 1)
+        : m_kind(kind)
+        , m_count(count)
+    {
+    }
 
     static AnimationLoopMode playOnce() { return {PlayOnce}; }
     static AnimationLoopMode loop() { return {Loop}; }
@@ -52,8 +59,8 @@ class AnimationLoopModeKey : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Attached property")
     QML_ATTACHED(AnimationLoopModeKey)
-    Q_PROPERTY(AnimationLoopMode animationLoopMode READ animationLoopMode WRITE setAnimationLoopMode
-                   RESET resetAnimationLoopMode NOTIFY animationLoopModeChanged)
+    Q_PROPERTY(AnimationLoopMode animationLoopMode READ animationLoopMode WRITE setAnimationLoopMode RESET
+                   resetAnimationLoopMode NOTIFY animationLoopModeChanged)
 public:
     using QObject::QObject;
     static AnimationLoopModeKey *qmlAttachedProperties(QObject *object) { return new AnimationLoopModeKey(object); }
@@ -72,7 +79,10 @@ public:
     Q_INVOKABLE AnimationLoopMode loop() const { return AnimationLoopMode::loop(); }
     Q_INVOKABLE AnimationLoopMode autoReverse() const { return AnimationLoopMode::autoReverse(); }
     Q_INVOKABLE AnimationLoopMode repeat(float count) const { return AnimationLoopMode::repeat(count); }
-    Q_INVOKABLE AnimationLoopMode repeatBackwards(float count) const { return AnimationLoopMode::repeatBackwards(count); }
+    Q_INVOKABLE AnimationLoopMode repeatBackwards(float count) const
+    {
+        return AnimationLoopMode::repeatBackwards(count);
+    }
 
 signals:
     void animationLoopModeChanged();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Springs.h"
 
 #include <cmath>
@@ -10,7 +13,8 @@ double Springs::springStep(double response, double dampingFraction, double secon
     if (zeta >= 1.0)
         return 1 - std::exp(-omega * seconds) * (1 + omega * seconds);
     const double omegaD = omega * std::sqrt(1 - zeta * zeta);
-    return 1 - std::exp(-zeta * omega * seconds) * (std::cos(omegaD * seconds) + zeta * omega / omegaD * std::sin(omegaD * seconds));
+    return 1 - std::exp(-zeta * omega * seconds) *
+                   (std::cos(omegaD * seconds) + zeta * omega / omegaD * std::sin(omegaD * seconds));
 }
 
 double Springs::settleSeconds(double response, double dampingFraction)
@@ -27,12 +31,16 @@ constexpr double TabResponse = 0.3, TabDamping = 0.5;
 // QEasingCurve takes a plain function, so each spring has its own.
 qreal standardCurve(qreal progress)
 {
-    return progress >= 1 ? 1 : Springs::springStep(StandardResponse, StandardDamping, progress * Springs::settleSeconds(StandardResponse, StandardDamping));
+    return progress >= 1 ? 1
+                         : Springs::springStep(StandardResponse, StandardDamping,
+                                               progress * Springs::settleSeconds(StandardResponse, StandardDamping));
 }
 
 qreal tabCurve(qreal progress)
 {
-    return progress >= 1 ? 1 : Springs::springStep(TabResponse, TabDamping, progress * Springs::settleSeconds(TabResponse, TabDamping));
+    return progress >= 1 ? 1
+                         : Springs::springStep(TabResponse, TabDamping,
+                                               progress * Springs::settleSeconds(TabResponse, TabDamping));
 }
 
 QEasingCurve custom(QEasingCurve::EasingFunction function)
@@ -44,7 +52,19 @@ QEasingCurve custom(QEasingCurve::EasingFunction function)
 
 } // namespace
 
-QEasingCurve Springs::standard() { return custom(standardCurve); }
-int Springs::standardDuration() { return int(std::lround(settleSeconds(StandardResponse, StandardDamping) * 1000)); }
-QEasingCurve Springs::tab() { return custom(tabCurve); }
-int Springs::tabDuration() { return int(std::lround(settleSeconds(TabResponse, TabDamping) * 1000)); }
+QEasingCurve Springs::standard()
+{
+    return custom(standardCurve);
+}
+int Springs::standardDuration()
+{
+    return int(std::lround(settleSeconds(StandardResponse, StandardDamping) * 1000));
+}
+QEasingCurve Springs::tab()
+{
+    return custom(tabCurve);
+}
+int Springs::tabDuration()
+{
+    return int(std::lround(settleSeconds(TabResponse, TabDamping) * 1000));
+}

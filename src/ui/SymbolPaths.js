@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 .pragma library
 
 // The app's own symbols, drawn on a 24-point grid. "stroke" symbols are outlines drawn with a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "WrapperAnimationView.h"
 
 #include "VectorAnimation.h"
@@ -76,7 +79,8 @@ void WrapperAnimationView::createPlayer(bool play)
         if (play) {
             const int first = m_animationView->property("startFrame").toInt();
             const int last = m_animationView->property("endFrame").toInt();
-            const int frame = m_reversed ? std::max(first, last - PrerenderedFrames) : std::min(last, first + PrerenderedFrames);
+            const int frame =
+                m_reversed ? std::max(first, last - PrerenderedFrames) : std::min(last, first + PrerenderedFrames);
             QMetaObject::invokeMethod(m_animationView, "gotoAndPlay", Q_ARG(int, frame));
         }
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "platform/DocumentDatabase.h"
@@ -7,7 +10,10 @@
 // A database whose one read answers, a turn of the event loop later, with a prepared result.
 class FakeDocumentDatabase final : public DocumentDatabase {
 public:
-    explicit FakeDocumentDatabase(CollectionReadResult result = {}) : result(std::move(result)) {}
+    explicit FakeDocumentDatabase(CollectionReadResult result = {})
+        : result(std::move(result))
+    {
+    }
 
     void readCollection(const QString &collection, ReadCallback done) override
     {

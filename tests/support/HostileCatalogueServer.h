@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QByteArray>
@@ -17,7 +20,8 @@ class HostileCatalogueServer : public QObject {
 public:
     using Answer = std::function<void(QTcpSocket *socket, int requestNumber)>;
 
-    explicit HostileCatalogueServer(Answer answer) : m_answer(std::move(answer))
+    explicit HostileCatalogueServer(Answer answer)
+        : m_answer(std::move(answer))
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -50,10 +54,11 @@ public:
 
     QList<QByteArray> requests; // request line and headers of each request
 
-    static void answer(QTcpSocket *socket, const QByteArray &status, const QByteArray &body, const QByteArray &headers = {})
+    static void answer(QTcpSocket *socket, const QByteArray &status, const QByteArray &body,
+                       const QByteArray &headers = {})
     {
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
-                      + "\r\n" + headers + "Connection: close\r\n\r\n" + body);
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\n" + headers + "Connection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 

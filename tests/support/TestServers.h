@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QByteArray>
@@ -14,11 +17,23 @@ inline QString variable(const char *name)
 }
 
 // CouchDB-compatible server (PouchDB Server), e.g. http://127.0.0.1:5984
-inline QUrl couchDb() { return QUrl(variable("SONAVIA_TEST_COUCHDB_URL")); }
+inline QUrl couchDb()
+{
+    return QUrl(variable("SONAVIA_TEST_COUCHDB_URL"));
+}
 // Static HTTP server with Range support, serving SONAVIA_TEST_HTTP_ROOT
-inline QUrl httpBase() { return QUrl(variable("SONAVIA_TEST_HTTP_URL")); }
-inline QString httpRoot() { return variable("SONAVIA_TEST_HTTP_ROOT"); }
+inline QUrl httpBase()
+{
+    return QUrl(variable("SONAVIA_TEST_HTTP_URL"));
+}
+inline QString httpRoot()
+{
+    return variable("SONAVIA_TEST_HTTP_ROOT");
+}
 // PulseAudio null sink name, for recording what was played
-inline QString nullSink() { return variable("SONAVIA_TEST_NULL_SINK"); }
+inline QString nullSink()
+{
+    return variable("SONAVIA_TEST_NULL_SINK");
+}
 
 } // namespace TestServers

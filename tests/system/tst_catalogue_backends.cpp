@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "HostileCatalogueServer.h"
 #include "TestServers.h"
 
@@ -61,7 +64,12 @@ public:
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
         });
     }
-    QUrl root() const { return QUrl(QStringLiteral("firestore+http://127.0.0.1:%1/v1/projects/sonavia-test/databases/(default)/documents").arg(server.serverPort())); }
+    QUrl root() const
+    {
+        return QUrl(
+            QStringLiteral("firestore+http://127.0.0.1:%1/v1/projects/sonavia-test/databases/(default)/documents")
+                .arg(server.serverPort()));
+    }
 
     QStringList requestLines;
     QStringList apiKeys;
@@ -78,8 +86,9 @@ private:
                 apiKeys << QString::fromLatin1(line.mid(15).trimmed());
         const QUrlQuery query(QUrl(QString::fromLatin1(target)));
         const QString token = query.queryItemValue(QStringLiteral("pageToken"), QUrl::FullyDecoded);
-        QString file = token.isEmpty() ? QStringLiteral("firestore_sounds_page1.json")
-                     : token == QLatin1String("AFTOeJw+page/2==") ? QStringLiteral("firestore_sounds_page2.json") : QString();
+        QString file = token.isEmpty()                              ? QStringLiteral("firestore_sounds_page1.json")
+                       : token == QLatin1String("AFTOeJw+page/2==") ? QStringLiteral("firestore_sounds_page2.json")
+                                                                    : QString();
         QByteArray body = "{\"error\":{\"code\":400,\"message\":\"bad page token\"}}";
         QByteArray status = "400 Bad Request";
         if (!file.isEmpty()) {
@@ -88,8 +97,8 @@ private:
             body = f.readAll();
             status = "200 OK";
         }
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
-                      + "\r\nConnection: close\r\n\r\n" + body);
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 
@@ -99,7 +108,8 @@ private:
 // Answers every request with one fixed raw response, or never answers when it is empty.
 class RawServer : public QObject {
 public:
-    explicit RawServer(QByteArray response) : m_response(std::move(response))
+    explicit RawServer(QByteArray response)
+        : m_response(std::move(response))
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -134,13 +144,17 @@ QByteArray couchPage(const QStringList &keys)
 {
     QJsonArray rows;
     for (const QString &key : keys)
-        rows.append(QJsonObject{{"id", key}, {"key", key}, {"doc", QJsonObject{{"id", key}, {"Name", "Sound " + key}}}});
+        rows.append(
+            QJsonObject{{"id", key}, {"key", key}, {"doc", QJsonObject{{"id", key}, {"Name", "Sound " + key}}}});
     return QJsonDocument(QJsonObject{{"rows", rows}}).toJson(QJsonDocument::Compact);
 }
 
 QByteArray firestorePage(const QString &token)
 {
-    QJsonObject page{{"documents", QJsonArray{QJsonObject{{"name", "d"}, {"fields", QJsonObject{{"id", QJsonObject{{"stringValue", "s"}}}, {"Name", QJsonObject{{"stringValue", "Rain"}}}}}}}}};
+    QJsonObject page{{"documents", QJsonArray{QJsonObject{
+                                       {"name", "d"},
+                                       {"fields", QJsonObject{{"id", QJsonObject{{"stringValue", "s"}}},
+                                                              {"Name", QJsonObject{{"stringValue", "Rain"}}}}}}}}};
     if (!token.isEmpty())
         page.insert(QStringLiteral("nextPageToken"), token);
     return QJsonDocument(page).toJson(QJsonDocument::Compact);
@@ -148,8 +162,8 @@ QByteArray firestorePage(const QString &token)
 
 QByteArray httpOk(const QByteArray &body)
 {
-    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
-        + "\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 } // namespace
@@ -160,10 +174,7 @@ class TestCatalogueBackends : public QObject {
     QNetworkAccessManager network;
     int databaseNumber = 0;
 
-    QUrl couch() const
-    {
-        return TestServers::couchDb();
-    }
+    QUrl couch() const { return TestServers::couchDb(); }
 
     QByteArray send(const QByteArray &verb, const QString &path, const QByteArray &body = {})
     {
@@ -184,7 +195,9 @@ class TestCatalogueBackends : public QObject {
         send("PUT", QLatin1Char('/') + name);
         for (qsizetype i = 0; i < documents.size(); i += 5000)
             send("POST", QLatin1Char('/') + name + QStringLiteral("/_bulk_docs"),
-                 QJsonDocument(QJsonObject{{"docs", QJsonArray::fromVariantList(documents.toVariantList().mid(i, 5000))}}).toJson(QJsonDocument::Compact));
+                 QJsonDocument(
+                     QJsonObject{{"docs", QJsonArray::fromVariantList(documents.toVariantList().mid(i, 5000))}})
+                     .toJson(QJsonDocument::Compact));
         return name;
     }
 
@@ -204,7 +217,8 @@ private slots:
     void init()
     {
         const QString test = QString::fromLatin1(QTest::currentTestFunction());
-        if (!test.startsWith(QLatin1String("firestore")) && !test.startsWith(QLatin1String("hostile")) && couch().isEmpty())
+        if (!test.startsWith(QLatin1String("firestore")) && !test.startsWith(QLatin1String("hostile")) &&
+            couch().isEmpty())
             QSKIP("SONAVIA_TEST_COUCHDB_URL is not set: run through scripts/test");
     }
 
@@ -226,7 +240,9 @@ private slots:
     {
         QJsonArray documents;
         for (int i = 0; i < 2500; ++i)
-            documents.append(QJsonObject{{"_id", QStringLiteral("doc-%1").arg(i, 5, 10, QLatin1Char('0'))}, {"id", QString::number(i)}, {"Name", QStringLiteral("Sound %1").arg(i)}});
+            documents.append(QJsonObject{{"_id", QStringLiteral("doc-%1").arg(i, 5, 10, QLatin1Char('0'))},
+                                         {"id", QString::number(i)},
+                                         {"Name", QStringLiteral("Sound %1").arg(i)}});
         // Keys that need escaping in the next page's start key.
         documents.append(QJsonObject{{"_id", "doc-99999 \"quoted\" & + ?"}, {"id", "odd"}, {"Name", "Odd Key"}});
         const QString name = createDatabase(documents);
@@ -246,7 +262,8 @@ private slots:
     void couchDbDatabaseNamedInTheAddress()
     {
         const QString name = createDatabase({QJsonObject{{"id", "x"}, {"Name", "Campfire"}}});
-        const auto database = makeDocumentDatabase(couchSettings(QStringLiteral("unused"), QLatin1Char('/') + name), &network);
+        const auto database =
+            makeDocumentDatabase(couchSettings(QStringLiteral("unused"), QLatin1Char('/') + name), &network);
         QCOMPARE(soundsOf(readAll(*database)), QStringList{"x:Campfire"});
     }
 
@@ -299,7 +316,9 @@ private slots:
         QTest::newRow("malformed JSON") << httpOk("{\"documents\": [") << QStringLiteral("malformed JSON");
         QTest::newRow("not an object") << httpOk("[1, 2]") << QStringLiteral("not an object");
         QTest::newRow("documents not a list") << httpOk("{\"documents\": 3}") << QStringLiteral("no list of documents");
-        QTest::newRow("server error") << QByteArray("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n") << QStringLiteral("status 500");
+        QTest::newRow("server error")
+            << QByteArray("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
+            << QStringLiteral("status 500");
         QTest::newRow("never answers") << QByteArray() << QStringLiteral("timed out");
     }
     void firestoreBadAnswersFailQuietly()
@@ -336,19 +355,27 @@ private slots:
         QTest::addColumn<HostileAnswer>("answer");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("requests");
-        const QByteArray streaming = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n{\"rows\":[";
-        QTest::newRow("never-ending body") << "couchdb" << HostileAnswer([=](QTcpSocket *s, int) { Server::endlessBody(s, streaming); })
-                                           << "larger than 1048576 bytes" << 1;
+        const QByteArray streaming =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n{\"rows\":[";
+        QTest::newRow("never-ending body")
+            << "couchdb" << HostileAnswer([=](QTcpSocket *s, int) { Server::endlessBody(s, streaming); })
+            << "larger than 1048576 bytes" << 1;
         QTest::newRow("huge Content-Length") << "firestore" << HostileAnswer([](QTcpSocket *s, int) {
-            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2000000000\r\n\r\n{\"documents\":[");
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                     "2000000000\r\n\r\n{\"documents\":[");
         }) << "larger than 1048576 bytes" << 1;
         QTest::newRow("one byte at a time") << "couchdb" << HostileAnswer([](QTcpSocket *s, int) {
-            Server::trickle(s, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n", 50);
+            Server::trickle(s, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n",
+                            50);
         }) << "timed out" << 1;
-        QTest::newRow("repeated key") << "couchdb" << HostileAnswer([](QTcpSocket *s, int) { Server::answer(s, "200 OK", couchPage({"a", "b"})); })
-                                      << "sent a page it had sent before" << 2;
+        QTest::newRow("repeated key") << "couchdb" << HostileAnswer([](QTcpSocket *s, int) {
+            Server::answer(s, "200 OK", couchPage({"a", "b"}));
+        }) << "sent a page it had sent before"
+                                      << 2;
         QTest::newRow("endless new keys") << "couchdb" << HostileAnswer([](QTcpSocket *s, int n) {
-            Server::answer(s, "200 OK", couchPage({QStringLiteral("k%1a").arg(n, 6, 10, QLatin1Char('0')), QStringLiteral("k%1b").arg(n, 6, 10, QLatin1Char('0'))}));
+            Server::answer(s, "200 OK",
+                           couchPage({QStringLiteral("k%1a").arg(n, 6, 10, QLatin1Char('0')),
+                                      QStringLiteral("k%1b").arg(n, 6, 10, QLatin1Char('0'))}));
         }) << "more than 5 pages" << 5;
         QTest::newRow("alternating tokens") << "firestore" << HostileAnswer([](QTcpSocket *s, int n) {
             Server::answer(s, "200 OK", firestorePage(n % 2 ? "A" : "B"));
@@ -357,8 +384,10 @@ private slots:
             Server::answer(s, "200 OK", firestorePage(QString::number(n)));
         }) << "more than 5 pages" << 5;
         QTest::newRow("500 with control characters") << "firestore" << HostileAnswer([](QTcpSocket *s, int) {
-            const QString message = QStringLiteral("\x1b[2J\x1b[31mForged\nThe catalogue was loaded.\r") + QString(200000, QLatin1Char('x'));
-            Server::answer(s, "500 Internal Server Error", QJsonDocument(QJsonObject{{"error", QJsonObject{{"message", message}}}}).toJson());
+            const QString message = QStringLiteral("\x1b[2J\x1b[31mForged\nThe catalogue was loaded.\r") +
+                                    QString(200000, QLatin1Char('x'));
+            Server::answer(s, "500 Internal Server Error",
+                           QJsonDocument(QJsonObject{{"error", QJsonObject{{"message", message}}}}).toJson());
         }) << "status 500" << 1;
     }
     void hostileServersCostOneLine()
@@ -390,7 +419,8 @@ private slots:
         QCOMPARE(console.lines.size(), 1);
         const QString line = console.lines.first();
         QVERIFY2(line.contains(expected), qPrintable(line));
-        QVERIFY2(line.size() <= 300 && !line.contains(QLatin1Char('\n')) && !line.contains(QChar(0x1b)), qPrintable(line));
+        QVERIFY2(line.size() <= 300 && !line.contains(QLatin1Char('\n')) && !line.contains(QChar(0x1b)),
+                 qPrintable(line));
         QVERIFY(!line.contains(QLatin1String("SECRET-KEY-42")) && !line.contains(QLatin1String("127.0.0.1")));
         QCOMPARE(vm.sounds()->rowCount(), 0);
         QCOMPARE(server.requests.size(), requests);
@@ -409,14 +439,17 @@ private slots:
     void firestoreRedirectsStayOnTheirServer()
     {
         QFETCH(bool, sameServer);
-        HostileCatalogueServer elsewhere([](QTcpSocket *s, int) { HostileCatalogueServer::answer(s, "200 OK", firestorePage({})); });
+        HostileCatalogueServer elsewhere(
+            [](QTcpSocket *s, int) { HostileCatalogueServer::answer(s, "200 OK", firestorePage({})); });
         HostileCatalogueServer server([&](QTcpSocket *s, int n) {
             if (n > 1) {
                 HostileCatalogueServer::answer(s, "200 OK", firestorePage({}));
                 return;
             }
             // "localhost" is another host than 127.0.0.1 even where it leads to the same machine.
-            const QByteArray target = sameServer ? QByteArray("/v1/moved/Sounds") : "http://localhost:" + QByteArray::number(elsewhere.port()) + "/v1/Sounds";
+            const QByteArray target = sameServer
+                                          ? QByteArray("/v1/moved/Sounds")
+                                          : "http://localhost:" + QByteArray::number(elsewhere.port()) + "/v1/Sounds";
             HostileCatalogueServer::answer(s, "307 Temporary Redirect", {}, "Location: " + target + "\r\n");
         });
         DatabaseSettings settings;
@@ -429,7 +462,8 @@ private slots:
         QVERIFY(elsewhere.requests.isEmpty());
         if (sameServer) {
             QCOMPARE(server.requests.size(), 2);
-            QVERIFY(server.requests.last().contains("X-Goog-Api-Key: SECRET-KEY-42") || server.requests.last().contains("x-goog-api-key: SECRET-KEY-42"));
+            QVERIFY(server.requests.last().contains("X-Goog-Api-Key: SECRET-KEY-42") ||
+                    server.requests.last().contains("x-goog-api-key: SECRET-KEY-42"));
             QCOMPARE(soundsOf(result), QStringList{"s:Rain"});
         } else {
             QVERIFY2(result.error->contains(QLatin1String("redirected to another server")), qPrintable(*result.error));
@@ -449,7 +483,9 @@ private slots:
         QFETCH(bool, networkFirst);
         QJsonArray documents;
         for (int i = 0; i < 3000; ++i)
-            documents.append(QJsonObject{{"_id", QStringLiteral("doc-%1").arg(i, 5, 10, QLatin1Char('0'))}, {"id", QString::number(i)}, {"Name", "Sound"}});
+            documents.append(QJsonObject{{"_id", QStringLiteral("doc-%1").arg(i, 5, 10, QLatin1Char('0'))},
+                                         {"id", QString::number(i)},
+                                         {"Name", "Sound"}});
         const QString name = createDatabase(documents);
         DatabaseSettings settings = couchSettings(name);
         settings.pageSize = 500;

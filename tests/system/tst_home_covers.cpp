@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "TestServers.h"
 
 #include <QDir>
@@ -46,7 +49,8 @@ void TestHomeCovers::coversLoadOverHttpAndBadOnesStayEmpty()
     const QString served = TestServers::httpRoot() + QStringLiteral("/home-covers");
     QVERIFY(QDir().mkpath(served));
     QFile::remove(served + QStringLiteral("/Rain+On+Roof.jpg"));
-    QVERIFY(QFile::copy(QStringLiteral(SONAVIA_SOURCE_DIR "/assets/sounds/Rain+On+Roof.jpg"), served + QStringLiteral("/Rain+On+Roof.jpg")));
+    QVERIFY(QFile::copy(QStringLiteral(SONAVIA_SOURCE_DIR "/assets/sounds/Rain+On+Roof.jpg"),
+                        served + QStringLiteral("/Rain+On+Roof.jpg")));
     QVERIFY(writeFile(served + QStringLiteral("/Not+A+Picture.jpg"), QByteArray("<html>not a picture</html>")));
     {
         // 48 MiB of nothing: larger than any cover may be.
@@ -68,10 +72,10 @@ void TestHomeCovers::coversLoadOverHttpAndBadOnesStayEmpty()
     env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
     app.setProcessEnvironment(env);
     app.setProgram(QStringLiteral(SONAVIA_BINARY));
-    app.setArguments({"-platform", "offscreen", "--settings", dir.filePath(QStringLiteral("prefs.ini")),
-                      "--catalogue", QUrl::fromLocalFile(dir.filePath(QStringLiteral("catalogue.json"))).toString(),
-                      "--sound-base", TestServers::httpBase().resolved(QUrl(QStringLiteral("home-covers/"))).toString(),
-                      "--screenshot", shot, "--screenshot-after", "7000"});
+    app.setArguments({"-platform", "offscreen", "--settings", dir.filePath(QStringLiteral("prefs.ini")), "--catalogue",
+                      QUrl::fromLocalFile(dir.filePath(QStringLiteral("catalogue.json"))).toString(), "--sound-base",
+                      TestServers::httpBase().resolved(QUrl(QStringLiteral("home-covers/"))).toString(), "--screenshot",
+                      shot, "--screenshot-after", "7000"});
     app.start();
     QVERIFY(app.waitForFinished(60000));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
@@ -82,7 +86,8 @@ void TestHomeCovers::coversLoadOverHttpAndBadOnesStayEmpty()
     const QColor panel(8, 10, 76);
     auto isPanel = [&](int x, int y) {
         const QColor c = image.pixelColor(x, y);
-        return qAbs(c.red() - panel.red()) < 4 && qAbs(c.green() - panel.green()) < 4 && qAbs(c.blue() - panel.blue()) < 4;
+        return qAbs(c.red() - panel.red()) < 4 && qAbs(c.green() - panel.green()) < 4 &&
+               qAbs(c.blue() - panel.blue()) < 4;
     };
     // The middle of each cover: columns centred at 104 and 287, rows from y 212, 268 apart.
     QVERIFY2(!isPanel(104, 327), "the cover served over HTTP is shown");

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "HostileCatalogueServer.h"
 
 #include <QFile>
@@ -25,7 +28,8 @@ Run runApp(const QString &settingsFile, const QStringList &extra = {})
     QProcess app;
     app.setProgram(QStringLiteral(SONAVIA_BINARY));
     app.setArguments(QStringList{"-platform", "offscreen", "--settings", settingsFile, "--screenshot",
-                                 shots.filePath(QStringLiteral("shot.png")), "--screenshot-after", "800"} + extra);
+                                 shots.filePath(QStringLiteral("shot.png")), "--screenshot-after", "800"} +
+                     extra);
     app.start();
     Run run;
     // Waits with the event loop running, so servers of this test process keep answering.
@@ -103,8 +107,9 @@ private slots:
     void unreachableCatalogueIsOneLineAndTheAppRunsOn()
     {
         QTemporaryDir dir;
-        const Run run = runApp(dir.filePath(QStringLiteral("prefs.ini")),
-                               {"--catalogue", "firestore+http://127.0.0.1:1/v1/documents", "--api-key", "SECRET-KEY-42"});
+        const Run run =
+            runApp(dir.filePath(QStringLiteral("prefs.ini")),
+                   {"--catalogue", "firestore+http://127.0.0.1:1/v1/documents", "--api-key", "SECRET-KEY-42"});
         QCOMPARE(run.exitCode, 0);
         const QStringList refused = run.lines.filter(QStringLiteral("refused"));
         QCOMPARE(refused.size(), 1);
@@ -129,7 +134,8 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir dir;
         HostileCatalogueServer server([](QTcpSocket *socket, int) {
-            HostileCatalogueServer::trickle(socket, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n", 100);
+            HostileCatalogueServer::trickle(
+                socket, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n", 100);
         });
         if (catalogue == QLatin1String("fifo")) {
             const QString fifo = dir.filePath(QStringLiteral("catalogue.json"));
@@ -144,7 +150,8 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[catalogue]\ntimeout_ms=1000\n");
         file.close();
-        const Run run = runApp(dir.filePath(QStringLiteral("prefs.ini")), {"--config", config, "--catalogue", catalogue, "--screenshot-after", "2500"});
+        const Run run = runApp(dir.filePath(QStringLiteral("prefs.ini")),
+                               {"--config", config, "--catalogue", catalogue, "--screenshot-after", "2500"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.screenshotTaken);
         const QStringList catalogueLines = run.lines.filter(QStringLiteral("catalogue"));

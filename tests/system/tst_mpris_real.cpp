@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The media controls on a real session bus (the private one of scripts/test), driven by real
 // MPRIS clients: playerctl and gdbus run as separate processes while this one serves.
 #include "playback/AudioPlayer.h"
@@ -60,8 +63,8 @@ ClientRun gdbusCall(const QString &method, const QStringList &arguments)
     return runClient(QStringLiteral("gdbus"),
                      QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
                                  QString::fromLatin1(MprisService::serviceName), QStringLiteral("--object-path"),
-                                 QString::fromLatin1(MprisService::objectPath), QStringLiteral("--method"), method}
-                         + arguments);
+                                 QString::fromLatin1(MprisService::objectPath), QStringLiteral("--method"), method} +
+                         arguments);
 }
 
 // Records PropertiesChanged as another client of the bus sees it.
@@ -131,7 +134,8 @@ void MprisRealTest::initTestCase()
     m_covers = std::make_unique<NetworkCoverLoader>(nullptr);
     m_audio = std::make_unique<AudioPlayer>([](const QUrl &url) { return std::make_unique<CountingPlayer>(url); },
                                             &m_session, m_covers.get());
-    m_mpris = std::make_unique<MprisService>(&m_session, m_audio.get(), &m_console, m_dir.filePath(QStringLiteral("cache")));
+    m_mpris =
+        std::make_unique<MprisService>(&m_session, m_audio.get(), &m_console, m_dir.filePath(QStringLiteral("cache")));
     QVERIFY2(m_mpris->registerOn(QDBusConnection::sessionBus()), qPrintable(m_console.lines.join(u'\n')));
     QCOMPARE(m_mpris->registeredName(), QString::fromLatin1(MprisService::serviceName));
 }
@@ -140,7 +144,8 @@ void MprisRealTest::titleAndCoverReachTheClient()
 {
     loadAndWaitForTitle(QStringLiteral("Rain On Roof"));
 
-    QCOMPARE(playerctl({QStringLiteral("metadata"), QStringLiteral("xesam:title")}).out, QStringLiteral("Rain On Roof"));
+    QCOMPARE(playerctl({QStringLiteral("metadata"), QStringLiteral("xesam:title")}).out,
+             QStringLiteral("Rain On Roof"));
     const ClientRun art = playerctl({QStringLiteral("metadata"), QStringLiteral("mpris:artUrl")});
     const QUrl artUrl(art.out);
     QVERIFY2(artUrl.isLocalFile(), qPrintable(art.out + art.err));
@@ -178,7 +183,7 @@ void MprisRealTest::propertiesChangedReachesASecondClient()
     PropertiesRecorder recorder;
     QVERIFY(panel.connect(QString::fromLatin1(MprisService::serviceName), QString::fromLatin1(MprisService::objectPath),
                           QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
-                          &recorder, SLOT(changed(QString,QVariantMap,QStringList))));
+                          &recorder, SLOT(changed(QString, QVariantMap, QStringList))));
 
     loadAndWaitForTitle(QStringLiteral("Campfire"));
     QTRY_VERIFY(recorder.saw(QStringLiteral("Metadata"), {}));
@@ -198,7 +203,8 @@ void MprisRealTest::unexpectedCallsChangeNothing_data()
     QTest::newRow("Play with an argument") << player + ".Play" << QStringList{"1"};
     QTest::newRow("Seek with a string") << player + ".Seek" << QStringList{"'far'"};
     QTest::newRow("Seek") << player + ".Seek" << QStringList{"5000000"};
-    QTest::newRow("SetPosition") << player + ".SetPosition" << QStringList{"/org/mpris/MediaPlayer2/sonavia/track/1", "10"};
+    QTest::newRow("SetPosition") << player + ".SetPosition"
+                                 << QStringList{"/org/mpris/MediaPlayer2/sonavia/track/1", "10"};
     QTest::newRow("OpenUri") << player + ".OpenUri" << QStringList{"file:///etc/passwd"};
     QTest::newRow("Next") << player + ".Next" << QStringList{};
     QTest::newRow("Previous") << player + ".Previous" << QStringList{};
@@ -227,7 +233,8 @@ void MprisRealTest::unexpectedCallsChangeNothing()
     QCOMPARE(player()->plays, plays);
     QCOMPARE(player()->pauses, pauses);
     QCOMPARE(m_mpris->metadata(), metadata);
-    QCOMPARE(playerctl({QStringLiteral("metadata"), QStringLiteral("xesam:title")}).out, QStringLiteral("Night Forest"));
+    QCOMPARE(playerctl({QStringLiteral("metadata"), QStringLiteral("xesam:title")}).out,
+             QStringLiteral("Night Forest"));
     QCOMPARE(playerctl({QStringLiteral("status")}).out, QStringLiteral("Paused"));
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop notification centre against real D-Bus: the notification server that scripts/test
 // starts on its private session bus (dunst), a bus with no server at all, and a server that
 // fails every Notify call. Triggers run on a manual clock; only bus traffic is waited for.
@@ -32,13 +35,15 @@ class NotifyMonitor {
 public:
     bool start()
     {
-        m_process.start(QStringLiteral("dbus-monitor"),
-                        {QStringLiteral("--session"),
-                         QStringLiteral("type='method_call',interface='org.freedesktop.Notifications',member='Notify'")});
+        m_process.start(
+            QStringLiteral("dbus-monitor"),
+            {QStringLiteral("--session"),
+             QStringLiteral("type='method_call',interface='org.freedesktop.Notifications',member='Notify'")});
         if (!m_process.waitForStarted(5000))
             return false;
         // It announces itself once it is listening.
-        return QTest::qWaitFor([this] { return output().contains("NameAcquired") || output().contains("NameLost"); }, 5000);
+        return QTest::qWaitFor([this] { return output().contains("NameAcquired") || output().contains("NameLost"); },
+                               5000);
     }
     ~NotifyMonitor()
     {
@@ -73,33 +78,33 @@ private:
 // A session bus of our own, with no service that could be started on demand.
 class PrivateBus {
 public:
-    explicit PrivateBus(const QString &name) : m_name(name) {}
+    explicit PrivateBus(const QString &name)
+        : m_name(name)
+    {
+    }
     bool start()
     {
         const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly))
             return false;
-        file.write(QStringLiteral(
-            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-            "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-            "<busconfig><type>session</type><listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
-            "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-            "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+        file.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                                  "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                                  "<busconfig><type>session</type><listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
+                                  "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                                  "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
                        .arg(m_dir.path())
                        .toUtf8());
         file.close();
         m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+                       {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1")});
         if (!m_daemon.waitForStarted(5000) || !QTest::qWaitFor([this] { return m_daemon.canReadLine(); }, 5000))
             return false;
         address = QString::fromUtf8(m_daemon.readLine().trimmed());
         return !address.isEmpty();
     }
-    QDBusConnection connect(const QString &suffix)
-    {
-        return QDBusConnection::connectToBus(address, m_name + suffix);
-    }
+    QDBusConnection connect(const QString &suffix) { return QDBusConnection::connectToBus(address, m_name + suffix); }
     ~PrivateBus()
     {
         QDBusConnection::disconnectFromBus(m_name + QStringLiteral("-app"));
@@ -135,9 +140,10 @@ class SinkRecorder {
 public:
     bool start(const QString &sink)
     {
-        m_process.start(QStringLiteral("parec"), {QStringLiteral("--latency-msec=10"), QStringLiteral("-d"), sink + QStringLiteral(".monitor"),
-                                                  QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
-                                                  QStringLiteral("--raw")});
+        m_process.start(QStringLiteral("parec"),
+                        {QStringLiteral("--latency-msec=10"), QStringLiteral("-d"), sink + QStringLiteral(".monitor"),
+                         QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                         QStringLiteral("--channels=1"), QStringLiteral("--raw")});
         return m_process.waitForStarted(5000);
     }
     ~SinkRecorder()
@@ -161,7 +167,11 @@ private:
 };
 
 struct Setup {
-    explicit Setup(const QDBusConnection &bus) : center(&clock, &lifecycle, &console, bus), publisher(&center, &console) {}
+    explicit Setup(const QDBusConnection &bus)
+        : center(&clock, &lifecycle, &console, bus)
+        , publisher(&center, &console)
+    {
+    }
     bool authorize()
     {
         std::optional<bool> granted;
@@ -197,8 +207,8 @@ private slots:
     void failingServerIsOneLinePerNotification();
 };
 
-#define REQUIRE_SERVER()                                                                                          \
-    if (!serverRunning())                                                                                         \
+#define REQUIRE_SERVER()                                                                                               \
+    if (!serverRunning())                                                                                              \
         QSKIP("needs a notification server on the session bus (scripts/test starts dunst)");
 
 void NotificationsDbusTest::scheduledNotificationArrivesAfterItsDelay()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The onboarding of the real binary in a real X window, driven as a person would: xdotool moves
 // the pointer, clicks and types through the X server. Needs DISPLAY (scripts/test runs Xvfb) and
 // xdotool; skips without them.
@@ -91,7 +94,8 @@ QPoint point(const QString &line, const QString &name)
 
 void click(const QString &window, QPoint at)
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(at.x()), QString::number(at.y())});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(at.x()),
+             QString::number(at.y())});
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
@@ -147,13 +151,16 @@ private slots:
                      "the main content was requested before the name page was left");
 
             bool ok = false;
-            const QString windows = xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--pid"), QString::number(second.pid())}, &ok);
+            const QString windows =
+                xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--pid"), QString::number(second.pid())},
+                        &ok);
             QVERIFY2(ok && !windows.isEmpty(), "the app's window was not found");
             const QString window = windows.split(QLatin1Char('\n')).constFirst();
             // Other tests may show windows on the same X server, all at the origin when no window
             // manager places them: move this one aside, on top, and give it the keyboard.
-            xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("860"), QStringLiteral("40")});
+            xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("860"),
+                     QStringLiteral("40")});
             xdotool({QStringLiteral("windowraise"), window});
             xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
 
@@ -186,7 +193,8 @@ private slots:
         // Third launch: the intro, then straight to the main content; the name stays.
         {
             const QString screenshot = m_dir.filePath(QStringLiteral("third.png"));
-            AppRun third(settingsFile(), {QStringLiteral("--screenshot"), screenshot, QStringLiteral("--screenshot-after"), QStringLiteral("5500")});
+            AppRun third(settingsFile(), {QStringLiteral("--screenshot"), screenshot,
+                                          QStringLiteral("--screenshot-after"), QStringLiteral("5500")});
             QVERIFY(third.started());
             QVERIFY2(!third.waitForLine(MainContentLine, 30000).isEmpty(), qPrintable(third.errors()));
             QVERIFY(third.process().waitForFinished(30000));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Real sound: the app's players against PulseAudio (a null sink, recorded through its monitor)
 // and a static HTTP server on loopback, both started by scripts/test.
 #include "TestServers.h"
@@ -32,16 +35,31 @@ QByteArray toneWav(double seconds, int rate = 44100)
     const int frames = int(seconds * rate);
     QByteArray pcm(frames * 4, Qt::Uninitialized);
     for (int i = 0; i < frames; ++i) {
-        const auto sample = qint16(12000 * std::sin(2 * M_PI * 330.0 * i / rate) + 6000 * std::sin(2 * M_PI * 97.0 * i / rate) + 9000);
+        const auto sample =
+            qint16(12000 * std::sin(2 * M_PI * 330.0 * i / rate) + 6000 * std::sin(2 * M_PI * 97.0 * i / rate) + 9000);
         qToLittleEndian(sample, pcm.data() + 4 * i);
         qToLittleEndian(sample, pcm.data() + 4 * i + 2);
     }
     QByteArray wav("RIFF");
-    auto put32 = [&wav](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-    auto put16 = [&wav](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+    auto put32 = [&wav](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wav.append(b, 4);
+    };
+    auto put16 = [&wav](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wav.append(b, 2);
+    };
     put32(36 + pcm.size());
     wav.append("WAVEfmt ");
-    put32(16); put16(1); put16(2); put32(rate); put32(rate * 4); put16(4); put16(16);
+    put32(16);
+    put16(1);
+    put16(2);
+    put32(rate);
+    put32(rate * 4);
+    put16(4);
+    put16(16);
     wav.append("data");
     put32(pcm.size());
     return wav + pcm;
@@ -56,14 +74,15 @@ bool writeFile(const QString &path, const QByteArray &data)
 // Serves the headers and the first part of a body, then hangs up: a stream cut mid-way.
 class CuttingServer : public QTcpServer {
 public:
-    explicit CuttingServer(QByteArray body) : m_body(std::move(body))
+    explicit CuttingServer(QByteArray body)
+        : m_body(std::move(body))
     {
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                     socket->readAll();
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: audio/wav\r\nContent-Length: "
-                                  + QByteArray::number(m_body.size()) + "\r\n\r\n");
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: audio/wav\r\nContent-Length: " +
+                                  QByteArray::number(m_body.size()) + "\r\n\r\n");
                     socket->write(m_body.left(m_body.size() / 3));
                     socket->flush();
                     socket->disconnectFromHost();
@@ -82,7 +101,8 @@ private:
 // Serves a body slower than it plays: a quarter of it every half second.
 class SlowServer : public QTcpServer {
 public:
-    explicit SlowServer(QByteArray body) : m_body(std::move(body))
+    explicit SlowServer(QByteArray body)
+        : m_body(std::move(body))
     {
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = nextPendingConnection()) {
@@ -92,8 +112,8 @@ public:
                     if (socket->property("answered").toBool())
                         return;
                     socket->setProperty("answered", true);
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: audio/wav\r\nContent-Length: "
-                                  + QByteArray::number(m_body.size()) + "\r\n\r\n");
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: audio/wav\r\nContent-Length: " +
+                                  QByteArray::number(m_body.size()) + "\r\n\r\n");
                     auto *timer = new QTimer(socket);
                     auto sent = std::make_shared<qsizetype>(0);
                     connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent] {
@@ -120,10 +140,10 @@ class MonitorRecorder {
 public:
     MonitorRecorder()
     {
-        m_parec.start(QStringLiteral("parec"), {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                                                QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
-                                                QStringLiteral("--latency-msec=20"), QStringLiteral("-d"),
-                                                TestServers::nullSink() + QStringLiteral(".monitor")});
+        m_parec.start(QStringLiteral("parec"),
+                      {QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                       QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20"), QStringLiteral("-d"),
+                       TestServers::nullSink() + QStringLiteral(".monitor")});
         m_started = m_parec.waitForStarted();
     }
     bool started() const { return m_started; }
@@ -148,7 +168,10 @@ private:
 class FailingOutput final : public AudioOutput {
 public:
     using AudioOutput::AudioOutput;
-    void start(QIODevice *, bool) override { QMetaObject::invokeMethod(this, &AudioOutput::failed, Qt::QueuedConnection); }
+    void start(QIODevice *, bool) override
+    {
+        QMetaObject::invokeMethod(this, &AudioOutput::failed, Qt::QueuedConnection);
+    }
     void pause() override {}
     void resume() override {}
     qint64 playedBytes() const override { return 0; }
@@ -216,7 +239,8 @@ void PlaybackRealTest::initTestCase()
     m_tone = toneWav(0.6);
     QVERIFY(writeFile(root.filePath(QStringLiteral("playback-tone.wav")), m_tone));
     QVERIFY(writeFile(root.filePath(QStringLiteral("playback-long.wav")), toneWav(1.5)));
-    QVERIFY(writeFile(root.filePath(QStringLiteral("playback-not-audio.mp3")), QByteArray("<html><body>Not here</body></html>\n").repeated(50)));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("playback-not-audio.mp3")),
+                      QByteArray("<html><body>Not here</body></html>\n").repeated(50)));
     // The first third of a WAV whose header announces the whole: a truncated file.
     QImage cover(600, 1000, QImage::Format_RGB32);
     cover.fill(QColor(10, 30, 90));
@@ -224,7 +248,8 @@ void PlaybackRealTest::initTestCase()
     QByteArray huge(3 * 1024 * 1024, 'x');
     huge.prepend(QByteArray::fromHex("ffd8ffe0")); // starts like a JPEG
     QVERIFY(writeFile(root.filePath(QStringLiteral("playback-huge.jpg")), huge));
-    QVERIFY(writeFile(root.filePath(QStringLiteral("playback-truncated.wav")), toneWav(1.0).left(44 + 44100 * 4 / 3 / 4 * 4)));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("playback-truncated.wav")),
+                      toneWav(1.0).left(44 + 44100 * 4 / 3 / 4 * 4)));
 }
 
 void PlaybackRealTest::playsAndLoopsWithIsPlayingTrueAfterTheSeam_data()
@@ -257,7 +282,8 @@ void PlaybackRealTest::playsAndLoopsWithIsPlayingTrueAfterTheSeam()
     // step at the next seam must set it again.
     QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 1, 10000);
     // The output reads seconds ahead; the seam is told when it is heard, not when it is read.
-    QVERIFY2(sincePlay.elapsed() >= 500, qPrintable(QStringLiteral("first seam told after %1 ms").arg(sincePlay.elapsed())));
+    QVERIFY2(sincePlay.elapsed() >= 500,
+             qPrintable(QStringLiteral("first seam told after %1 ms").arg(sincePlay.elapsed())));
     audio.setIsPlaying(false);
     QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 2, 10000);
     QTRY_VERIFY(audio.isPlaying());
@@ -314,8 +340,9 @@ void PlaybackRealTest::seamsAreToldByWhatWasHeard()
 {
     ScriptedOutput *output = nullptr;
     const QString file = QDir(TestServers::httpRoot()).filePath(QStringLiteral("playback-tone.wav"));
-    LoopingPlayer player(QUrl::fromLocalFile(file), LoopingPlayer::defaultMaxSampleBytes,
-                         [&output](const QAudioFormat &, QObject *parent) { return output = new ScriptedOutput(parent); });
+    LoopingPlayer player(
+        QUrl::fromLocalFile(file), LoopingPlayer::defaultMaxSampleBytes,
+        [&output](const QAudioFormat &, QObject *parent) { return output = new ScriptedOutput(parent); });
     int ends = 0;
     connect(&player, &StreamingPlayer::endOfItem, this, [&ends] { ++ends; });
     player.play();
@@ -457,9 +484,9 @@ void PlaybackRealTest::badAddressesNeitherHangNorBreakThePlayer()
     QFETCH(QString, address);
     QFETCH(LoopingPlayer::Mode, settles);
     CuttingServer cutting(toneWav(1.0));
-    QUrl url = address == QLatin1String("cut") ? cutting.url()
-             : address == QLatin1String("404") ? served(QStringLiteral("playback-missing.mp3"))
-                                               : served(address);
+    QUrl url = address == QLatin1String("cut")   ? cutting.url()
+               : address == QLatin1String("404") ? served(QStringLiteral("playback-missing.mp3"))
+                                                 : served(address);
 
     AudioPlayer audio(loopingPlayerFactory());
     audio.loadSound(url, QStringLiteral("Bad"), QUrl());

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "TestServers.h"
 
 #include "platform/AppLifecycle.h"
@@ -57,15 +60,17 @@ private slots:
             QSKIP("SONAVIA_TEST_HTTP_URL/SONAVIA_TEST_HTTP_ROOT are unset: no HTTP server (run through scripts/test)");
         const QString name = QStringLiteral("soak-Campfire.mp3");
         QFile::remove(TestServers::httpRoot() + QLatin1Char('/') + name);
-        QVERIFY(QFile::copy(QStringLiteral(SONAVIA_SOURCE_DIR "/assets/sounds/Campfire.mp3"), TestServers::httpRoot() + QLatin1Char('/') + name));
+        QVERIFY(QFile::copy(QStringLiteral(SONAVIA_SOURCE_DIR "/assets/sounds/Campfire.mp3"),
+                            TestServers::httpRoot() + QLatin1Char('/') + name));
         const QUrl sound = TestServers::httpBase().resolved(QUrl(name));
 
         MediaSession session;
         AudioPlayer audio(loopingPlayerFactory(), &session, nullptr);
         const auto sample = [&] {
             QCoreApplication::processEvents();
-            return Sample{residentKb(), {objectsUnder(&audio), objectsUnder(&session), objectsUnder(QCoreApplication::instance()),
-                                        qsizetype(session.playEnabled()), qsizetype(session.pauseEnabled())}};
+            return Sample{residentKb(),
+                          {objectsUnder(&audio), objectsUnder(&session), objectsUnder(QCoreApplication::instance()),
+                           qsizetype(session.playEnabled()), qsizetype(session.pauseEnabled())}};
         };
         const auto cycles = [&](int n) {
             for (int i = 0; i < n; ++i) {
@@ -101,8 +106,9 @@ private slots:
         timer.play(); // opens the panel
         timer.selectTime();
         const auto sample = [&] {
-            return Sample{residentKb(), {clock.pendingCount(), lifecycle.observers(), center.pendingNotificationRequests().size(),
-                                        objectsUnder(&timer)}};
+            return Sample{residentKb(),
+                          {clock.pendingCount(), lifecycle.observers(), center.pendingNotificationRequests().size(),
+                           objectsUnder(&timer)}};
         };
         const auto cycles = [&](int n) {
             for (int i = 0; i < n; ++i) {
@@ -116,9 +122,10 @@ private slots:
         const Sample warm = sample();
         cycles(9000);
         const Sample done = sample();
-        qInfo("timer start/pause x10000: resident %lld KB after 1000, %lld KB after 10000 (ratio %.3f); pending timers %lld, observers %lld",
-              warm.residentKb, done.residentKb, double(done.residentKb) / double(warm.residentKb), qlonglong(done.counts[0]),
-              qlonglong(done.counts[1]));
+        qInfo("timer start/pause x10000: resident %lld KB after 1000, %lld KB after 10000 (ratio %.3f); pending timers "
+              "%lld, observers %lld",
+              warm.residentKb, done.residentKb, double(done.residentKb) / double(warm.residentKb),
+              qlonglong(done.counts[0]), qlonglong(done.counts[1]));
         QCOMPARE(done.counts, warm.counts);
         QVERIFY(done.counts[0] <= 1);
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "playback/AudioPlayer.h"
 #include "playback/CoverLoader.h"
 #include "playback/MediaSession.h"
@@ -13,8 +16,16 @@ class RecordingPlayer : public StreamingPlayer {
 public:
     using StreamingPlayer::StreamingPlayer;
     float rate() const override { return playing ? 1.0f : 0.0f; }
-    void play() override { ++plays; playing = true; }
-    void pause() override { ++pauses; playing = false; }
+    void play() override
+    {
+        ++plays;
+        playing = true;
+    }
+    void pause() override
+    {
+        ++pauses;
+        playing = false;
+    }
     void seekToZero() override { ++seeks; }
     void reachEnd() { emit endOfItem(); }
 

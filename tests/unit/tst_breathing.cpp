@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "breathing/BreathingController.h"
 #include "platform/Haptics.h"
 #include "platform/ManualClock.h"
@@ -35,9 +38,9 @@ struct Fixture {
     void advance(std::chrono::milliseconds by) { clock.advance(by); }
     bool idle() const
     {
-        return breathing.breathIndex() == 0 && breathing.isSheeg() && !breathing.showBreathView()
-            && !breathing.playAnimation() && !breathing.showEmoji() && !breathing.showEndView()
-            && !breathing.timer() && breathing.minute() == 0.5;
+        return breathing.breathIndex() == 0 && breathing.isSheeg() && !breathing.showBreathView() &&
+               !breathing.playAnimation() && !breathing.showEmoji() && !breathing.showEndView() && !breathing.timer() &&
+               breathing.minute() == 0.5;
     }
 };
 

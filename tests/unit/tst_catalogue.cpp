@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FakeDocumentDatabase.h"
 
 #include "catalogue/SoundAddressRule.h"
@@ -25,17 +28,39 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("audio");
         QTest::addColumn<QString>("cover");
-        QTest::newRow("no spaces, case kept") << "Campfire" << "https://cdn.example/s/Campfire.mp3" << "https://cdn.example/s/Campfire.jpg";
-        QTest::newRow("spaces become +") << "Ocean Waves" << "https://cdn.example/s/Ocean+Waves.mp3" << "https://cdn.example/s/Ocean+Waves.jpg";
-        QTest::newRow("two spaces, two +") << "Rain  Roof" << "https://cdn.example/s/Rain++Roof.mp3" << "https://cdn.example/s/Rain++Roof.jpg";
-        QTest::newRow("query and fragment stay in the name") << "Why? #1 100%" << "https://cdn.example/s/Why%3F+%231+100%25.mp3" << "https://cdn.example/s/Why%3F+%231+100%25.jpg";
-        QTest::newRow("non-ASCII") << "Café" << "https://cdn.example/s/Caf%C3%A9.mp3" << "https://cdn.example/s/Caf%C3%A9.jpg";
-        QTest::newRow("slash") << "../../etc/passwd" << "" << "";
-        QTest::newRow("backslash") << "a\\b" << "" << "";
-        QTest::newRow("dot") << "." << "" << "";
-        QTest::newRow("dot dot") << ".." << "" << "";
-        QTest::newRow("control character") << "Rain\nOn" << "" << "";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("no spaces, case kept") << "Campfire"
+                                              << "https://cdn.example/s/Campfire.mp3"
+                                              << "https://cdn.example/s/Campfire.jpg";
+        QTest::newRow("spaces become +") << "Ocean Waves"
+                                         << "https://cdn.example/s/Ocean+Waves.mp3"
+                                         << "https://cdn.example/s/Ocean+Waves.jpg";
+        QTest::newRow("two spaces, two +") << "Rain  Roof"
+                                           << "https://cdn.example/s/Rain++Roof.mp3"
+                                           << "https://cdn.example/s/Rain++Roof.jpg";
+        QTest::newRow("query and fragment stay in the name") << "Why? #1 100%"
+                                                             << "https://cdn.example/s/Why%3F+%231+100%25.mp3"
+                                                             << "https://cdn.example/s/Why%3F+%231+100%25.jpg";
+        QTest::newRow("non-ASCII") << "Café"
+                                   << "https://cdn.example/s/Caf%C3%A9.mp3"
+                                   << "https://cdn.example/s/Caf%C3%A9.jpg";
+        QTest::newRow("slash") << "../../etc/passwd"
+                               << ""
+                               << "";
+        QTest::newRow("backslash") << "a\\b"
+                                   << ""
+                                   << "";
+        QTest::newRow("dot") << "."
+                             << ""
+                             << "";
+        QTest::newRow("dot dot") << ".."
+                                 << ""
+                                 << "";
+        QTest::newRow("control character") << "Rain\nOn"
+                                           << ""
+                                           << "";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
     void addressRule()
     {
@@ -61,7 +86,8 @@ private slots:
             << QByteArray(R"({"Sounds":[{"id":"b","Name":"Rain","extra":1},{"id":"a","Name":"Wind"}]})")
             << QStringList{"b:Rain", "a:Wind"} << 0;
         QTest::newRow("missing or non-text fields skipped")
-            << QByteArray(R"({"Sounds":[{"id":"1","Name":"Ok"},{"id":2,"Name":"Num"},{"Name":"NoId"},{"id":"4"},{"id":"5","Name":null},"text",{"id":"6","Name":"Also Ok"}]})")
+            << QByteArray(
+                   R"({"Sounds":[{"id":"1","Name":"Ok"},{"id":2,"Name":"Num"},{"Name":"NoId"},{"id":"4"},{"id":"5","Name":null},"text",{"id":"6","Name":"Also Ok"}]})")
             << QStringList{"1:Ok", "6:Also Ok"} << 5;
         QTest::newRow("empty collection") << QByteArray(R"({"Sounds":[]})") << QStringList{} << 0;
         QTest::newRow("collection absent") << QByteArray(R"({"Other":[]})") << QStringList{} << 0;
@@ -98,14 +124,17 @@ private slots:
 
     void firestoreValuesKeepTheirTypes()
     {
-        const auto typed = [](const char *json) { return FirestoreDatabase::fromTypedValue(QJsonDocument::fromJson(json).object()); };
+        const auto typed = [](const char *json) {
+            return FirestoreDatabase::fromTypedValue(QJsonDocument::fromJson(json).object());
+        };
         QCOMPARE(typed(R"({"stringValue":"s1"})").typeId(), QMetaType::QString);
         QCOMPARE(typed(R"({"integerValue":"12"})"), QVariant(qlonglong(12)));
         QVERIFY(typed(R"({"integerValue":"12"})").typeId() != QMetaType::QString);
         QVERIFY(typed(R"({"referenceValue":"projects/p/x"})").typeId() != QMetaType::QString);
         QVERIFY(typed(R"({"timestampValue":"2026-01-01T00:00:00Z"})").typeId() != QMetaType::QString);
         QCOMPARE(typed(R"({"booleanValue":true})"), QVariant(true));
-        QCOMPARE(typed(R"({"arrayValue":{"values":[{"stringValue":"a"}]}})"), QVariant(QVariantList{QStringLiteral("a")}));
+        QCOMPARE(typed(R"({"arrayValue":{"values":[{"stringValue":"a"}]}})"),
+                 QVariant(QVariantList{QStringLiteral("a")}));
     }
 
     void fetchAppendsEveryValidSoundInOneChange()
@@ -142,7 +171,8 @@ private slots:
     {
         QFETCH(bool, fails);
         QFETCH(int, lines);
-        FakeDocumentDatabase database(fails ? CollectionReadResult::failure(QStringLiteral("The catalogue could not be loaded: the connection was refused."))
+        FakeDocumentDatabase database(fails ? CollectionReadResult::failure(QStringLiteral(
+                                                  "The catalogue could not be loaded: the connection was refused."))
                                             : CollectionReadResult{});
         MemoryConsole console;
         ViewModel vm(&database, &console);
@@ -152,7 +182,8 @@ private slots:
         QCOMPARE(vm.sounds()->rowCount(), 0);
         QCOMPARE(console.lines.size(), lines);
         if (fails)
-            QCOMPARE(console.lines.first(), QStringLiteral("The catalogue could not be loaded: the connection was refused."));
+            QCOMPARE(console.lines.first(),
+                     QStringLiteral("The catalogue could not be loaded: the connection was refused."));
     }
 
     // Only a regular file within the size cap is read; the answer always comes later, from the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/AppConfig.h"
 #include "app/LaunchStep.h"
 #include "platform/Console.h"
@@ -41,7 +44,8 @@ private slots:
         LaunchStep launch(&store, &console, &prompt);
         launch.run();
         launch.run();
-        QCOMPARE(console.lines, (QStringList{"2", "Run Count: 1", "Version: 1.0 build: 1", "3", "Run Count: 2", "Version: 1.0 build: 1"}));
+        QCOMPARE(console.lines, (QStringList{"2", "Run Count: 1", "Version: 1.0 build: 1", "3", "Run Count: 2",
+                                             "Version: 1.0 build: 1"}));
         QCOMPARE(store.integer(QStringLiteral("CountS"), 0), 3);
     }
 
@@ -68,7 +72,8 @@ private slots:
             << QStringList{"1.0 build: 1", "1.0 build: 1", "1.0 build: 1", "1.0 build: 1", "1.0 build: 1"}
             << QStringList{"-", "-", "done", "-", "-"} << true;
         QTest::newRow("a new build counts again from zero")
-            << QStringList{"1.0 build: 1", "1.0 build: 1", "1.0 build: 1", "1.0 build: 2", "1.0 build: 2", "1.0 build: 2"}
+            << QStringList{"1.0 build: 1", "1.0 build: 1", "1.0 build: 1",
+                           "1.0 build: 2", "1.0 build: 2", "1.0 build: 2"}
             << QStringList{"-", "-", "done", "-", "-", "done"} << true;
         QTest::newRow("no window: asks again at every later appearance")
             << QStringList{"1.0 build: 1", "1.0 build: 1", "1.0 build: 1", "1.0 build: 1"}
@@ -88,7 +93,8 @@ private slots:
             MemoryConsole console;
             ReviewPrompt(&store, &console, &review, labels[i]).requestReviewIfNeeded();
             QCOMPARE(console.lines.at(1), QStringLiteral("Version: ") + labels[i]);
-            QCOMPARE(console.lines.mid(2), outcomes[i] == QLatin1String("-") ? QStringList{} : QStringList{outcomes[i]});
+            QCOMPARE(console.lines.mid(2),
+                     outcomes[i] == QLatin1String("-") ? QStringList{} : QStringList{outcomes[i]});
             if (outcomes[i] == QLatin1String("done")) {
                 ++expectedRequests;
                 QCOMPARE(store.string(QStringLiteral("version"), {}), labels[i]);
@@ -102,15 +108,16 @@ private slots:
     {
         AppConfig config;
         config.storePage = QUrl(QStringLiteral("https://apps.example/app/sonavia"));
-        QCOMPARE(config.reviewPage().toString(), QStringLiteral("https://apps.example/app/sonavia?action=write-review"));
+        QCOMPARE(config.reviewPage().toString(),
+                 QStringLiteral("https://apps.example/app/sonavia?action=write-review"));
     }
 
     void commandLineOverridesTheShippedSettings()
     {
         QCommandLineParser parser;
         AppConfig::addOptions(parser);
-        parser.process(QStringList{"sonavia", "--catalogue", "couchdb+http://127.0.0.1:1/sounds", "--sound-base", "http://127.0.0.1:2/s",
-                                   "--api-key", "secret"});
+        parser.process(QStringList{"sonavia", "--catalogue", "couchdb+http://127.0.0.1:1/sounds", "--sound-base",
+                                   "http://127.0.0.1:2/s", "--api-key", "secret"});
         AppConfig config;
         QString error;
         QVERIFY(AppConfig::fromCommandLine(parser, config, error));
@@ -129,16 +136,19 @@ private slots:
         QTest::addColumn<QString>("apiKey");
         QTest::addColumn<QUrl>("soundBase");
         const QUrl shippedBase(QStringLiteral("qrc:/sounds/"));
-        QTest::newRow("sound base gets its slash") << QByteArray("[sounds]\nbase_url=https://cdn.example/s\n") << QByteArray() << QString()
-                                                   << QString() << QUrl(QStringLiteral("https://cdn.example/s/"));
-        QTest::newRow("database leaving its path") << QByteArray("[catalogue]\ncouchdb_database=../../_config?x=1#frag\n") << QByteArray()
-                                                   << QStringLiteral("database name") << QString() << shippedBase;
+        QTest::newRow("sound base gets its slash")
+            << QByteArray("[sounds]\nbase_url=https://cdn.example/s\n") << QByteArray() << QString() << QString()
+            << QUrl(QStringLiteral("https://cdn.example/s/"));
+        QTest::newRow("database leaving its path")
+            << QByteArray("[catalogue]\ncouchdb_database=../../_config?x=1#frag\n") << QByteArray()
+            << QStringLiteral("database name") << QString() << shippedBase;
         QTest::newRow("upper-case database") << QByteArray("[catalogue]\ncouchdb_database=Sounds\n") << QByteArray()
                                              << QStringLiteral("database name") << QString() << shippedBase;
         QTest::newRow("key from the file") << QByteArray("[catalogue]\napi_key=file-key\n") << QByteArray() << QString()
                                            << QStringLiteral("file-key") << shippedBase;
-        QTest::newRow("key from the environment over the file") << QByteArray("[catalogue]\napi_key=file-key\n") << QByteArray("env-key")
-                                                                << QString() << QStringLiteral("env-key") << shippedBase;
+        QTest::newRow("key from the environment over the file")
+            << QByteArray("[catalogue]\napi_key=file-key\n") << QByteArray("env-key") << QString()
+            << QStringLiteral("env-key") << shippedBase;
     }
     void configFileIsCheckedLikeTheCommandLine()
     {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop forms of the mail composer and the share sheet's activities: the mailto: address
 // they hand to the desktop, and what each activity does with the items.
 #include "SettingsDoubles.h"
@@ -51,15 +54,30 @@ private slots:
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("expectedSubject");
         QTest::addColumn<QString>("expectedBody");
-        QTest::newRow("the support mail") << "Support About Velmora App" << "" << "Support About Velmora App" << "";
-        QTest::newRow("extra recipient in the subject")
-            << "Hi&bcc=evil@example.com&cc=x@y" << "" << "Hi&bcc=evil@example.com&cc=x@y" << "";
-        QTest::newRow("header line in the subject")
-            << "Hi\r\nBcc: evil@example.com" << "" << "Hi Bcc: evil@example.com" << "";
-        QTest::newRow("header line in the body")
-            << "" << "Hello\nBcc: evil@example.com\r\n\r\nbye" << "" << "Hello\r\nBcc: evil@example.com\r\n\r\nbye";
-        QTest::newRow("URL delimiters") << "100% #1 ?x=y +z" << "a/b?c#d%41+" << "100% #1 ?x=y +z" << "a/b?c#d%41+";
-        QTest::newRow("unicode") << "Zoë 🌙 שלום" << "مرحبا ✨" << "Zoë 🌙 שלום" << "مرحبا ✨";
+        QTest::newRow("the support mail") << "Support About Velmora App"
+                                          << ""
+                                          << "Support About Velmora App"
+                                          << "";
+        QTest::newRow("extra recipient in the subject") << "Hi&bcc=evil@example.com&cc=x@y"
+                                                        << ""
+                                                        << "Hi&bcc=evil@example.com&cc=x@y"
+                                                        << "";
+        QTest::newRow("header line in the subject") << "Hi\r\nBcc: evil@example.com"
+                                                    << ""
+                                                    << "Hi Bcc: evil@example.com"
+                                                    << "";
+        QTest::newRow("header line in the body") << ""
+                                                 << "Hello\nBcc: evil@example.com\r\n\r\nbye"
+                                                 << ""
+                                                 << "Hello\r\nBcc: evil@example.com\r\n\r\nbye";
+        QTest::newRow("URL delimiters") << "100% #1 ?x=y +z"
+                                        << "a/b?c#d%41+"
+                                        << "100% #1 ?x=y +z"
+                                        << "a/b?c#d%41+";
+        QTest::newRow("unicode") << "Zoë 🌙 שלום"
+                                 << "مرحبا ✨"
+                                 << "Zoë 🌙 שלום"
+                                 << "مرحبا ✨";
     }
 
     void mailtoCarriesTextOnlyAsData()
@@ -129,8 +147,10 @@ private slots:
         QVERIFY(!composer.canSendMail());
 
         opener.schemes.insert(QStringLiteral("mailto"));
-        QCOMPARE(composer.send({{QStringLiteral("support@sonavia.example")}, QStringLiteral("Support About Velmora App"), QString()}),
-                 MailComposeResult::success(MailComposeResult::Sent));
+        QCOMPARE(
+            composer.send(
+                {{QStringLiteral("support@sonavia.example")}, QStringLiteral("Support About Velmora App"), QString()}),
+            MailComposeResult::success(MailComposeResult::Sent));
         QCOMPARE(opener.opened.constFirst().toEncoded(),
                  QByteArray("mailto:support@sonavia.example?subject=Support%20About%20Velmora%20App"));
 
@@ -145,10 +165,12 @@ private slots:
         QTest::addColumn<QVariantList>("items");
         QTest::addColumn<bool>("mailHandler");
         QTest::addColumn<QStringList>("offered");
-        const QString copy = ShareService::CopyActivity, mail = ShareService::MailActivity, open = ShareService::OpenActivity;
+        const QString copy = ShareService::CopyActivity, mail = ShareService::MailActivity,
+                      open = ShareService::OpenActivity;
         QTest::newRow("a web link") << QVariantList{StorePage} << true << QStringList{copy, mail, open};
         QTest::newRow("no mail client") << QVariantList{StorePage} << false << QStringList{copy, open};
-        QTest::newRow("not a web address") << QVariantList{QUrl(QStringLiteral("file:///etc/passwd"))} << true << QStringList{copy, mail};
+        QTest::newRow("not a web address")
+            << QVariantList{QUrl(QStringLiteral("file:///etc/passwd"))} << true << QStringList{copy, mail};
         QTest::newRow("text") << QVariantList{QStringLiteral("hello")} << true << QStringList{copy, mail};
         QTest::newRow("nothing to share") << QVariantList{} << true << QStringList{};
     }

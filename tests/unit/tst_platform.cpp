@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/LaunchStep.h"
 #include "platform/Console.h"
 #include "platform/KeyValueStore.h"
@@ -65,7 +68,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("prefs.ini"));
-        const QString name = QStringLiteral("  \u05E9\u05DC\u05D5\u05DD 🤩, \"quoted\" = @x; ") + QString(10000, QLatin1Char('n'));
+        const QString name =
+            QStringLiteral("  \u05E9\u05DC\u05D5\u05DD 🤩, \"quoted\" = @x; ") + QString(10000, QLatin1Char('n'));
         const QDateTime moment(QDate(2026, 12, 16), QTime(3, 4, 5, 678));
         {
             KeyValueStore store(path);
@@ -101,13 +105,16 @@ private slots:
         ManualClock clock;
         const QDateTime start = clock.now();
         QStringList fired;
-        TimerHandle late = clock.singleShot(3s, [&] { fired << QStringLiteral("late@%1").arg(start.secsTo(clock.now())); });
+        TimerHandle late =
+            clock.singleShot(3s, [&] { fired << QStringLiteral("late@%1").arg(start.secsTo(clock.now())); });
         TimerHandle chained;
         TimerHandle early = clock.singleShot(1s, [&] {
             fired << QStringLiteral("early@%1").arg(start.secsTo(clock.now()));
-            chained = clock.singleShot(1s, [&] { fired << QStringLiteral("chained@%1").arg(start.secsTo(clock.now())); });
+            chained =
+                clock.singleShot(1s, [&] { fired << QStringLiteral("chained@%1").arg(start.secsTo(clock.now())); });
         });
-        TimerHandle tick = clock.repeating(1500ms, [&] { fired << QStringLiteral("tick@%1").arg(start.msecsTo(clock.now())); });
+        TimerHandle tick =
+            clock.repeating(1500ms, [&] { fired << QStringLiteral("tick@%1").arg(start.msecsTo(clock.now())); });
         clock.advance(3500ms);
         QCOMPARE(fired, (QStringList{"early@1", "tick@1500", "chained@2", "late@3", "tick@3000"}));
         QCOMPARE(clock.now(), start.addMSecs(3500));
@@ -122,7 +129,10 @@ private slots:
         }
         TimerHandle cancelled = clock.repeating(1s, [&] { ++fired; });
         TimerHandle selfCancelling;
-        selfCancelling = clock.repeating(1s, [&] { ++fired; selfCancelling.cancel(); });
+        selfCancelling = clock.repeating(1s, [&] {
+            ++fired;
+            selfCancelling.cancel();
+        });
         cancelled.cancel();
         clock.advance(5s);
         QCOMPARE(fired, 1);
@@ -176,16 +186,23 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("line");
         const QString r(QChar::ReplacementCharacter);
-        QTest::newRow("plain") << QStringLiteral("Database does not exist.") << QStringLiteral("Database does not exist.");
-        QTest::newRow("forged line") << QStringLiteral("a\nFAKE\r\n") << QStringLiteral("a") + r + QStringLiteral("FAKE") + r + r;
-        QTest::newRow("terminal escape") << QStringLiteral("\x1b[2J\x1b]0;t\x07x") << r + QStringLiteral("[2J") + r + QStringLiteral("]0;t") + r + QStringLiteral("x");
-        QTest::newRow("direction override") << QStringLiteral("abc\u202Edef") << QStringLiteral("abc") + r + QStringLiteral("def");
-        QTest::newRow("C1 control") << QStringLiteral("a") + QChar(0x9B) + QStringLiteral("b") << QStringLiteral("a") + r + QStringLiteral("b");
+        QTest::newRow("plain") << QStringLiteral("Database does not exist.")
+                               << QStringLiteral("Database does not exist.");
+        QTest::newRow("forged line") << QStringLiteral("a\nFAKE\r\n")
+                                     << QStringLiteral("a") + r + QStringLiteral("FAKE") + r + r;
+        QTest::newRow("terminal escape") << QStringLiteral("\x1b[2J\x1b]0;t\x07x")
+                                         << r + QStringLiteral("[2J") + r + QStringLiteral("]0;t") + r +
+                                                QStringLiteral("x");
+        QTest::newRow("direction override")
+            << QStringLiteral("abc\u202Edef") << QStringLiteral("abc") + r + QStringLiteral("def");
+        QTest::newRow("C1 control") << QStringLiteral("a") + QChar(0x9B) + QStringLiteral("b")
+                                    << QStringLiteral("a") + r + QStringLiteral("b");
         QTest::newRow("long") << QString(200000, QLatin1Char('x')) << QString(199, QLatin1Char('x')) + QChar(0x2026);
         QTest::newRow("exactly 200") << QString(200, QLatin1Char('y')) << QString(200, QLatin1Char('y'));
         QTest::newRow("emoji kept whole at the cut") << QString(198, QLatin1Char('z')) + QStringLiteral("🤩🤩")
                                                      << QString(198, QLatin1Char('z')) + QChar(0x2026);
-        QTest::newRow("lone surrogate") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") << QStringLiteral("a") + r + QStringLiteral("b");
+        QTest::newRow("lone surrogate") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b")
+                                        << QStringLiteral("a") + r + QStringLiteral("b");
     }
     void consoleLinesFromServersAreCleaned()
     {
@@ -230,7 +247,10 @@ private slots:
         TimerHandle chain;
         chain = clock.singleShot(10ms, [&] {
             ++replaced;
-            chain = clock.singleShot(10ms, [&] { ++replaced; chain.cancel(); });
+            chain = clock.singleShot(10ms, [&] {
+                ++replaced;
+                chain.cancel();
+            });
         });
         run(100ms);
         QCOMPARE(repeats, 1);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings tab's rows, its mail sheet and its share sheet, with doubles at the platform
 // boundary: the desktop's URL handlers, the mail client and the share activities.
 #include "SettingsDoubles.h"
@@ -16,7 +19,10 @@ const QUrl ReviewPage(QStringLiteral("https://apps.sonavia.example/app/sonavia?a
 const QUrl DeveloperPage(QStringLiteral("https://apps.sonavia.example/developer/sonavia-studio"));
 
 struct Tab {
-    Tab() : controller(&opener, &mail, &share, {Support, StorePage, ReviewPage, DeveloperPage}) {}
+    Tab()
+        : controller(&opener, &mail, &share, {Support, StorePage, ReviewPage, DeveloperPage})
+    {
+    }
 
     FakeUrlOpener opener;
     FakeMailComposer mail;
@@ -51,10 +57,14 @@ private slots:
         QTest::addColumn<QUrl>("opens");
         QTest::addColumn<bool>("showsMail");
         QTest::addColumn<bool>("showsShare");
-        QTest::newRow("Report a Bug") << 0 << "Report a Bug" << "paperplane" << QUrl() << true << false;
-        QTest::newRow("Review This App") << 1 << "Review This App" << "star" << ReviewPage << false << false;
-        QTest::newRow("Share App") << 2 << "Share App" << "square.and.arrow.up" << QUrl() << false << true;
-        QTest::newRow("Our Apps") << 3 << "Our Apps" << "circle.grid.2x2" << DeveloperPage << false << false;
+        QTest::newRow("Report a Bug") << 0 << "Report a Bug"
+                                      << "paperplane" << QUrl() << true << false;
+        QTest::newRow("Review This App") << 1 << "Review This App"
+                                         << "star" << ReviewPage << false << false;
+        QTest::newRow("Share App") << 2 << "Share App"
+                                   << "square.and.arrow.up" << QUrl() << false << true;
+        QTest::newRow("Our Apps") << 3 << "Our Apps"
+                                  << "circle.grid.2x2" << DeveloperPage << false << false;
     }
 
     void eachRowDoesItsAction()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash's timed steps and the one-time onboarding, on a ManualClock with a real preferences
 // file; a "next launch" is a new controller over the same file.
 #include "app/SplashController.h"
@@ -15,7 +18,12 @@ namespace {
 
 // One launch: its own clock, store handle and haptics over a preferences file that outlives it.
 struct Launch {
-    explicit Launch(const QString &file) : store(file), controller(&clock, &store, &haptics), mainContent(&controller, &SplashController::mainContentRequested) {}
+    explicit Launch(const QString &file)
+        : store(file)
+        , controller(&clock, &store, &haptics)
+        , mainContent(&controller, &SplashController::mainContentRequested)
+    {
+    }
 
     // Shows the splash and runs time up to the given moment after it appeared.
     void runTo(std::chrono::milliseconds at)
@@ -46,7 +54,9 @@ private slots:
     void init()
     {
         QVERIFY(m_dir.isValid());
-        m_file = m_dir.filePath(QStringLiteral("prefs-%1.ini").arg(QTest::currentDataTag() ? QTest::currentDataTag() : "x").replace(' ', '_'));
+        m_file = m_dir.filePath(QStringLiteral("prefs-%1.ini")
+                                    .arg(QTest::currentDataTag() ? QTest::currentDataTag() : "x")
+                                    .replace(' ', '_'));
         QFile::remove(m_file);
     }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/AppLifecycle.h"
 #include "platform/Console.h"
 #include "platform/KeyValueStore.h"
@@ -358,14 +361,21 @@ void TimerTest::returning_data()
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("alert");
 
-    QTest::newRow("75 s away at 10 of 100, suspended") << 100 << true << 10.0 << false << 75.0 << true << 85 << 75 << true << false;
+    QTest::newRow("75 s away at 10 of 100, suspended")
+        << 100 << true << 10.0 << false << 75.0 << true << 85 << 75 << true << false;
     // A hidden desktop window keeps ticking: the time away is in the count once, not twice.
-    QTest::newRow("75 s away at 10 of 100, kept running") << 100 << true << 10.0 << false << 75.0 << false << 85 << 75 << true << false;
-    QTest::newRow("1 h 2 min 5 s away") << 7200 << true << 10.0 << false << 3725.0 << true << 3735 << 3725 << true << false;
-    QTest::newRow("fraction of a second dropped") << 100 << true << 10.0 << false << 75.7 << true << 85 << 75 << true << false;
-    QTest::newRow("end passed while away, suspended") << 30 << true << 10.0 << false << 40.0 << true << 0 << 40 << false << true;
-    QTest::newRow("end passed while away, kept running") << 30 << true << 10.0 << false << 40.0 << false << 0 << 40 << false << true;
-    QTest::newRow("last second reached while away") << 30 << true << 10.0 << false << 20.0 << true << 0 << 20 << false << true;
+    QTest::newRow("75 s away at 10 of 100, kept running")
+        << 100 << true << 10.0 << false << 75.0 << false << 85 << 75 << true << false;
+    QTest::newRow("1 h 2 min 5 s away") << 7200 << true << 10.0 << false << 3725.0 << true << 3735 << 3725 << true
+                                        << false;
+    QTest::newRow("fraction of a second dropped")
+        << 100 << true << 10.0 << false << 75.7 << true << 85 << 75 << true << false;
+    QTest::newRow("end passed while away, suspended")
+        << 30 << true << 10.0 << false << 40.0 << true << 0 << 40 << false << true;
+    QTest::newRow("end passed while away, kept running")
+        << 30 << true << 10.0 << false << 40.0 << false << 0 << 40 << false << true;
+    QTest::newRow("last second reached while away")
+        << 30 << true << 10.0 << false << 20.0 << true << 0 << 20 << false << true;
     QTest::newRow("paused") << 100 << true << 10.0 << true << 75.0 << true << 10 << 75 << false << false;
     QTest::newRow("never started") << 100 << false << 0.0 << false << 75.0 << true << 0 << 75 << false << false;
 }
@@ -438,7 +448,8 @@ void TimerTest::countIsRunningTimeAfterAnySequence()
         f.seconds(steps[i][0]);
         f.away(steps[i][1], i % 2 == 0);
         ran += steps[i][0] + steps[i][1];
-        QVERIFY2(qAbs(f.timer.count() - ran) < 1.0, qPrintable(QStringLiteral("count %1 after %2 s").arg(f.timer.count()).arg(ran)));
+        QVERIFY2(qAbs(f.timer.count() - ran) < 1.0,
+                 qPrintable(QStringLiteral("count %1 after %2 s").arg(f.timer.count()).arg(ran)));
     }
     QVERIFY(f.timer.start());
 }
@@ -543,8 +554,9 @@ void TimerTest::deliveryInFrontAsksThePublisher()
     f.timer.play();
     f.seconds(2);
     QCOMPARE(f.center.presented.size(), 1);
-    QCOMPARE(f.center.presented[0].options, NotificationPresentationOption::Alert | NotificationPresentationOption::Sound
-                                                | NotificationPresentationOption::Badge);
+    QCOMPARE(f.center.presented[0].options, NotificationPresentationOption::Alert |
+                                                NotificationPresentationOption::Sound |
+                                                NotificationPresentationOption::Badge);
     QVERIFY(f.console.lines.contains(QStringLiteral("The Notification is about to be presented")));
 }
 
@@ -565,9 +577,12 @@ void TimerTest::responses_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("activates");
-    QTest::newRow("opened") << NotificationCenter::DefaultActionIdentifier << "User opened the app from the notification" << true;
-    QTest::newRow("dismissed") << NotificationCenter::DismissActionIdentifier << "The Notification was dismissed" << false;
-    QTest::newRow("other") << "snooze" << "The default case was called" << false;
+    QTest::newRow("opened") << NotificationCenter::DefaultActionIdentifier
+                            << "User opened the app from the notification" << true;
+    QTest::newRow("dismissed") << NotificationCenter::DismissActionIdentifier << "The Notification was dismissed"
+                               << false;
+    QTest::newRow("other") << "snooze"
+                           << "The default case was called" << false;
 }
 
 void TimerTest::responses()

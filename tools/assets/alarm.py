@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the alarm chime: a soft marimba-like arpeggio. usage: alarm.py OUT.wav"""
 import sys
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared helpers for the sound generators.
 
 Every signal here lives on a circular buffer of exactly N samples: noise is

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Validates the generated asset pack. usage: check.py ASSETS_DIR
 
 Decodes every sound back with ffmpeg and checks what a player will get:

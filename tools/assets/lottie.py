@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the breathing animation as Lottie (Bodymovin) JSON. usage: lottie.py OUT.json
 
 Three soft concentric rings breathe together: in for 4 s, hold for 1 s, out

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Paints the sound covers and the greeting-card header. usage: pictures.py ASSETS_DIR
 
 Everything is drawn procedurally with numpy and Pillow: gradients, soft

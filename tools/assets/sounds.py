@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the ambient loops as 16-bit stereo WAV files.
 
 usage: sounds.py OUT_DIR [NAME ...]

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the app icon, the star field and the three wave layers as SVG. usage: vectors.py ASSETS_DIR
 
 Only paths, circles, rects and gradients are used, so the files stay within
