@@ -3,8 +3,25 @@
 
 #include "AppConfig.h"
 
+#include "platform/CouchDbDatabase.h"
+
 #include <QCommandLineParser>
 #include <QSettings>
+
+#include <limits>
+#include <type_traits>
+
+namespace {
+
+// Addresses under the sound base are made by appending to it, so it must end with "/".
+QUrl asFolder(QUrl url)
+{
+    if (!url.isEmpty() && !url.path().endsWith(QLatin1Char('/')))
+        url.setPath(url.path() + QLatin1Char('/'));
+    return url;
+}
+
+} // namespace
 
 QUrl AppConfig::reviewPage() const
 {
@@ -23,11 +40,16 @@ void AppConfig::loadFile(const QString &path)
     catalogue.address = QUrl(text("catalogue/url", catalogue.address.toString()));
     catalogue.couchDatabase = text("catalogue/couchdb_database", catalogue.couchDatabase);
     catalogue.apiKey = text("catalogue/api_key", catalogue.apiKey);
-    bool ok = false;
-    const int timeout = text("catalogue/timeout_ms", QString()).toInt(&ok);
-    if (ok && timeout > 0)
-        catalogue.transferTimeoutMs = timeout;
-    soundBase = QUrl(text("sounds/base_url", soundBase.toString()));
+    const auto positive = [&text](const char *key, auto &target) {
+        bool ok = false;
+        const qint64 value = text(key, QString()).toLongLong(&ok);
+        if (ok && value > 0 && value <= std::numeric_limits<std::remove_reference_t<decltype(target)>>::max())
+            target = value;
+    };
+    positive("catalogue/timeout_ms", catalogue.transferTimeoutMs);
+    positive("catalogue/max_reply_bytes", catalogue.maxReplyBytes);
+    positive("catalogue/max_pages", catalogue.maxPages);
+    soundBase = asFolder(QUrl(text("sounds/base_url", soundBase.toString())));
     supportMail = text("support/mail", supportMail);
     storePage = QUrl(text("store/page_url", storePage.toString()));
     developerPage = QUrl(text("store/developer_url", developerPage.toString()));
@@ -46,8 +68,12 @@ const QCommandLineOption
     CouchDatabaseOption(QStringLiteral("couchdb-database"),
                         QStringLiteral("CouchDB database that holds the sounds (default: sounds)."),
                         QStringLiteral("name"));
-const QCommandLineOption ApiKeyOption(QStringLiteral("api-key"), QStringLiteral("Firestore API key."),
-                                      QStringLiteral("key"));
+const QCommandLineOption ApiKeyOption(
+    QStringLiteral("api-key"),
+    QStringLiteral(
+        "Firestore API key. Every user can see a command line (ps): keep the key private in the configuration "
+        "file (api_key in [catalogue]) or in the SONAVIA_API_KEY environment variable instead."),
+    QStringLiteral("key"));
 const QCommandLineOption SoundBaseOption(QStringLiteral("sound-base"),
                                          QStringLiteral("Base address of the sound files and covers (ends with /)."),
                                          QStringLiteral("url"));
@@ -82,13 +108,12 @@ bool AppConfig::fromCommandLine(const QCommandLineParser &parser, AppConfig &con
         config.catalogue.address = QUrl(parser.value(CatalogueOption));
     if (parser.isSet(CouchDatabaseOption))
         config.catalogue.couchDatabase = parser.value(CouchDatabaseOption);
+    if (const QString key = qEnvironmentVariable(ApiKeyVariable); !key.isEmpty())
+        config.catalogue.apiKey = key;
     if (parser.isSet(ApiKeyOption))
         config.catalogue.apiKey = parser.value(ApiKeyOption);
-    if (parser.isSet(SoundBaseOption)) {
-        config.soundBase = QUrl(parser.value(SoundBaseOption));
-        if (!config.soundBase.path().endsWith(QLatin1Char('/')))
-            config.soundBase.setPath(config.soundBase.path() + QLatin1Char('/'));
-    }
+    if (parser.isSet(SoundBaseOption))
+        config.soundBase = asFolder(QUrl(parser.value(SoundBaseOption)));
     if (parser.isSet(SettingsOption))
         config.settingsFile = parser.value(SettingsOption);
     if (parser.isSet(ScreenshotOption))
@@ -105,6 +130,12 @@ bool AppConfig::fromCommandLine(const QCommandLineParser &parser, AppConfig &con
     }
     if (!config.catalogue.address.isValid() || config.catalogue.address.scheme().isEmpty()) {
         error = QStringLiteral("The catalogue address is not a valid URL.");
+        return false;
+    }
+    if (!CouchDbDatabase::isValidDatabaseName(config.catalogue.couchDatabase)) {
+        error =
+            QStringLiteral("The CouchDB database name is not valid: it starts with a lower-case letter and holds only "
+                           "lower-case letters, digits and _ $ ( ) + - /.");
         return false;
     }
     return true;

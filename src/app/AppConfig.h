@@ -29,6 +29,10 @@ struct AppConfig {
     // Reads an INI configuration file over the values already present.
     void loadFile(const QString &path);
 
+    // The environment variable that may hold the Firestore API key, over the configuration files
+    // and under --api-key.
+    static constexpr const char *ApiKeyVariable = "SONAVIA_API_KEY";
+
     static void addOptions(QCommandLineParser &parser);
     // The shipped defaults, then --config, then the other options. Returns false with a message
     // when an option's value is unusable.

@@ -7,6 +7,8 @@
 #include "platform/KeyValueStore.h"
 #include "settings/ReviewPrompt.h"
 
+#include <limits>
+
 namespace {
 const QString CountKey = QStringLiteral("CountS");
 }
@@ -16,11 +18,19 @@ LaunchStep::LaunchStep(KeyValueStore *store, Console *console, ReviewPrompt *rev
     , m_console(console)
     , m_reviewPrompt(reviewPrompt)
 {
+    QObject::connect(store, &KeyValueStore::writeFailed, store,
+                     [console](const QString &description) { console->printLine(description); });
+}
+
+qint64 LaunchStep::nextCount(std::optional<qint64> stored)
+{
+    const qint64 previous = stored && *stored >= 0 ? *stored : 1;
+    return previous == std::numeric_limits<qint64>::max() ? previous : previous + 1;
 }
 
 void LaunchStep::run()
 {
-    const qint64 count = m_store->integer(CountKey, 1) + 1;
+    const qint64 count = nextCount(m_store->integer(CountKey));
     m_store->setInteger(CountKey, count);
     m_console->printLine(QString::number(count));
     m_reviewPrompt->requestReviewIfNeeded();

@@ -3,16 +3,27 @@
 
 #pragma once
 
+#include <QtGlobal>
+
+#include <optional>
+
 class Console;
 class KeyValueStore;
 class ReviewPrompt;
 
 // Counts the launch when the root content first appears: "CountS" grows by one and the new value
-// is printed, then the review prompt runs.
+// is printed, then the review prompt runs. The count saturates at the largest integer instead of
+// wrapping, and a negative stored value (which no launch ever writes) reads as absent.
+//
+// Since the launch count is the first write of every launch, the step is also where a settings
+// file that cannot be written is reported: once, on the console.
 class LaunchStep {
 public:
     LaunchStep(KeyValueStore *store, Console *console, ReviewPrompt *reviewPrompt);
     void run();
+
+    // The next value of the counter after stored.
+    static qint64 nextCount(std::optional<qint64> stored);
 
 private:
     KeyValueStore *m_store;

@@ -128,10 +128,7 @@ void BreathingController::settle()
 void BreathingController::replaceTimer(TimerHandle handle)
 {
     const bool wasActive = m_timer.isActive();
-    // The replaced timer may be the one whose action is running now: cancel it, but keep its
-    // task alive until the next replacement instead of destroying it under its own callback.
-    m_timer.cancel();
-    m_retiredTimer = std::move(m_timer);
+    // The replaced timer may be the one whose action is running now, which a Clock allows.
     m_timer = std::move(handle);
     if (wasActive != m_timer.isActive())
         emit timerChanged();

@@ -105,7 +105,6 @@ private:
     bool m_showEmoji = false;
     bool m_showEndView = false;
     TimerHandle m_timer;
-    TimerHandle m_retiredTimer;
     // The pending end of the running exercise; replacing or dropping the handle cancels it, so a
     // step armed for one exercise can never finish another.
     TimerHandle m_finish;

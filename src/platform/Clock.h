@@ -20,6 +20,10 @@ public:
 
 // Owns an armed task: dropping the handle cancels it, so an object that dies takes its timers
 // with it and a stale callback can never run on a destroyed object.
+//
+// A handle may be dropped, reassigned or cancelled inside its own callback: the callback that is
+// running finishes normally (every Clock keeps it alive until it returns), and a repeating task
+// dropped that way never fires again. Owners need no deferred deletion or spare handle for that.
 class TimerHandle {
 public:
     TimerHandle() = default;

@@ -25,3 +25,8 @@ public:
     void printLine(const QString &line) override { lines.append(line); }
     QStringList lines;
 };
+
+// Text that came from outside (a server's error message) made fit for one console line: control
+// and format characters (line breaks, terminal escapes, direction overrides) become U+FFFD, and
+// text longer than maxLength characters is cut, ending in "…".
+QString consoleSafeLine(const QString &text, qsizetype maxLength = 200);

@@ -3,30 +3,51 @@
 
 #include "CouchDbDatabase.h"
 
-#include "NetworkReplies.h"
+#include "LogCategories.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 struct CouchDbDatabase::Read {
     ReadCallback done;
     QList<Document> documents;
     std::optional<QString> lastKey;
+    QSet<QString> startKeys; // every key a page was asked to start from
+    int pages = 0;
+
+    void fail(const QString &description)
+    {
+        qCDebug(lcCatalogue) << "CouchDB read stopped after" << pages << "page(s):" << description;
+        done(CollectionReadResult::failure(description));
+    }
 };
 
 CouchDbDatabase::CouchDbDatabase(QUrl address, const DatabaseSettings &settings, QNetworkAccessManager *network)
     : m_databaseUrl(std::move(address))
-    , m_timeoutMs(settings.transferTimeoutMs)
+    , m_limits{settings.transferTimeoutMs, settings.maxReplyBytes}
+    , m_maxPages(std::max(1, settings.maxPages))
     , m_pageSize(settings.pageSize > 0 ? settings.pageSize : 1000)
     , m_network(network)
 {
-    QString path = m_databaseUrl.path();
+    QString path = m_databaseUrl.path(QUrl::FullyEncoded);
     while (path.endsWith(QLatin1Char('/')))
         path.chop(1);
+    // A name from the settings is one path segment whatever it holds: "/" in a name (which CouchDB
+    // allows) is sent as %2F, and "..", "?" or "#" cannot reach another path or a query.
     if (path.isEmpty())
-        path = QLatin1Char('/') + settings.couchDatabase;
-    m_databaseUrl.setPath(path);
+        path = QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(settings.couchDatabase));
+    m_databaseUrl.setPath(path, QUrl::StrictMode);
+}
+
+bool CouchDbDatabase::isValidDatabaseName(const QString &name)
+{
+    static const QRegularExpression rule(QStringLiteral("^[a-z][a-z0-9_$()+/-]{0,237}$"));
+    return rule.match(name).hasMatch();
 }
 
 void CouchDbDatabase::readCollection(const QString &, ReadCallback done)
@@ -37,10 +58,30 @@ void CouchDbDatabase::readCollection(const QString &, ReadCallback done)
     fetchPage(read);
 }
 
+CouchDbDatabase::Page CouchDbDatabase::parsePage(const QJsonObject &body)
+{
+    Page page;
+    const QJsonValue rows = body.value(QLatin1String("rows"));
+    if (!rows.isArray()) {
+        page.error = QStringLiteral("The catalogue server's answer has no list of rows.");
+        return page;
+    }
+    const QJsonArray list = rows.toArray();
+    page.rowCount = list.size();
+    for (const QJsonValue &row : list) {
+        const QString key = row[QLatin1String("id")].toString();
+        page.lastKey = key;
+        if (key.startsWith(QLatin1String("_design/")))
+            continue;
+        page.documents.append({key, row[QLatin1String("doc")].toObject().toVariantMap()});
+    }
+    return page;
+}
+
 void CouchDbDatabase::fetchPage(std::shared_ptr<Read> read)
 {
     QUrl url = m_databaseUrl;
-    url.setPath(url.path() + QStringLiteral("/_all_docs"));
+    url.setPath(url.path(QUrl::FullyEncoded) + QStringLiteral("/_all_docs"), QUrl::StrictMode);
     QByteArray query = "include_docs=true&limit=" + QByteArray::number(m_pageSize);
     if (read->lastKey) {
         // Resume after the last key seen: the key is a JSON string, fully percent-encoded, so no
@@ -51,29 +92,34 @@ void CouchDbDatabase::fetchPage(std::shared_ptr<Read> read)
     }
     url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
 
-    getJsonObject(m_network, QNetworkRequest(url), m_timeoutMs, [this, read](JsonReply reply) {
+    getJsonObject(m_network, QNetworkRequest(url), m_limits, &m_replies, [this, read](JsonReply reply) {
         if (!reply.body) {
-            read->done(CollectionReadResult::failure(reply.error));
+            read->fail(reply.error);
             return;
         }
-        const QJsonValue rows = reply.body->value(QLatin1String("rows"));
-        if (!rows.isArray()) {
-            read->done(
-                CollectionReadResult::failure(QStringLiteral("The catalogue server's answer has no list of rows.")));
+        Page page = parsePage(*reply.body);
+        if (page.error) {
+            read->fail(*page.error);
             return;
         }
-        const QJsonArray page = rows.toArray();
-        for (const QJsonValue &row : page) {
-            const QString key = row[QLatin1String("id")].toString();
-            read->lastKey = key;
-            if (key.startsWith(QLatin1String("_design/")))
-                continue;
-            read->documents.append({key, row[QLatin1String("doc")].toObject().toVariantMap()});
-        }
-        if (page.size() < m_pageSize || !read->lastKey) {
+        read->documents.append(std::move(page.documents));
+        ++read->pages;
+        if (page.rowCount < m_pageSize || !page.lastKey) {
             read->done({std::move(read->documents), std::nullopt});
             return;
         }
+        // Keys of _all_docs only grow, so a start key seen before means a server going round in
+        // circles; a page cap stops one that only ever makes up new keys.
+        if (read->startKeys.contains(*page.lastKey)) {
+            read->fail(QStringLiteral("The catalogue server sent a page it had sent before."));
+            return;
+        }
+        if (read->pages >= m_maxPages) {
+            read->fail(QStringLiteral("The catalogue has more than %1 pages.").arg(m_maxPages));
+            return;
+        }
+        read->startKeys.insert(*page.lastKey);
+        read->lastKey = page.lastKey;
         fetchPage(read);
     });
 }

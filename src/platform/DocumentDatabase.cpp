@@ -20,11 +20,13 @@ public:
     void readCollection(const QString &, ReadCallback done) override
     {
         const QString message = QStringLiteral("The catalogue address has an unsupported scheme \"%1\".").arg(m_scheme);
-        QTimer::singleShot(0, [done = std::move(done), message] { done(CollectionReadResult::failure(message)); });
+        QTimer::singleShot(0, &m_context,
+                           [done = std::move(done), message] { done(CollectionReadResult::failure(message)); });
     }
 
 private:
     QString m_scheme;
+    QObject m_context; // the answer is dropped with the database
 };
 
 // "couchdb+http://host/db" -> "http://host/db"
@@ -40,7 +42,7 @@ std::unique_ptr<DocumentDatabase> makeDocumentDatabase(const DatabaseSettings &s
 {
     const QString scheme = settings.address.scheme().toLower();
     if (scheme == QLatin1String("file") || scheme == QLatin1String("qrc"))
-        return std::make_unique<JsonFileDatabase>(settings.address);
+        return std::make_unique<JsonFileDatabase>(settings.address, settings.maxReplyBytes);
     if (scheme == QLatin1String("couchdb+http") || scheme == QLatin1String("couchdb+https"))
         return std::make_unique<CouchDbDatabase>(withoutPrefix(settings.address, QStringLiteral("couchdb+")), settings,
                                                  network);

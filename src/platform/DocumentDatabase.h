@@ -47,8 +47,12 @@ struct DatabaseSettings {
     QUrl address;
     QString couchDatabase = QStringLiteral("sounds"); // CouchDB names are lower case only
     QString apiKey;                                   // Firestore; a secret, never printed
-    int transferTimeoutMs = 15000;
-    int pageSize = 0; // 0: the backend's own default
+    int transferTimeoutMs = 15000;                    // the whole of one request, first byte to last
+    int pageSize = 0;                                 // 0: the backend's own default
+    // What a hostile or broken server can cost: the bytes of one answer (a file for file:), and
+    // the pages of one read. A real page of sounds is a few hundred kilobytes.
+    qint64 maxReplyBytes = 8 * 1024 * 1024;
+    int maxPages = 1000;
 };
 
 // Builds the backend for settings.address; a scheme it does not know gives a database whose

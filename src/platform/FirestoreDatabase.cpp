@@ -3,24 +3,36 @@
 
 #include "FirestoreDatabase.h"
 
-#include "NetworkReplies.h"
+#include "LogCategories.h"
 
 #include <QJsonArray>
 #include <QNetworkRequest>
+#include <QSet>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 struct FirestoreDatabase::Read {
     QString collection;
     ReadCallback done;
     QList<Document> documents;
     QString pageToken;
+    QSet<QString> seenTokens; // all of them: a server may go round a longer circle than A, A
+    int pages = 0;
+
+    void fail(const QString &description)
+    {
+        qCDebug(lcCatalogue) << "Firestore read stopped after" << pages << "page(s):" << description;
+        done(CollectionReadResult::failure(description));
+    }
 };
 
 FirestoreDatabase::FirestoreDatabase(QUrl documentsRoot, const DatabaseSettings &settings,
                                      QNetworkAccessManager *network)
     : m_root(std::move(documentsRoot))
     , m_apiKey(settings.apiKey.toUtf8())
-    , m_timeoutMs(settings.transferTimeoutMs)
+    , m_limits{settings.transferTimeoutMs, settings.maxReplyBytes}
+    , m_maxPages(std::max(1, settings.maxPages))
     , m_pageSize(settings.pageSize > 0 ? settings.pageSize : 300)
     , m_network(network)
 {
@@ -32,6 +44,25 @@ void FirestoreDatabase::readCollection(const QString &collection, ReadCallback d
     read->collection = collection;
     read->done = std::move(done);
     fetchPage(read);
+}
+
+FirestoreDatabase::Page FirestoreDatabase::parsePage(const QJsonObject &body)
+{
+    Page page;
+    const QJsonValue documents = body.value(QLatin1String("documents"));
+    if (!documents.isUndefined() && !documents.isArray()) {
+        page.error = QStringLiteral("The catalogue server's answer has no list of documents.");
+        return page;
+    }
+    for (const QJsonValue &document : documents.toArray()) {
+        QVariantMap fields;
+        const QJsonObject typed = document[QLatin1String("fields")].toObject();
+        for (auto it = typed.begin(); it != typed.end(); ++it)
+            fields.insert(it.key(), fromTypedValue(it.value().toObject()));
+        page.documents.append({document[QLatin1String("name")].toString(), fields});
+    }
+    page.nextPageToken = body.value(QLatin1String("nextPageToken")).toString();
+    return page;
 }
 
 void FirestoreDatabase::fetchPage(std::shared_ptr<Read> read)
@@ -50,34 +81,32 @@ void FirestoreDatabase::fetchPage(std::shared_ptr<Read> read)
     if (!m_apiKey.isEmpty())
         request.setRawHeader("X-Goog-Api-Key", m_apiKey);
 
-    getJsonObject(m_network, request, m_timeoutMs, [this, read](JsonReply reply) {
+    getJsonObject(m_network, request, m_limits, &m_replies, [this, read](JsonReply reply) {
         if (!reply.body) {
-            read->done(CollectionReadResult::failure(reply.error));
+            read->fail(reply.error);
             return;
         }
-        const QJsonValue documents = reply.body->value(QLatin1String("documents"));
-        if (!documents.isUndefined() && !documents.isArray()) {
-            read->done(CollectionReadResult::failure(
-                QStringLiteral("The catalogue server's answer has no list of documents.")));
+        Page page = parsePage(*reply.body);
+        if (page.error) {
+            read->fail(*page.error);
             return;
         }
-        for (const QJsonValue &document : documents.toArray()) {
-            QVariantMap fields;
-            const QJsonObject typed = document[QLatin1String("fields")].toObject();
-            for (auto it = typed.begin(); it != typed.end(); ++it)
-                fields.insert(it.key(), fromTypedValue(it.value().toObject()));
-            read->documents.append({document[QLatin1String("name")].toString(), fields});
-        }
-        const QString next = reply.body->value(QLatin1String("nextPageToken")).toString();
-        if (next.isEmpty()) {
+        read->documents.append(std::move(page.documents));
+        ++read->pages;
+        if (page.nextPageToken.isEmpty()) {
             read->done({std::move(read->documents), std::nullopt});
             return;
         }
-        if (next == read->pageToken) {
-            read->done(CollectionReadResult::failure(QStringLiteral("The catalogue server repeated a page token.")));
+        if (read->seenTokens.contains(page.nextPageToken)) {
+            read->fail(QStringLiteral("The catalogue server repeated a page token."));
             return;
         }
-        read->pageToken = next;
+        if (read->pages >= m_maxPages) {
+            read->fail(QStringLiteral("The catalogue has more than %1 pages.").arg(m_maxPages));
+            return;
+        }
+        read->seenTokens.insert(page.nextPageToken);
+        read->pageToken = page.nextPageToken;
         fetchPage(read);
     });
 }

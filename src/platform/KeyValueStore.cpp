@@ -82,10 +82,20 @@ std::optional<QDateTime> KeyValueStore::date(const QString &key) const
     return value.isValid() ? std::optional(value) : std::nullopt;
 }
 
+void KeyValueStore::syncAndCheck()
+{
+    m_settings->sync();
+    if (m_settings->status() == QSettings::NoError || m_writeFailureReported)
+        return;
+    m_writeFailureReported = true;
+    emit writeFailed(QStringLiteral("The settings file %1 cannot be written: changes will not be kept.")
+                         .arg(m_settings->fileName()));
+}
+
 void KeyValueStore::write(const QString &key, const QVariant &value)
 {
     m_settings->setValue(key, value);
-    m_settings->sync();
+    syncAndCheck();
     emit valueChanged(key);
 }
 
@@ -112,7 +122,7 @@ void KeyValueStore::setDate(const QString &key, const QDateTime &value)
 void KeyValueStore::remove(const QString &key)
 {
     m_settings->remove(key);
-    m_settings->sync();
+    syncAndCheck();
     emit valueChanged(key);
 }
 

@@ -42,10 +42,15 @@ public:
 signals:
     // Every view bound to a key sees a write at once.
     void valueChanged(const QString &key);
+    // The file could not be written (a read-only file or folder, a full disk): emitted once, at
+    // the first write that fails, with a line for the console. Values still change in memory.
+    void writeFailed(const QString &description);
 
 private:
     std::optional<QString> rawText(const QString &key) const;
     void write(const QString &key, const QVariant &value);
+    void syncAndCheck();
 
     std::unique_ptr<QSettings> m_settings;
+    bool m_writeFailureReported = false;
 };

@@ -3,9 +3,16 @@
 
 #include "NetworkReplies.h"
 
+#include "Console.h"
+#include "LogCategories.h"
+
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -35,43 +42,120 @@ QString transportError(QNetworkReply::NetworkError error)
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::TemporaryNetworkFailureError:
         return QStringLiteral("the network is not available");
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("the server redirected too many times");
     default:
         return QStringLiteral("a network error occurred (code %1)").arg(int(error));
     }
 }
 
+// Same scheme, host and port: the only place a request may be redirected to.
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    const auto defaultPort = [](const QUrl &url) { return url.scheme() == QLatin1String("https") ? 443 : 80; };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
+}
+
+// Why we ended a reply ourselves; empty while the transfer is left to run.
+struct ReplyState {
+    QString stoppedBecause;
+    bool answered = false;
+};
+
 } // namespace
 
-void getJsonObject(QNetworkAccessManager *network, QNetworkRequest request, int timeoutMs,
+JsonReply jsonReplyFromBytes(int httpStatus, const QByteArray &bytes)
+{
+    JsonReply result;
+    result.httpStatus = httpStatus;
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
+    if (httpStatus >= 400) {
+        const QString reason = consoleSafeLine(json.isObject() ? serverReason(json.object()) : QString());
+        result.error =
+            reason.isEmpty()
+                ? QStringLiteral("The catalogue server answered with status %1.").arg(httpStatus)
+                : QStringLiteral("The catalogue server answered with status %1: %2.").arg(httpStatus).arg(reason);
+    } else if (parseError.error != QJsonParseError::NoError) {
+        result.error = QStringLiteral("The catalogue server sent malformed JSON: %1.").arg(parseError.errorString());
+    } else if (!json.isObject()) {
+        result.error = QStringLiteral("The catalogue server sent JSON that is not an object.");
+    } else {
+        result.body = json.object();
+    }
+    return result;
+}
+
+void getJsonObject(QNetworkAccessManager *network, QNetworkRequest request, ReplyLimits limits, QObject *owner,
                    std::function<void(JsonReply)> done)
 {
-    request.setTransferTimeout(timeoutMs);
     request.setRawHeader("Accept", "application/json");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    const QUrl origin = request.url();
     QNetworkReply *reply = network->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
+    auto state = std::make_shared<ReplyState>();
+    // The reply stays a child of the manager, which deletes it first should the manager go first.
+    // Should the owner go first, it takes the reply along, silently: its handlers below are
+    // disconnected before the abort, so done is never called.
+    QObject::connect(owner, &QObject::destroyed, reply, [reply, owner] {
+        QObject::disconnect(reply, nullptr, owner, nullptr);
+        reply->abort();
         reply->deleteLater();
+    });
+
+    const auto stop = [reply, state](QString reason) {
+        if (!state->stoppedBecause.isEmpty() || reply->isFinished())
+            return;
+        state->stoppedBecause = std::move(reason);
+        reply->abort();
+    };
+
+    QObject::connect(reply, &QNetworkReply::redirected, owner, [reply, origin, stop](const QUrl &target) {
+        if (sameOrigin(origin, origin.resolved(target)))
+            emit reply->redirectAllowed();
+        else
+            stop(QStringLiteral("the server redirected to another server"));
+    });
+    const auto checkSize = [limits, stop](qint64 bytes) {
+        if (bytes > limits.maxBytes)
+            stop(QStringLiteral("the answer is larger than %1 bytes").arg(limits.maxBytes));
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, owner, [reply, checkSize] {
+        checkSize(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, owner,
+                     [checkSize](qint64 received, qint64 total) { checkSize(std::max(received, total)); });
+    QObject::connect(reply, &QNetworkReply::readyRead, owner,
+                     [reply, checkSize] { checkSize(reply->bytesAvailable()); });
+
+    // One deadline for the whole request: unlike the transfer timeout, it does not start again
+    // with every byte that arrives.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, owner, [stop] { stop(QStringLiteral("the request timed out")); });
+    deadline->start(limits.timeoutMs);
+
+    QObject::connect(reply, &QNetworkReply::finished, owner, [reply, state, done = std::move(done)] {
+        if (state->answered)
+            return;
+        state->answered = true;
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         JsonReply result;
-        result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray bytes = reply->readAll();
-        QJsonParseError parseError;
-        const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
-        if (result.httpStatus >= 400) {
-            const QString reason = json.isObject() ? serverReason(json.object()) : QString();
-            result.error = reason.isEmpty()
-                               ? QStringLiteral("The catalogue server answered with status %1.").arg(result.httpStatus)
-                               : QStringLiteral("The catalogue server answered with status %1: %2.")
-                                     .arg(result.httpStatus)
-                                     .arg(reason);
-        } else if (reply->error() != QNetworkReply::NoError) {
+        if (!state->stoppedBecause.isEmpty()) {
+            result.httpStatus = status;
+            result.error = QStringLiteral("The catalogue could not be loaded: %1.").arg(state->stoppedBecause);
+        } else if (status < 400 && reply->error() != QNetworkReply::NoError) {
+            result.httpStatus = status;
             result.error = QStringLiteral("The catalogue could not be loaded: %1.").arg(transportError(reply->error()));
-        } else if (parseError.error != QJsonParseError::NoError) {
-            result.error =
-                QStringLiteral("The catalogue server sent malformed JSON: %1.").arg(parseError.errorString());
-        } else if (!json.isObject()) {
-            result.error = QStringLiteral("The catalogue server sent JSON that is not an object.");
         } else {
-            result.body = json.object();
+            result = jsonReplyFromBytes(status, reply->readAll());
         }
+        if (!result.body)
+            qCDebug(lcCatalogue) << "catalogue request failed, HTTP status" << status << "network error"
+                                 << reply->error() << ":" << result.error;
         done(std::move(result));
     });
 }

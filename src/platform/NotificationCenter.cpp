@@ -62,9 +62,8 @@ void NotificationCenter::deliver(const QString &identifier)
     auto it = m_pending.find(identifier);
     if (it == m_pending.end())
         return;
-    // The trigger firing now must outlive this call: park it until the next delivery.
+    // Erasing drops the handle of the trigger that is firing now, which a Clock allows.
     const NotificationRequest request = it->second.request;
-    m_firedTrigger = std::move(it->second.trigger);
     m_pending.erase(it);
 
     NotificationPresentationOptions options = NotificationPresentationOption::Alert |

@@ -107,7 +107,6 @@ private:
     Clock *m_clock;
     QPointer<NotificationCenterDelegate> m_delegate;
     std::map<QString, Pending> m_pending;
-    TimerHandle m_firedTrigger;
     bool m_foreground = true;
 };
 

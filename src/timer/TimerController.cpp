@@ -182,7 +182,6 @@ void TimerController::armTick()
 
 void TimerController::tick()
 {
-    m_firedTick = std::move(m_tick);
     if (!m_start)
         return;
     if (m_count >= m_sec) {

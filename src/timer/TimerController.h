@@ -178,6 +178,4 @@ private:
     qint64 m_runningMsBefore = 0;
     QDateTime m_segmentStart;
     TimerHandle m_tick;
-    // The tick that is firing: it must outlive its own callback.
-    TimerHandle m_firedTick;
 };

@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "HostileCatalogueServer.h"
 #include "TestServers.h"
 
 #include "catalogue/SoundDocuments.h"
+#include "catalogue/ViewModel.h"
+#include "platform/Console.h"
 #include "platform/DocumentDatabase.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -13,10 +17,14 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
+
+using HostileAnswer = std::function<void(QTcpSocket *, int)>;
+Q_DECLARE_METATYPE(HostileAnswer)
 
 namespace {
 
@@ -123,6 +131,35 @@ private:
     QByteArray m_response;
 };
 
+// Resident memory of this process, in bytes.
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    status.open(QIODevice::ReadOnly);
+    return status.readAll().split(' ').value(1).toLongLong() * 4096;
+}
+
+// A CouchDB _all_docs page of rows with the given keys.
+QByteArray couchPage(const QStringList &keys)
+{
+    QJsonArray rows;
+    for (const QString &key : keys)
+        rows.append(
+            QJsonObject{{"id", key}, {"key", key}, {"doc", QJsonObject{{"id", key}, {"Name", "Sound " + key}}}});
+    return QJsonDocument(QJsonObject{{"rows", rows}}).toJson(QJsonDocument::Compact);
+}
+
+QByteArray firestorePage(const QString &token)
+{
+    QJsonObject page{{"documents", QJsonArray{QJsonObject{
+                                       {"name", "d"},
+                                       {"fields", QJsonObject{{"id", QJsonObject{{"stringValue", "s"}}},
+                                                              {"Name", QJsonObject{{"stringValue", "Rain"}}}}}}}}};
+    if (!token.isEmpty())
+        page.insert(QStringLiteral("nextPageToken"), token);
+    return QJsonDocument(page).toJson(QJsonDocument::Compact);
+}
+
 QByteArray httpOk(const QByteArray &body)
 {
     return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) +
@@ -179,7 +216,9 @@ class TestCatalogueBackends : public QObject {
 private slots:
     void init()
     {
-        if (!QString(QTest::currentTestFunction()).startsWith(QLatin1String("firestore")) && couch().isEmpty())
+        const QString test = QString::fromLatin1(QTest::currentTestFunction());
+        if (!test.startsWith(QLatin1String("firestore")) && !test.startsWith(QLatin1String("hostile")) &&
+            couch().isEmpty())
             QSKIP("SONAVIA_TEST_COUCHDB_URL is not set: run through scripts/test");
     }
 
@@ -305,6 +344,163 @@ private slots:
         const CollectionReadResult result = readAll(*database);
         QVERIFY(!result.error);
         QVERIFY(result.documents.isEmpty());
+    }
+
+    // Servers that misbehave on purpose. Each read ends with exactly one console line within its
+    // limits, the list stays empty, the key never leaves its server and memory stays bounded.
+    void hostileServersCostOneLine_data()
+    {
+        using Server = HostileCatalogueServer;
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<HostileAnswer>("answer");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("requests");
+        const QByteArray streaming =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n{\"rows\":[";
+        QTest::newRow("never-ending body")
+            << "couchdb" << HostileAnswer([=](QTcpSocket *s, int) { Server::endlessBody(s, streaming); })
+            << "larger than 1048576 bytes" << 1;
+        QTest::newRow("huge Content-Length") << "firestore" << HostileAnswer([](QTcpSocket *s, int) {
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                     "2000000000\r\n\r\n{\"documents\":[");
+        }) << "larger than 1048576 bytes" << 1;
+        QTest::newRow("one byte at a time") << "couchdb" << HostileAnswer([](QTcpSocket *s, int) {
+            Server::trickle(s, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n",
+                            50);
+        }) << "timed out" << 1;
+        QTest::newRow("repeated key") << "couchdb" << HostileAnswer([](QTcpSocket *s, int) {
+            Server::answer(s, "200 OK", couchPage({"a", "b"}));
+        }) << "sent a page it had sent before"
+                                      << 2;
+        QTest::newRow("endless new keys") << "couchdb" << HostileAnswer([](QTcpSocket *s, int n) {
+            Server::answer(s, "200 OK",
+                           couchPage({QStringLiteral("k%1a").arg(n, 6, 10, QLatin1Char('0')),
+                                      QStringLiteral("k%1b").arg(n, 6, 10, QLatin1Char('0'))}));
+        }) << "more than 5 pages" << 5;
+        QTest::newRow("alternating tokens") << "firestore" << HostileAnswer([](QTcpSocket *s, int n) {
+            Server::answer(s, "200 OK", firestorePage(n % 2 ? "A" : "B"));
+        }) << "repeated a page token" << 3;
+        QTest::newRow("endless new tokens") << "firestore" << HostileAnswer([](QTcpSocket *s, int n) {
+            Server::answer(s, "200 OK", firestorePage(QString::number(n)));
+        }) << "more than 5 pages" << 5;
+        QTest::newRow("500 with control characters") << "firestore" << HostileAnswer([](QTcpSocket *s, int) {
+            const QString message = QStringLiteral("\x1b[2J\x1b[31mForged\nThe catalogue was loaded.\r") +
+                                    QString(200000, QLatin1Char('x'));
+            Server::answer(s, "500 Internal Server Error",
+                           QJsonDocument(QJsonObject{{"error", QJsonObject{{"message", message}}}}).toJson());
+        }) << "status 500" << 1;
+    }
+    void hostileServersCostOneLine()
+    {
+        QFETCH(QString, backend);
+        QFETCH(HostileAnswer, answer);
+        QFETCH(QString, expected);
+        QFETCH(int, requests);
+        HostileCatalogueServer server(answer);
+        DatabaseSettings settings;
+        settings.address = QUrl(backend + QStringLiteral("+") + server.origin() + QStringLiteral("/v1/documents"));
+        settings.couchDatabase = QStringLiteral("sounds");
+        settings.apiKey = QStringLiteral("SECRET-KEY-42");
+        settings.transferTimeoutMs = 1500;
+        settings.maxReplyBytes = 1024 * 1024;
+        settings.maxPages = 5;
+        settings.pageSize = 2;
+        const auto database = makeDocumentDatabase(settings, &network);
+        MemoryConsole console;
+        ViewModel vm(database.get(), &console);
+        QSignalSpy finished(&vm, &ViewModel::fetchFinished);
+        const qint64 memoryBefore = residentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        vm.fetchSounds();
+        QVERIFY(finished.wait(20000));
+        const qint64 elapsed = clock.elapsed();
+        QTest::qWait(100); // a second line would arrive by now
+        QCOMPARE(console.lines.size(), 1);
+        const QString line = console.lines.first();
+        QVERIFY2(line.contains(expected), qPrintable(line));
+        QVERIFY2(line.size() <= 300 && !line.contains(QLatin1Char('\n')) && !line.contains(QChar(0x1b)),
+                 qPrintable(line));
+        QVERIFY(!line.contains(QLatin1String("SECRET-KEY-42")) && !line.contains(QLatin1String("127.0.0.1")));
+        QCOMPARE(vm.sounds()->rowCount(), 0);
+        QCOMPARE(server.requests.size(), requests);
+        QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+        const qint64 growth = residentBytes() - memoryBefore;
+        qInfo("resident memory grew by %lld KB", growth / 1024);
+        QVERIFY2(growth < 64 * 1024 * 1024, qPrintable(QString::number(growth)));
+    }
+
+    void firestoreRedirectsStayOnTheirServer_data()
+    {
+        QTest::addColumn<bool>("sameServer");
+        QTest::newRow("same server: followed, with the key") << true;
+        QTest::newRow("another server: refused, the key stays home") << false;
+    }
+    void firestoreRedirectsStayOnTheirServer()
+    {
+        QFETCH(bool, sameServer);
+        HostileCatalogueServer elsewhere(
+            [](QTcpSocket *s, int) { HostileCatalogueServer::answer(s, "200 OK", firestorePage({})); });
+        HostileCatalogueServer server([&](QTcpSocket *s, int n) {
+            if (n > 1) {
+                HostileCatalogueServer::answer(s, "200 OK", firestorePage({}));
+                return;
+            }
+            // "localhost" is another host than 127.0.0.1 even where it leads to the same machine.
+            const QByteArray target = sameServer
+                                          ? QByteArray("/v1/moved/Sounds")
+                                          : "http://localhost:" + QByteArray::number(elsewhere.port()) + "/v1/Sounds";
+            HostileCatalogueServer::answer(s, "307 Temporary Redirect", {}, "Location: " + target + "\r\n");
+        });
+        DatabaseSettings settings;
+        settings.address = QUrl(QStringLiteral("firestore+") + server.origin() + QStringLiteral("/v1"));
+        settings.apiKey = QStringLiteral("SECRET-KEY-42");
+        const auto database = makeDocumentDatabase(settings, &network);
+        const CollectionReadResult result = readAll(*database);
+        QCOMPARE(!result.error, sameServer);
+        QVERIFY(!elsewhere.received("SECRET-KEY-42"));
+        QVERIFY(elsewhere.requests.isEmpty());
+        if (sameServer) {
+            QCOMPARE(server.requests.size(), 2);
+            QVERIFY(server.requests.last().contains("X-Goog-Api-Key: SECRET-KEY-42") ||
+                    server.requests.last().contains("x-goog-api-key: SECRET-KEY-42"));
+            QCOMPARE(soundsOf(result), QStringList{"s:Rain"});
+        } else {
+            QVERIFY2(result.error->contains(QLatin1String("redirected to another server")), qPrintable(*result.error));
+        }
+    }
+
+    // A database destroyed while its read is on the wire is never called back: its replies go
+    // with it. The network manager may also go first, as it does when the app quits.
+    void destroyingADatabaseMidReadCancelsIt_data()
+    {
+        QTest::addColumn<bool>("networkFirst");
+        QTest::newRow("database goes") << false;
+        QTest::newRow("network manager goes first") << true;
+    }
+    void destroyingADatabaseMidReadCancelsIt()
+    {
+        QFETCH(bool, networkFirst);
+        QJsonArray documents;
+        for (int i = 0; i < 3000; ++i)
+            documents.append(QJsonObject{{"_id", QStringLiteral("doc-%1").arg(i, 5, 10, QLatin1Char('0'))},
+                                         {"id", QString::number(i)},
+                                         {"Name", "Sound"}});
+        const QString name = createDatabase(documents);
+        DatabaseSettings settings = couchSettings(name);
+        settings.pageSize = 500;
+        for (const int afterMs : {0, 5, 30, 80}) {
+            int calls = 0;
+            auto ownNetwork = std::make_unique<QNetworkAccessManager>();
+            auto database = makeDocumentDatabase(settings, ownNetwork.get());
+            database->readCollection(QStringLiteral("Sounds"), [&](CollectionReadResult) { ++calls; });
+            QTest::qWait(afterMs);
+            if (networkFirst)
+                ownNetwork.reset();
+            database.reset();
+            QTest::qWait(200);
+            QCOMPARE(calls, 0);
+        }
     }
 
     void firestoreReadsEveryPageWithTheKeyInAHeader()

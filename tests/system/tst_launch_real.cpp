@@ -1,11 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "HostileCatalogueServer.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -13,6 +18,7 @@ struct Run {
     int exitCode = -1;
     QStringList lines; // standard output: the app's console lines
     QByteArray errors;
+    bool screenshotTaken = false; // the window drew and was grabbed
 };
 
 // Runs the real app offscreen until it has grabbed its window, shortly after start.
@@ -26,12 +32,14 @@ Run runApp(const QString &settingsFile, const QStringList &extra = {})
                      extra);
     app.start();
     Run run;
-    if (!app.waitForFinished(30000)) {
+    // Waits with the event loop running, so servers of this test process keep answering.
+    if (!QTest::qWaitFor([&] { return app.state() == QProcess::NotRunning; }, 30000)) {
         app.kill();
         app.waitForFinished();
         return run;
     }
     run.exitCode = app.exitCode();
+    run.screenshotTaken = QFile::exists(shots.filePath(QStringLiteral("shot.png")));
     run.lines = QString::fromUtf8(app.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     run.errors = app.readAllStandardError();
     return run;
@@ -110,6 +118,47 @@ private slots:
         QVERIFY(!run.errors.contains("SECRET-KEY-42"));
     }
 
+    // Catalogues that would once freeze the window or fill memory: each costs one console line
+    // while the window keeps drawing (it is grabbed on time, and the app quits normally).
+    void hostileCataloguesLeaveTheWindowDrawing_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("endless device") << QStringLiteral("file:///dev/zero") << QStringLiteral("not a regular file");
+        QTest::newRow("pipe with no writer") << QStringLiteral("fifo") << QStringLiteral("not a regular file");
+        QTest::newRow("server sending one byte at a time") << QStringLiteral("trickle") << QStringLiteral("timed out");
+    }
+    void hostileCataloguesLeaveTheWindowDrawing()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        HostileCatalogueServer server([](QTcpSocket *socket, int) {
+            HostileCatalogueServer::trickle(
+                socket, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n", 100);
+        });
+        if (catalogue == QLatin1String("fifo")) {
+            const QString fifo = dir.filePath(QStringLiteral("catalogue.json"));
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            catalogue = QUrl::fromLocalFile(fifo).toString();
+        } else if (catalogue == QLatin1String("trickle")) {
+            catalogue = QStringLiteral("couchdb+") + server.origin();
+        }
+        // A short request time, so the trickle is cut before the window is grabbed.
+        const QString config = dir.filePath(QStringLiteral("sonavia.conf"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[catalogue]\ntimeout_ms=1000\n");
+        file.close();
+        const Run run = runApp(dir.filePath(QStringLiteral("prefs.ini")),
+                               {"--config", config, "--catalogue", catalogue, "--screenshot-after", "2500"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.screenshotTaken);
+        const QStringList catalogueLines = run.lines.filter(QStringLiteral("catalogue"));
+        QCOMPARE(catalogueLines.size(), 1);
+        QVERIFY2(catalogueLines.first().contains(expected), qPrintable(catalogueLines.first()));
+    }
+
     void helpListsTheOptions()
     {
         QProcess app;
@@ -118,6 +167,8 @@ private slots:
         const QByteArray help = app.readAllStandardOutput();
         for (const char *option : {"--catalogue", "--sound-base", "--settings", "--screenshot", "--screenshot-after"})
             QVERIFY2(help.contains(option), option);
+        // The key belongs in a file or the environment, where ps does not show it.
+        QVERIFY(help.contains("SONAVIA_API_KEY"));
     }
 };
 

@@ -10,9 +10,15 @@
 #include "platform/FirestoreDatabase.h"
 #include "platform/JsonFileDatabase.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestCatalogue : public QObject {
     Q_OBJECT
@@ -206,6 +212,67 @@ private slots:
         if (fails)
             QCOMPARE(console.lines.first(),
                      QStringLiteral("The catalogue could not be loaded: the connection was refused."));
+    }
+
+    // Only a regular file within the size cap is read; the answer always comes later, from the
+    // worker thread, with one description when the file was refused.
+    void catalogueFilesAreReadOffTheWindowThreadWithinTheCap_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("regular file") << QStringLiteral("file") << QString();
+        QTest::newRow("built-in catalogue") << QStringLiteral("qrc") << QString();
+        QTest::newRow("over the cap") << QStringLiteral("large") << QStringLiteral("larger than 4096 bytes");
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << QStringLiteral("not a regular file");
+        QTest::newRow("pipe with no writer") << QStringLiteral("fifo") << QStringLiteral("not a regular file");
+        QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("not a regular file");
+        QTest::newRow("missing") << QStringLiteral("missing") << QStringLiteral("could not be read");
+    }
+    void catalogueFilesAreReadOffTheWindowThreadWithinTheCap()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        QUrl address = QUrl::fromLocalFile(kind.startsWith(QLatin1Char('/')) ? kind : dir.filePath(kind));
+        const auto write = [&](const QByteArray &bytes) {
+            QFile file(dir.filePath(kind));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        if (kind == QLatin1String("file"))
+            write(R"({"Sounds":[{"id":"s1","Name":"Campfire"}]})");
+        else if (kind == QLatin1String("large"))
+            write("{\"Sounds\":[" + QByteArray(5000, ' ') + "]}");
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(kind)).constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir(dir.path()).mkdir(kind));
+        else if (kind == QLatin1String("qrc"))
+            address = QUrl(QStringLiteral("qrc:/catalogue/sounds.json"));
+
+        JsonFileDatabase database(address, 4096 * (kind == QLatin1String("qrc") ? 1024 : 1));
+        std::optional<CollectionReadResult> result;
+        database.readCollection(QStringLiteral("Sounds"), [&](CollectionReadResult r) { result = std::move(r); });
+        QVERIFY(!result); // never answered on the spot
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
+        QCOMPARE(result->error.has_value(), !error.isEmpty());
+        if (result->error)
+            QVERIFY2(result->error->contains(error), qPrintable(*result->error));
+        else
+            QVERIFY(!soundsFromDocuments(result->documents).sounds.isEmpty());
+    }
+
+    void answerOfADestroyedFileDatabaseIsDropped()
+    {
+        bool called = false;
+        {
+            JsonFileDatabase database(QUrl(QStringLiteral("qrc:/catalogue/sounds.json")));
+            database.readCollection(QStringLiteral("Sounds"), [&](CollectionReadResult) { called = true; });
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!called);
     }
 };
 

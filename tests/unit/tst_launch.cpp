@@ -4,11 +4,13 @@
 #include "app/AppConfig.h"
 #include "app/LaunchStep.h"
 #include "platform/Console.h"
+#include "platform/CouchDbDatabase.h"
 #include "platform/KeyValueStore.h"
 #include "platform/StoreReview.h"
 #include "settings/ReviewPrompt.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -124,6 +126,82 @@ private slots:
         QCOMPARE(config.catalogue.apiKey, QStringLiteral("secret"));
         QCOMPARE(config.catalogue.couchDatabase, QStringLiteral("sounds"));
         QVERIFY(!config.supportMail.isEmpty());
+    }
+
+    void configFileIsCheckedLikeTheCommandLine_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("environmentKey");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("apiKey");
+        QTest::addColumn<QUrl>("soundBase");
+        const QUrl shippedBase(QStringLiteral("qrc:/sounds/"));
+        QTest::newRow("sound base gets its slash")
+            << QByteArray("[sounds]\nbase_url=https://cdn.example/s\n") << QByteArray() << QString() << QString()
+            << QUrl(QStringLiteral("https://cdn.example/s/"));
+        QTest::newRow("database leaving its path")
+            << QByteArray("[catalogue]\ncouchdb_database=../../_config?x=1#frag\n") << QByteArray()
+            << QStringLiteral("database name") << QString() << shippedBase;
+        QTest::newRow("upper-case database") << QByteArray("[catalogue]\ncouchdb_database=Sounds\n") << QByteArray()
+                                             << QStringLiteral("database name") << QString() << shippedBase;
+        QTest::newRow("key from the file") << QByteArray("[catalogue]\napi_key=file-key\n") << QByteArray() << QString()
+                                           << QStringLiteral("file-key") << shippedBase;
+        QTest::newRow("key from the environment over the file")
+            << QByteArray("[catalogue]\napi_key=file-key\n") << QByteArray("env-key") << QString()
+            << QStringLiteral("env-key") << shippedBase;
+    }
+    void configFileIsCheckedLikeTheCommandLine()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, environmentKey);
+        QFETCH(QString, error);
+        QFETCH(QString, apiKey);
+        QFETCH(QUrl, soundBase);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sonavia.conf"));
+        QFile config(path);
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(file);
+        config.close();
+        if (environmentKey.isEmpty())
+            qunsetenv(AppConfig::ApiKeyVariable);
+        else
+            qputenv(AppConfig::ApiKeyVariable, environmentKey);
+        QCommandLineParser parser;
+        AppConfig::addOptions(parser);
+        parser.process(QStringList{"sonavia", "--config", path});
+        AppConfig result;
+        QString message;
+        const bool ok = AppConfig::fromCommandLine(parser, result, message);
+        qunsetenv(AppConfig::ApiKeyVariable);
+        QCOMPARE(ok, error.isEmpty());
+        QVERIFY2(message.contains(error), qPrintable(message));
+        if (!ok)
+            return;
+        QCOMPARE(result.catalogue.apiKey, apiKey);
+        QCOMPARE(result.soundBase, soundBase);
+    }
+
+    void databaseNamesFollowCouchDbsRule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("plain") << QStringLiteral("sounds") << true;
+        QTest::newRow("every allowed sign") << QStringLiteral("a0_$()+-/b") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("leading digit") << QStringLiteral("1sounds") << false;
+        QTest::newRow("dot segments") << QStringLiteral("../_config") << false;
+        QTest::newRow("query") << QStringLiteral("s?x=1") << false;
+        QTest::newRow("fragment") << QStringLiteral("s#f") << false;
+        QTest::newRow("percent") << QStringLiteral("s%2e") << false;
+        QTest::newRow("longest") << QStringLiteral("a") + QString(237, QLatin1Char('b')) << true;
+        QTest::newRow("too long") << QStringLiteral("a") + QString(238, QLatin1Char('b')) << false;
+    }
+    void databaseNamesFollowCouchDbsRule()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+        QCOMPARE(CouchDbDatabase::isValidDatabaseName(name), valid);
     }
 };
 

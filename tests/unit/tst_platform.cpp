@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/LaunchStep.h"
+#include "platform/Console.h"
 #include "platform/KeyValueStore.h"
 #include "platform/ManualClock.h"
+#include "platform/SystemClock.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -135,6 +138,128 @@ private slots:
         QCOMPARE(fired, 1);
         QCOMPARE(clock.pendingCount(), 0);
         QVERIFY(!cancelled.isActive());
+    }
+
+    void unwritableFileIsReportedOnceAndValuesStayInMemory()
+    {
+        // A folder that is a file: no user, root included, can create the settings file in it.
+        QTemporaryDir dir;
+        const QString blocker = writeFile(dir, "not a folder");
+        KeyValueStore store(blocker + QStringLiteral("/prefs.ini"));
+        QSignalSpy failed(&store, &KeyValueStore::writeFailed);
+        store.setInteger(QStringLiteral("CountS"), 2);
+        store.setString(QStringLiteral("Name"), QStringLiteral("x"));
+        store.remove(QStringLiteral("Name"));
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(failed.first().first().toString().contains(QLatin1String("cannot be written")));
+        QCOMPARE(store.integer(QStringLiteral("CountS"), 1), 2);
+
+        KeyValueStore writable(dir.filePath(QStringLiteral("ok.ini")));
+        QSignalSpy none(&writable, &KeyValueStore::writeFailed);
+        writable.setInteger(QStringLiteral("CountS"), 2);
+        QCOMPARE(none.count(), 0);
+    }
+
+    void launchCountSaturatesAndIgnoresNegativeValues_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<qint64>("next");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        QTest::newRow("absent") << QVariant() << qint64(2);
+        QTest::newRow("one") << QVariant(qint64(1)) << qint64(2);
+        QTest::newRow("zero") << QVariant(qint64(0)) << qint64(1);
+        QTest::newRow("negative reads as absent") << QVariant(qint64(-5)) << qint64(2);
+        QTest::newRow("most negative") << QVariant(std::numeric_limits<qint64>::min()) << qint64(2);
+        QTest::newRow("one below the largest") << QVariant(max - 1) << max;
+        QTest::newRow("largest stays") << QVariant(max) << max;
+    }
+    void launchCountSaturatesAndIgnoresNegativeValues()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(qint64, next);
+        const std::optional<qint64> value = stored.isValid() ? std::optional(stored.toLongLong()) : std::nullopt;
+        QCOMPARE(LaunchStep::nextCount(value), next);
+    }
+
+    void consoleLinesFromServersAreCleaned_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        const QString r(QChar::ReplacementCharacter);
+        QTest::newRow("plain") << QStringLiteral("Database does not exist.")
+                               << QStringLiteral("Database does not exist.");
+        QTest::newRow("forged line") << QStringLiteral("a\nFAKE\r\n")
+                                     << QStringLiteral("a") + r + QStringLiteral("FAKE") + r + r;
+        QTest::newRow("terminal escape") << QStringLiteral("\x1b[2J\x1b]0;t\x07x")
+                                         << r + QStringLiteral("[2J") + r + QStringLiteral("]0;t") + r +
+                                                QStringLiteral("x");
+        QTest::newRow("direction override")
+            << QStringLiteral("abc\u202Edef") << QStringLiteral("abc") + r + QStringLiteral("def");
+        QTest::newRow("C1 control") << QStringLiteral("a") + QChar(0x9B) + QStringLiteral("b")
+                                    << QStringLiteral("a") + r + QStringLiteral("b");
+        QTest::newRow("long") << QString(200000, QLatin1Char('x')) << QString(199, QLatin1Char('x')) + QChar(0x2026);
+        QTest::newRow("exactly 200") << QString(200, QLatin1Char('y')) << QString(200, QLatin1Char('y'));
+        QTest::newRow("emoji kept whole at the cut") << QString(198, QLatin1Char('z')) + QStringLiteral("🤩🤩")
+                                                     << QString(198, QLatin1Char('z')) + QChar(0x2026);
+        QTest::newRow("lone surrogate") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b")
+                                        << QStringLiteral("a") + r + QStringLiteral("b");
+    }
+    void consoleLinesFromServersAreCleaned()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        const QString cleaned = consoleSafeLine(text);
+        QCOMPARE(cleaned, line);
+        QVERIFY(cleaned.size() <= 200);
+    }
+
+    // Dropping, replacing or cancelling a handle inside its own callback is allowed on every
+    // clock: the running callback finishes with its captures intact, and the task never runs again.
+    void handleMayBeDroppedInsideItsOwnCallback_data()
+    {
+        QTest::addColumn<bool>("systemClock");
+        QTest::newRow("manual clock") << false;
+        QTest::newRow("system clock") << true;
+    }
+    void handleMayBeDroppedInsideItsOwnCallback()
+    {
+        QFETCH(bool, systemClock);
+        ManualClock manual;
+        SystemClock system;
+        Clock &clock = systemClock ? static_cast<Clock &>(system) : manual;
+        const auto run = [&](std::chrono::milliseconds by) {
+            if (systemClock)
+                QTest::qWait(int(by.count()) + 50);
+            else
+                manual.advance(by);
+        };
+
+        int repeats = 0;
+        TimerHandle repeating;
+        auto captured = std::make_shared<QString>(QStringLiteral("alive"));
+        QString seenAfterDrop;
+        repeating = clock.repeating(10ms, [&, captured] {
+            ++repeats;
+            repeating = {}; // destroys this very task
+            seenAfterDrop = *captured;
+        });
+        int replaced = 0;
+        TimerHandle chain;
+        chain = clock.singleShot(10ms, [&] {
+            ++replaced;
+            chain = clock.singleShot(10ms, [&] {
+                ++replaced;
+                chain.cancel();
+            });
+        });
+        run(100ms);
+        QCOMPARE(repeats, 1);
+        QCOMPARE(seenAfterDrop, QStringLiteral("alive"));
+        QCOMPARE(replaced, 2);
+        QVERIFY(!repeating.isActive());
+        QVERIFY(!chain.isActive());
+        if (!systemClock)
+            QCOMPARE(manual.pendingCount(), 0);
     }
 };
 
