@@ -91,7 +91,9 @@ TestCase {
             const pageName = fixture.app.tabItems[tab].name
             const barRect = Qt.rect(bar.x, bar.y, bar.width, bar.height)
             const controls = reachableControls(content, bar, [])
-            verify(controls.length > 0, pageName + ": controls found")
+            // The sounds page has its controls (the cards) in the scrolling grid only.
+            if (tab > 0)
+                verify(controls.length > 0, pageName + ": controls found")
             for (const control of controls) {
                 const r = control.mapToItem(content, 0, 0, control.width, control.height)
                 const what = pageName + ": " + describe(control) + " at " + r
