@@ -47,7 +47,8 @@ ClientRun runClient(const QString &program, const QStringList &arguments)
         run.err = program + QStringLiteral(" did not start");
         return run;
     }
-    QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 15000);
+    // Waits while serving the bus; the state after the wait is what counts.
+    (void)QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 15000);
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     run.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
