@@ -36,8 +36,11 @@ PY
 printf '[General]\nOnBoaerding=false\n' >"$work/prefs.ini"
 shot=$work/shot.png
 command -v unshare >/dev/null && [ "$(id -u)" = 0 ] || fail "needs root and unshare to hide the source tree"
+src=$(cd "$src" && pwd) build=$(cd "$build" && pwd)
 unshare -m sh -c '
-  mount -t tmpfs none "$1" && mount -t tmpfs none "$2" &&
+  # The build folder usually lies inside the source tree: hiding the source hides it too.
+  case "$2/" in "$1"/*) ;; *) mount -t tmpfs none "$2" || exit 1 ;; esac
+  mount -t tmpfs none "$1" &&
   exec "$3/bin/sonavia" -platform offscreen --settings "$4" --screenshot "$5" --screenshot-after 7000
 ' sh "$src" "$build" "$prefix" "$work/prefs.ini" "$shot" >"$work/app.log" 2>&1 \
   || { cat "$work/app.log" >&2; fail "the installed app did not run"; }

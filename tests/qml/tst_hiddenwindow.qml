@@ -35,7 +35,6 @@ TestCase {
                 app: null
                 vm: fixture.vm
                 home: fixture.home
-                addressRule: fixture.addressRule
             }
         }
     }
@@ -45,7 +44,10 @@ TestCase {
         window = windowComponent.createObject(null, {fixture: fixture})
         verify(window)
         fixture.fill(["Rain On Roof"])
-        fixture.home.open("s0", "Rain On Roof")
+        // Opened as a person opens it: a tap on the card's cover.
+        let card = null
+        tryVerify(() => (card = findChild(window.view, "card_0")) !== null)
+        mouseClick(findChild(card, "cover"))
         let player = null
         tryVerify(() => (player = findChild(window.view, "playerView")) !== null)
         tryCompare(player, "progress", 1, 3000)

@@ -40,17 +40,20 @@ TestCase {
         fixture = null
     }
 
+    // A list that scrolls brings its rows into view itself; one whose content fits must show
+    // them all, like any other control.
     function insideScroller(item) {
         for (let p = item.parent; p && p !== content; p = p.parent)
-            if (p instanceof Flickable)
+            if (p instanceof Flickable && p.contentHeight > p.height + 0.5)
                 return true
         return false
     }
 
-    // Everything the keyboard can reach on the shown page, outside scrolling lists (whose rows
-    // scroll into view) and outside the bar itself.
+    // Everything the keyboard can reach on the shown page, outside lists that scroll and outside
+    // the bar itself.
     function reachableControls(root, bar, found) {
-        for (const child of root.children) {
+        for (let i = 0; i < root.children.length; ++i) {
+            const child = root.children[i]
             if (!child.visible || child === bar)
                 continue
             if (child.activeFocusOnTab && !insideScroller(child))
