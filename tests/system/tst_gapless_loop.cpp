@@ -4,6 +4,7 @@
 // The looping player on files from ordinary encoders, decoded by the real decoder (GStreamer):
 // the loop holds exactly the original samples, in place, so the end runs into the start as any
 // two samples follow each other. Files are made at test time by ffmpeg and lame.
+#include "WavFile.h"
 #include "playback/AudioOutput.h"
 #include "playback/LoopingPlayer.h"
 
@@ -35,29 +36,7 @@ QByteArray toneWav()
         qToLittleEndian(sample, pcm.data() + 4 * i);
         qToLittleEndian(sample, pcm.data() + 4 * i + 2);
     }
-    QByteArray wav("RIFF");
-    auto put32 = [&wav](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        wav.append(b, 4);
-    };
-    auto put16 = [&wav](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        wav.append(b, 2);
-    };
-    put32(36 + quint32(pcm.size()));
-    wav.append("WAVEfmt ");
-    put32(16);
-    put16(1);
-    put16(2);
-    put32(rate);
-    put32(rate * 4);
-    put16(4);
-    put16(16);
-    wav.append("data");
-    put32(quint32(pcm.size()));
-    return wav + pcm;
+    return stereo16Wav(pcm, rate);
 }
 
 // Keeps the loop it is given; the test reads it.

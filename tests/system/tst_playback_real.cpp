@@ -3,6 +3,7 @@
 
 // Real sound: the app's players against PulseAudio (a null sink, recorded through its monitor)
 // and a static HTTP server on loopback, both started by scripts/test.
+#include "WavFile.h"
 #include "TestServers.h"
 
 #include "playback/AudioPlayer.h"
@@ -40,29 +41,7 @@ QByteArray toneWav(double seconds, int rate = 44100)
         qToLittleEndian(sample, pcm.data() + 4 * i);
         qToLittleEndian(sample, pcm.data() + 4 * i + 2);
     }
-    QByteArray wav("RIFF");
-    auto put32 = [&wav](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        wav.append(b, 4);
-    };
-    auto put16 = [&wav](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        wav.append(b, 2);
-    };
-    put32(36 + pcm.size());
-    wav.append("WAVEfmt ");
-    put32(16);
-    put16(1);
-    put16(2);
-    put32(rate);
-    put32(rate * 4);
-    put16(4);
-    put16(16);
-    wav.append("data");
-    put32(pcm.size());
-    return wav + pcm;
+    return stereo16Wav(pcm, rate);
 }
 
 bool writeFile(const QString &path, const QByteArray &data)
