@@ -22,8 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!path.startsWith(base.path(QUrl::FullyEncoded)) ||
             path.mid(base.path(QUrl::FullyEncoded).size()).contains(QLatin1Char('/')))
             __builtin_trap();
-        if (address.adjusted(QUrl::NormalizePathSegments) != address)
-            __builtin_trap(); // "." or ".." segments would move the file elsewhere
+        // A last segment "." or ".." would name the folder or its parent instead of a file. (Comparing
+        // with the normalised address is no test of that: QUrl re-encodes some characters, such as
+        // noncharacters of the higher planes, when it normalises.)
+        const QString file = address.fileName(QUrl::FullyDecoded);
+        if (file.isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
+            __builtin_trap();
     }
     return 0;
 }

@@ -31,7 +31,8 @@ with Journey("first_launch") as j:
     j.click(continue_button)
     app.find("label", NAME, timeout=10)
     app.find("page tab", "Sounds")
-    assert not app.has("label", "What is your name?"), "the name page is still shown"
+    # The name page slides away over the greeting: it leaves the screen within the animation.
+    app.wait_gone("label", "What is your name?")
     j.step("greeting with the name")
 
     app.quit()

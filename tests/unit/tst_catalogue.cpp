@@ -77,6 +77,30 @@ private slots:
         }
     }
 
+    // Names the fuzzer found: whatever QUrl makes of them, each address stays one file directly
+    // under the base address.
+    void namesFromTheFuzzerStayFilesUnderTheBase_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        // Invalid UTF-8 around a noncharacter of plane 3 (U+3FFFF).
+        QTest::newRow("noncharacter in broken UTF-8") << QByteArray::fromBase64("n2Pwv7+/v7+/v7+/v7+/jKc=");
+    }
+    void namesFromTheFuzzerStayFilesUnderTheBase()
+    {
+        QFETCH(QByteArray, utf8);
+        const SoundAddressRule rule(QUrl(QStringLiteral("https://cdn.example/s/")));
+        for (const QUrl &address :
+             {rule.audioAddress(QString::fromUtf8(utf8)), rule.coverAddress(QString::fromUtf8(utf8))}) {
+            if (address.isEmpty())
+                continue;
+            QCOMPARE(address.host(), QStringLiteral("cdn.example"));
+            const QString path = address.path(QUrl::FullyEncoded);
+            QVERIFY2(path.startsWith(QLatin1String("/s/")) && !path.mid(3).contains(QLatin1Char('/')),
+                     qPrintable(path));
+            QVERIFY(!address.hasQuery() && !address.hasFragment());
+        }
+    }
+
     void documentsBecomeSounds_data()
     {
         QTest::addColumn<QByteArray>("json");
