@@ -8,6 +8,9 @@
 #include <QAudioFormat>
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QThread>
+
+#include <cmath>
 
 #include <pulse/context.h>
 #include <pulse/error.h>
@@ -25,6 +28,15 @@ constexpr pa_usec_t refillUsec = PA_USEC_PER_SEC;
 // Between reports the time heard is interpolated; a report now and then mends the drift
 // between the sound card's clock and the system's.
 constexpr qint64 timingReportMs = 10000;
+// The fade at the end starts this far after the sample being heard (the server must still be
+// able to take it back from the sink), lasts this long, and is followed by silence.
+constexpr pa_usec_t fadeLeadUsec = 30 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t fadeUsec = 40 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t silenceAfterFadeUsec = 200 * PA_USEC_PER_MSEC;
+// Kept back for the fade: everything queued, what the sink may have taken ahead of the
+// listener, and a refill.
+constexpr pa_usec_t historyUsec = queuedUsec + 3 * PA_USEC_PER_SEC;
+constexpr int fadeWaitMs = 400;
 
 bool sampleSpecOf(const QAudioFormat &format, pa_sample_spec *spec)
 {
@@ -70,6 +82,45 @@ private:
     pa_threaded_mainloop *m_loop;
 };
 
+// Scales each frame down along a raised cosine, from full at the first frame to silence.
+template<typename Sample> void fadeFrames(char *data, size_t frames, unsigned channels, double silence)
+{
+    auto *samples = reinterpret_cast<Sample *>(data);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        const double gain = 0.5 + 0.5 * std::cos(M_PI * double(frame) / double(frames));
+        for (unsigned channel = 0; channel < channels; ++channel) {
+            Sample &sample = samples[frame * channels + channel];
+            sample = Sample(silence + (double(sample) - silence) * gain);
+        }
+    }
+}
+
+void fadeToSilence(QByteArray &bytes, const pa_sample_spec &spec)
+{
+    const size_t frames = size_t(bytes.size()) / pa_frame_size(&spec);
+    switch (spec.format) {
+    case PA_SAMPLE_U8:
+        fadeFrames<uint8_t>(bytes.data(), frames, spec.channels, 128.0);
+        break;
+    case PA_SAMPLE_S16NE:
+        fadeFrames<int16_t>(bytes.data(), frames, spec.channels, 0.0);
+        break;
+    case PA_SAMPLE_S32NE:
+        fadeFrames<int32_t>(bytes.data(), frames, spec.channels, 0.0);
+        break;
+    case PA_SAMPLE_FLOAT32NE:
+        fadeFrames<float>(bytes.data(), frames, spec.channels, 0.0);
+        break;
+    default:
+        break;
+    }
+}
+
+QByteArray silenceOf(size_t bytes, const pa_sample_spec &spec)
+{
+    return QByteArray(qsizetype(bytes), spec.format == PA_SAMPLE_U8 ? char(0x80) : char(0));
+}
+
 } // namespace
 
 PulseAudioOutput *PulseAudioOutput::create(const QAudioFormat &format, QObject *parent)
@@ -99,6 +150,10 @@ PulseAudioOutput::~PulseAudioOutput()
 {
     if (m_source)
         m_source->disconnect(this);
+    if (m_running) {
+        LoopLock lock(m_loop);
+        fadeOut();
+    }
     // Stopping joins the audio thread; after that nothing else touches the stream.
     if (m_running)
         pa_threaded_mainloop_stop(m_loop);
@@ -167,6 +222,7 @@ void PulseAudioOutput::openStream()
     }
     pa_stream_set_state_callback(m_stream, &PulseAudioOutput::streamStateChanged, this);
     pa_stream_set_write_callback(m_stream, &PulseAudioOutput::streamWantsData, this);
+    m_history = SampleHistory(qsizetype(pa_usec_to_bytes(historyUsec, &m_spec)));
     pa_buffer_attr attributes;
     attributes.maxlength = uint32_t(-1);
     attributes.tlength = uint32_t(pa_usec_to_bytes(queuedUsec, &m_spec));
@@ -209,7 +265,7 @@ bool PulseAudioOutput::streamReady() const
 
 void PulseAudioOutput::fill()
 {
-    if (!streamReady() || !m_source)
+    if (!streamReady() || !m_source || m_ending)
         return;
     size_t writable = pa_stream_writable_size(m_stream);
     const size_t frame = pa_frame_size(&m_spec);
@@ -228,6 +284,7 @@ void PulseAudioOutput::fill()
             pa_stream_cancel_write(m_stream);
             return;
         }
+        m_history.append(static_cast<const char *>(buffer), got);
         if (pa_stream_write(m_stream, buffer, size_t(got), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
             fail("cannot write to the stream");
             return;
@@ -272,6 +329,60 @@ void PulseAudioOutput::askTiming()
 {
     drop(pa_stream_update_timing_info(m_stream, nullptr, nullptr));
     m_timingAsked.start();
+}
+
+void PulseAudioOutput::fadeOut()
+{
+    if (!streamReady() || m_paused || m_history.end() == 0)
+        return;
+    m_ending = true;
+    pa_usec_t heard = 0;
+    if (!refreshTiming() || pa_stream_get_time(m_stream, &heard) < 0)
+        return;
+    // Stream indexes count bytes from the start; rewriting from a little after the sample being
+    // heard makes the server take back what the sink read ahead and play the fade instead.
+    const size_t frame = pa_frame_size(&m_spec);
+    const qint64 from = qint64(pa_usec_to_bytes(heard + fadeLeadUsec, &m_spec) / frame * frame);
+    const qint64 length = qMin<qint64>(qint64(pa_usec_to_bytes(fadeUsec, &m_spec)), m_history.end() - from);
+    QByteArray ending = m_history.read(from, qsizetype(length));
+    if (ending.isEmpty())
+        return; // the queue ran dry: nothing is left to fade
+    fadeToSilence(ending, m_spec);
+    ending += silenceOf(pa_usec_to_bytes(silenceAfterFadeUsec, &m_spec), m_spec);
+    if (pa_stream_write(m_stream, ending.constData(), size_t(ending.size()), nullptr, from, PA_SEEK_ABSOLUTE) < 0) {
+        qCInfo(lcPlayback, "PulseAudio output: cannot write the fade at the end (%s)",
+               pa_strerror(pa_context_errno(m_context)));
+        return;
+    }
+    const pa_usec_t fadeEnds = pa_bytes_to_usec(uint64_t(from + length), &m_spec);
+    QElapsedTimer waited;
+    waited.start();
+    while (!waited.hasExpired(fadeWaitMs)) {
+        if (!refreshTiming() || pa_stream_get_time(m_stream, &heard) < 0 || heard >= fadeEnds)
+            return;
+        pa_threaded_mainloop_unlock(m_loop);
+        QThread::msleep(5);
+        pa_threaded_mainloop_lock(m_loop);
+    }
+    qCInfo(lcPlayback, "PulseAudio output: the fade at the end was not heard within %d ms", fadeWaitMs);
+}
+
+bool PulseAudioOutput::refreshTiming()
+{
+    pa_operation *update = pa_stream_update_timing_info(m_stream, nullptr, nullptr);
+    if (!update)
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    // The audio thread runs the answer in; the lock is given up while waiting for it.
+    while (pa_operation_get_state(update) == PA_OPERATION_RUNNING && !waited.hasExpired(fadeWaitMs)) {
+        pa_threaded_mainloop_unlock(m_loop);
+        QThread::msleep(1);
+        pa_threaded_mainloop_lock(m_loop);
+    }
+    const bool answered = pa_operation_get_state(update) == PA_OPERATION_DONE;
+    pa_operation_unref(update);
+    return answered && streamReady();
 }
 
 qint64 PulseAudioOutput::playedBytes() const

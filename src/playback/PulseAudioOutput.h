@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AudioOutput.h"
+#include "SampleHistory.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -20,6 +21,10 @@ struct pa_threaded_mainloop;
 // Four seconds are queued on the server and refilled a second at a time; the audio thread
 // wakes about once a second and reads the source there (SampleLoop locks its samples for
 // that). Pausing corks the stream, which silences it at once however much is queued.
+//
+// An output deleted while it plays fades out first: what is queued from the sample being heard
+// on is written again as a short fade into silence, and the deletion waits until that is heard,
+// so the end (closing the player, quitting) is never a click.
 //
 // Every pa_* call outside the audio thread holds the loop's lock.
 class PulseAudioOutput final : public AudioOutput {
@@ -47,6 +52,10 @@ private:
     void applyPause();
     void fill();
     void askTiming();
+    // The lock held; returns once the fade is heard, or at once when nothing is heard.
+    void fadeOut();
+    // Asks the server where the stream is and waits a moment for the answer.
+    bool refreshTiming();
     // Tells the owner once; says what went wrong on the playback log category.
     void fail(const char *what);
 
@@ -59,6 +68,9 @@ private:
     // A failed output waits for its deletion from the event loop and may outlive the source.
     QPointer<QIODevice> m_source;
     QElapsedTimer m_timingAsked;
+    // What was written lately, from which the fade is made; fill() writes nothing once ending.
+    SampleHistory m_history;
+    bool m_ending = false;
     bool m_running = false;
     bool m_paused = false;
     bool m_failed = false;

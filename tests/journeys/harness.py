@@ -466,8 +466,9 @@ class Journey:
     # --- acting as a person -----------------------------------------------------------------
 
     def click(self, control):
-        """A real left click in the middle of the control."""
-        x, y = control.centre()
+        """A real left click in the middle of the control, once it stands still (a control still
+        sliding in, like the tab bar after a popup, would take the click somewhere else)."""
+        x, y = settled_centre(control)
         run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
 
     def key(self, *keys):
@@ -611,6 +612,12 @@ class MediaControls:
             raise JourneyFailure("the app has no media controls on the bus")
         return found[0]
 
+    def on_bus(self):
+        try:
+            return bool(self.bus_name())
+        except JourneyFailure:
+            return False
+
     def call(self, method):
         """Calls a Player method and waits for its answer; returns (answered without error, text)."""
         done = subprocess.run(["gdbus", "call", "--session", "--dest", self.bus_name(), "--object-path",
@@ -678,8 +685,89 @@ class NullSink:
     def wait_sound(self, timeout=15):
         wait_for("sound on the null sink", lambda: self.peak() > 500, timeout, interval=0)
 
+    def streams_of(self, pid):
+        """The numbers of the playback streams the process with this id has on the audio server."""
+        listing = run(["pactl", "list", "sink-inputs"])
+        streams = []
+        for block in re.split(r"\n(?=Sink Input #)", listing):
+            number = re.match(r"Sink Input #(\d+)", block.strip())
+            if number and re.search(r'application\.process\.id = "' + str(pid) + '"', block):
+                streams.append(int(number.group(1)))
+        return streams
+
     def wait_silence(self, timeout=10):
         wait_for("silence on the null sink", lambda: self.peak() < 50, timeout, interval=0)
+
+
+def settled_centre(control, timeout=3.0):
+    """The control's centre once two readings a tenth of a second apart agree."""
+    last = control.centre()
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        time.sleep(0.1)  # the interval between two readings, not a wait for a state
+        current = control.centre()
+        if current == last:
+            return current
+        last = current
+    raise JourneyFailure(f"{control!r} kept moving for {timeout:g} s")
+
+
+class SinkRecording:
+    """Records the null sink's monitor at full rate in the background while the block runs."""
+
+    RATE = 44100
+
+    def __init__(self, sink):
+        self.sink = sink
+        self.data = bytearray()
+        self.lock = threading.Lock()
+
+    def __enter__(self):
+        self.process = subprocess.Popen(["parec", "--latency-msec=10", "-d", f"{self.sink.sink}.monitor",
+                                         "--raw", "--format=s16le", "--channels=1", f"--rate={self.RATE}"],
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        return self
+
+    def _read(self):
+        while True:
+            chunk = self.process.stdout.read1(4096)
+            if not chunk:
+                return
+            with self.lock:
+                self.data += chunk
+
+    def __exit__(self, *error):
+        # what reaches the sink just after the block (the end of a fade) belongs to the recording
+        end = self.seconds() + 0.4
+        try:
+            wait_for("the recording to run on", lambda: self.seconds() >= end, timeout=5)
+        finally:
+            self.process.terminate()
+            self.process.wait()
+            self.reader.join(5)
+
+    def seconds(self):
+        with self.lock:
+            return len(self.data) / 2 / self.RATE
+
+    def samples(self, start=0.0, end=None):
+        with self.lock:
+            data = bytes(self.data)
+        first = int(start * self.RATE) * 2
+        last = len(data) if end is None else int(end * self.RATE) * 2
+        chunk = data[first:last - (last - first) % 2]
+        return [int.from_bytes(chunk[i:i + 2], "little", signed=True) for i in range(0, len(chunk), 2)]
+
+    def largest_step(self, start, end):
+        """The largest change from one sample to the next between start and end (seconds)."""
+        values = self.samples(start, end)
+        return max((abs(b - a) for a, b in zip(values, values[1:])), default=0)
+
+    def tail_peak(self, seconds):
+        values = self.samples(max(0.0, self.seconds() - seconds))
+        return max((abs(v) for v in values), default=0)
 
 
 # --- a catalogue served over the CouchDB protocol, with files under nginx --------------------
