@@ -21,13 +21,15 @@ Shape {
         strokeColor: "transparent"
         strokeWidth: 0
         PathSvg {
+            // Each piece reaches a pixel past the edges: its straight sides are smoothed too,
+            // and on the edge itself they would let a line of the picture's square corner show.
             path: {
-                const w = corners.width, h = corners.height, r = corners.r
+                const w = corners.width, h = corners.height, r = corners.r, o = -1, f = 1
                 const arc = " A" + r + " " + r + " 0 0 0 "
-                return "M0 0 H" + r + arc + "0 " + r + " Z"
-                     + " M" + w + " 0 V" + r + arc + (w - r) + " 0 Z"
-                     + " M" + w + " " + h + " H" + (w - r) + arc + w + " " + (h - r) + " Z"
-                     + " M0 " + h + " V" + (h - r) + arc + r + " " + h + " Z"
+                return "M" + o + " " + o + " H" + r + " V0" + arc + "0 " + r + " H" + o + " Z"
+                     + " M" + (w + f) + " " + o + " V" + r + " H" + w + arc + (w - r) + " 0 V" + o + " Z"
+                     + " M" + (w + f) + " " + (h + f) + " H" + (w - r) + " V" + h + arc + w + " " + (h - r) + " H" + (w + f) + " Z"
+                     + " M" + o + " " + (h + f) + " V" + (h - r) + " H0" + arc + r + " " + h + " V" + (h + f) + " Z"
             }
         }
     }

@@ -326,6 +326,19 @@ class App:
             self._window = wait_for("the app's window on the X display", lookup, timeout)
         return self._window
 
+    def coordinate_scale(self):
+        """X pixels per accessibility-tree pixel. Qt 6.4's bridge reports extents in the app's
+        logical pixels, so with the desktop scaling the app (QT_SCALE_FACTOR 1.5, 2) a click at
+        the reported centre would land elsewhere; measured from the window, so a bridge that
+        reports device pixels reads 1."""
+        if getattr(self, "_scale", None) is None:
+            frames = [Control(self.root().getChildAtIndex(i)) for i in range(self.root().childCount)]
+            widths = [f.extents()[2] for f in frames if f.extents()[2] > 0]
+            shell = run(["xdotool", "getwindowgeometry", "--shell", self.window()])
+            width = int(re.search(r"WIDTH=(\d+)", shell).group(1))
+            self._scale = round(width / widths[0], 2) if widths else 1.0
+        return self._scale
+
     def hide_window(self):
         run(["xdotool", "windowunmap", "--sync", self.window()])
 
@@ -469,6 +482,9 @@ class Journey:
         """A real left click in the middle of the control, once it stands still (a control still
         sliding in, like the tab bar after a popup, would take the click somewhere else)."""
         x, y = settled_centre(control)
+        if self.apps:
+            scale = self.apps[-1].coordinate_scale()
+            x, y = round(x * scale), round(y * scale)
         run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
 
     def key(self, *keys):
@@ -494,7 +510,7 @@ class Journey:
         seen.append((start.role, start.name))
         for _ in range(limit):
             self.key("Tab")
-            current = wait_for("a focused control", app.focused, 5)
+            current = self.focus_after_key(app, seen[-1])
             if (current.role, current.name) == seen[0]:
                 return seen
             if len(seen) >= 2 and seen[-1] == seen[-2] == (current.role, current.name):
@@ -502,6 +518,15 @@ class Journey:
                                      f"{seen[:-2]}")
             seen.append((current.role, current.name))
         raise JourneyFailure(f"the focus did not come round in {limit} presses of Tab: {seen}")
+
+    def focus_after_key(self, app, before, settle=2.0):
+        """The focused control once it differs from before (the tree tells of a key's effect a
+        moment after the key), or the same one if the focus stays there for settle seconds."""
+        deadline = time.monotonic() + settle
+        current = wait_for("a focused control", app.focused, 5)
+        while (current.role, current.name) == before and time.monotonic() < deadline:
+            current = wait_for("a focused control", app.focused, 5)
+        return current
 
     def type(self, text):
         run(["xdotool", "type", "--delay", "30", text])
