@@ -26,6 +26,10 @@ public:
     // Bytes of the source heard so far: estimated between the sound server's reports, never
     // going back.
     virtual qint64 playedBytes() const = 0;
+    // Ends the sound and disposes of the output, stopping the pulls from the source at once (the
+    // source may go next). Here the output is deleted at once; one that can fade out instead
+    // does, and deletes itself when that is heard.
+    virtual void finish() { delete this; }
 
 signals:
     // It cannot play (no sound server, the stream refused or lost). Sent from the event loop,

@@ -74,7 +74,8 @@ LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, AudioOutputFactor
 
 LoopingPlayer::~LoopingPlayer()
 {
-    delete m_output; // silent before the decoder and the samples go
+    if (m_output)
+        m_output->finish(); // reads no more before the decoder and the samples go
     m_decoder->stop();
 }
 

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QThread>
+#include <QTimer>
 
 #include <cmath>
 
@@ -37,6 +38,7 @@ constexpr pa_usec_t silenceAfterFadeUsec = 200 * PA_USEC_PER_MSEC;
 // listener, and a refill.
 constexpr pa_usec_t historyUsec = queuedUsec + 3 * PA_USEC_PER_SEC;
 constexpr int fadeWaitMs = 400;
+constexpr int fadeCheckMs = 10;
 
 bool sampleSpecOf(const QAudioFormat &format, pa_sample_spec *spec)
 {
@@ -152,7 +154,8 @@ PulseAudioOutput::~PulseAudioOutput()
         m_source->disconnect(this);
     if (m_running) {
         LoopLock lock(m_loop);
-        fadeOut();
+        if (beginFade())
+            waitForFade();
     }
     // Stopping joins the audio thread; after that nothing else touches the stream.
     if (m_running)
@@ -331,14 +334,43 @@ void PulseAudioOutput::askTiming()
     m_timingAsked.start();
 }
 
-void PulseAudioOutput::fadeOut()
+void PulseAudioOutput::finish()
 {
-    if (!streamReady() || m_paused || m_history.end() == 0)
+    if (m_source)
+        m_source->disconnect(this);
+    bool fading = false;
+    if (m_running) {
+        LoopLock lock(m_loop);
+        fading = beginFade();
+    }
+    if (!fading) {
+        delete this;
         return;
+    }
+    // The output lives on by itself until the fade is heard; should the app end first, the
+    // application object deletes it, and the destructor waits for the rest of the fade.
+    setParent(QCoreApplication::instance());
+    auto *heard = new QTimer(this);
+    connect(heard, &QTimer::timeout, this, [this, heard] {
+        LoopLock lock(m_loop);
+        if (fadeHeard()) {
+            heard->stop();
+            deleteLater();
+        }
+    });
+    heard->start(fadeCheckMs);
+}
+
+bool PulseAudioOutput::beginFade()
+{
+    if (m_fading)
+        return true;
     m_ending = true;
+    if (!streamReady() || m_paused || m_history.end() == 0)
+        return false;
     pa_usec_t heard = 0;
     if (!refreshTiming() || pa_stream_get_time(m_stream, &heard) < 0)
-        return;
+        return false;
     // Stream indexes count bytes from the start; rewriting from a little after the sample being
     // heard makes the server take back what the sink read ahead and play the fade instead.
     const size_t frame = pa_frame_size(&m_spec);
@@ -346,25 +378,39 @@ void PulseAudioOutput::fadeOut()
     const qint64 length = qMin<qint64>(qint64(pa_usec_to_bytes(fadeUsec, &m_spec)), m_history.end() - from);
     QByteArray ending = m_history.read(from, qsizetype(length));
     if (ending.isEmpty())
-        return; // the queue ran dry: nothing is left to fade
+        return false; // the queue ran dry: nothing is left to fade
     fadeToSilence(ending, m_spec);
     ending += silenceOf(pa_usec_to_bytes(silenceAfterFadeUsec, &m_spec), m_spec);
     if (pa_stream_write(m_stream, ending.constData(), size_t(ending.size()), nullptr, from, PA_SEEK_ABSOLUTE) < 0) {
         qCInfo(lcPlayback, "PulseAudio output: cannot write the fade at the end (%s)",
                pa_strerror(pa_context_errno(m_context)));
-        return;
+        return false;
     }
-    const pa_usec_t fadeEnds = pa_bytes_to_usec(uint64_t(from + length), &m_spec);
-    QElapsedTimer waited;
-    waited.start();
-    while (!waited.hasExpired(fadeWaitMs)) {
-        if (!refreshTiming() || pa_stream_get_time(m_stream, &heard) < 0 || heard >= fadeEnds)
-            return;
+    m_fadeEnds = pa_bytes_to_usec(uint64_t(from + length), &m_spec);
+    m_fadeBegan.start();
+    m_fading = true;
+    return true;
+}
+
+bool PulseAudioOutput::fadeHeard() const
+{
+    // The time heard is interpolated from the report beginFade() asked for.
+    pa_usec_t heard = 0;
+    if (!streamReady() || pa_stream_get_time(m_stream, &heard) < 0 || heard >= m_fadeEnds)
+        return true;
+    if (!m_fadeBegan.hasExpired(fadeWaitMs))
+        return false;
+    qCInfo(lcPlayback, "PulseAudio output: the fade at the end was not heard within %d ms", fadeWaitMs);
+    return true;
+}
+
+void PulseAudioOutput::waitForFade()
+{
+    while (m_fading && !fadeHeard()) {
         pa_threaded_mainloop_unlock(m_loop);
-        QThread::msleep(5);
+        QThread::msleep(fadeCheckMs / 2);
         pa_threaded_mainloop_lock(m_loop);
     }
-    qCInfo(lcPlayback, "PulseAudio output: the fade at the end was not heard within %d ms", fadeWaitMs);
 }
 
 bool PulseAudioOutput::refreshTiming()

@@ -22,9 +22,9 @@ struct pa_threaded_mainloop;
 // wakes about once a second and reads the source there (SampleLoop locks its samples for
 // that). Pausing corks the stream, which silences it at once however much is queued.
 //
-// An output deleted while it plays fades out first: what is queued from the sample being heard
-// on is written again as a short fade into silence, and the deletion waits until that is heard,
-// so the end (closing the player, quitting) is never a click.
+// Its end is never a click: finish() writes what is queued from the sample being heard on again
+// as a short fade into silence and deletes the output once that is heard, and an output deleted
+// while it plays does the same before it goes (waiting for it then).
 //
 // Every pa_* call outside the audio thread holds the loop's lock.
 class PulseAudioOutput final : public AudioOutput {
@@ -38,6 +38,7 @@ public:
     void pause() override;
     void resume() override;
     qint64 playedBytes() const override;
+    void finish() override;
 
 private:
     PulseAudioOutput(const pa_sample_spec &spec, QObject *parent);
@@ -52,8 +53,11 @@ private:
     void applyPause();
     void fill();
     void askTiming();
-    // The lock held; returns once the fade is heard, or at once when nothing is heard.
-    void fadeOut();
+    // The lock held. beginFade() writes the fade over what is queued (false when nothing is
+    // heard to fade, or it could not); the others tell and wait for it to be heard.
+    bool beginFade();
+    bool fadeHeard() const;
+    void waitForFade();
     // Asks the server where the stream is and waits a moment for the answer.
     bool refreshTiming();
     // Tells the owner once; says what went wrong on the playback log category.
@@ -71,6 +75,9 @@ private:
     // What was written lately, from which the fade is made; fill() writes nothing once ending.
     SampleHistory m_history;
     bool m_ending = false;
+    bool m_fading = false;
+    pa_usec_t m_fadeEnds = 0;
+    QElapsedTimer m_fadeBegan;
     bool m_running = false;
     bool m_paused = false;
     bool m_failed = false;

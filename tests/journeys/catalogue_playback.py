@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A sound from a catalogue served over the CouchDB protocol, its files from an HTTP server:
 it plays into the audio sink, keeps playing while the window is hidden, follows the desktop's
-media keys, and closing the player silences it and leaves the media controls empty for good."""
-from harness import Journey, MediaControls, NullSink, serve_catalogue, wait_for
+media keys, and closing the player silences it without a click and leaves the media controls
+empty for good."""
+from harness import Journey, MediaControls, NullSink, SinkRecording, serve_catalogue, wait_for
 
 SOUND = "Soft Rain"
 
@@ -48,10 +49,14 @@ with Journey("catalogue_playback") as j:
     sink.wait_sound()
     j.step("playing again from the media keys")
 
-    j.click(app.find("push button", "Close"))
-    app.find("push button", SOUND)
-    app.find("page tab", "Sounds")
-    sink.wait_silence()
+    close = app.find("push button", "Close")
+    with SinkRecording(sink) as recording:
+        wait_for("the recording to hear the sound", lambda: recording.seconds() > 0.3)
+        j.click(close)
+        app.find("push button", SOUND)
+        app.find("page tab", "Sounds")
+        sink.wait_silence()
+    recording.assert_ends_softly(0.25)
     wait_for("the media controls to be empty", lambda: media.title() == "" and media.status() != "Playing")
     j.step("player closed")
 

@@ -28,12 +28,4 @@ with Journey("close_while_playing") as j:
 
     assert not sink.streams_of(pid), "a stream of the ended app is still on the audio server"
     assert not media.on_bus(), "the media controls are still on the bus after the app ended"
-    # The tone is a steady sine: from one sample to the next it moves by at most a few hundred;
-    # a stream cut off mid-wave jumps to zero in one step, many times that.
-    steady = recording.largest_step(0.05, 0.25)
-    ending = recording.largest_step(0.25, None)
-    print(f"largest step between samples: {steady} while playing, {ending} at the end")
-    assert steady > 0, "the recording holds no sound before the window was closed"
-    assert ending <= 3 * steady, \
-        f"the sound stopped with a click: a step of {ending} where the tone moves by at most {steady}"
-    assert recording.tail_peak(0.1) < 50, "sound still reached the sink after the app ended"
+    recording.assert_ends_softly(0.25)

@@ -790,6 +790,18 @@ class SinkRecording:
         values = self.samples(start, end)
         return max((abs(b - a) for a, b in zip(values, values[1:])), default=0)
 
+    def assert_ends_softly(self, playing_until):
+        """The recording holds a steady tone up to playing_until (seconds) and then goes quiet
+        without a click: a sine moves by at most a few hundred from one sample to the next,
+        while a stream cut off mid-wave jumps to zero in one step, many times that."""
+        steady = self.largest_step(0.05, playing_until)
+        ending = self.largest_step(playing_until, None)
+        print(f"largest step between samples: {steady} while playing, {ending} at the end")
+        assert steady > 0, "the recording holds no sound before the end"
+        assert ending <= 3 * steady, \
+            f"the sound stopped with a click: a step of {ending} where the tone moves by at most {steady}"
+        assert self.tail_peak(0.1) < 50, "sound still reached the sink at the end of the recording"
+
     def tail_peak(self, seconds):
         values = self.samples(max(0.0, self.seconds() - seconds))
         return max((abs(v) for v in values), default=0)
