@@ -3,6 +3,8 @@
 
 #include "WindowExposure.h"
 
+#include "WindowWatcher.h"
+
 #include <QEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -20,13 +22,6 @@ public:
         window->installEventFilter(this);
         connect(window, &QWindow::visibilityChanged, this, &ExposureWatcher::changed);
     }
-    static ExposureWatcher *of(QQuickWindow *window)
-    {
-        if (auto *watcher = window->findChild<ExposureWatcher *>(QString(), Qt::FindDirectChildrenOnly))
-            return watcher;
-        return new ExposureWatcher(window);
-    }
-
 signals:
     void changed();
 
@@ -40,15 +35,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-QQuickItem *nearestItem(QObject *object)
-{
-    for (; object; object = object->parent()) {
-        if (auto *item = qobject_cast<QQuickItem *>(object))
-            return item;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -71,10 +57,10 @@ void WindowExposure::followWindow()
     QQuickWindow *window = m_item ? m_item->window() : nullptr;
     if (window != m_window) {
         if (m_window)
-            disconnect(ExposureWatcher::of(m_window), nullptr, this, nullptr);
+            disconnect(watcherOf<ExposureWatcher>(m_window), nullptr, this, nullptr);
         m_window = window;
         if (m_window)
-            connect(ExposureWatcher::of(m_window), &ExposureWatcher::changed, this, &WindowExposure::update);
+            connect(watcherOf<ExposureWatcher>(m_window), &ExposureWatcher::changed, this, &WindowExposure::update);
     }
     update();
 }

@@ -6,7 +6,9 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/VectorAnimation.h ${CMAKE_CURRENT_LIST_DIR}/VectorAnimation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WrapperAnimationView.h ${CMAKE_CURRENT_LIST_DIR}/WrapperAnimationView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnimationClipView.h ${CMAKE_CURRENT_LIST_DIR}/AnimationClipView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowWatcher.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowExposure.h ${CMAKE_CURRENT_LIST_DIR}/WindowExposure.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyboardNavigation.h ${CMAKE_CURRENT_LIST_DIR}/KeyboardNavigation.cpp
 )
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND SONAVIA_QML_FILES

@@ -90,6 +90,19 @@ TestCase {
         compare(walk(Qt.Key_Tab, 2), ["Settings", "Set time"])
     }
 
+    // A click that moves the focus (to the chosen tab, away from the hidden page) leaves no ring;
+    // the next key brings it back where the focus is.
+    function test_theRingShowsOnlyWhileTheKeyboardIsInUse() {
+        makeContent()
+        compare(walk(Qt.Key_Tab, 1), cardNames.slice(0, 1))
+        const breath = findChild(content, "tab_Breath")
+        mouseClick(breath)
+        compare(content.currentView, Views.BreathingView)
+        compare(focusedName(), "Breath", "the focus left the hidden page for the chosen tab")
+        verify(!findChild(focused(), "focusRing").visible, "a ring shows after a click")
+        compare(walk(Qt.Key_Tab, 1).length, 1)
+    }
+
     function test_spaceAndEnterPressTheFocusedTab() {
         makeContent()
         findChild(content, "tab_Timer").forceActiveFocus()
