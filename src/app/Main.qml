@@ -54,7 +54,7 @@ Window {
         function onReviewPromptRequested() {
             if (!reviewPrompt.item)
                 reviewPrompt.setSource("../settings/ReviewPromptDialog.qml", { app: window.app })
-            reviewPrompt.item.open()
+            (reviewPrompt.item as ReviewPromptDialog).open()
         }
     }
 }
