@@ -260,7 +260,8 @@ Rectangle {
             enabled: view.controller && view.controller.showSelectTimeView
 
             function focusFirstPicker() {
-                (pickers.itemAt(0) as TimeUnitPicker).picker.forceActiveFocus(Qt.TabFocusReason)
+                const first = pickers.itemAt(0) as TimeUnitPicker
+                first.picker.forceActiveFocus(Qt.TabFocusReason)
             }
 
             Text {
