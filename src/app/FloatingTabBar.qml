@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Sonavia
@@ -31,7 +32,7 @@ Item {
     }
 
     function focusItem(position) {
-        const button = buttons.itemAt(position)
+        const button = buttons.itemAt(position) as TabBarButton
         if (button)
             button.press.forceActiveFocus(Qt.OtherFocusReason)
     }
@@ -86,54 +87,11 @@ Item {
         Repeater {
             id: buttons
             model: bar.items
-            delegate: Item {
-                id: button
-                required property var modelData
-                readonly property bool selected: modelData.viewEnum === bar.currentView
-                readonly property alias press: tabPress
-                objectName: "tabButton_" + modelData.name
+            delegate: TabBarButton {
+                selected: modelData.viewEnum === bar.currentView
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-
-                Column {
-                    anchors.top: parent.top
-                    anchors.topMargin: 14
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.leftMargin: 8
-                    anchors.rightMargin: 8
-                    spacing: 4
-
-                    Symbol {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        name: button.modelData.image
-                        size: Theme.bodySize
-                        bold: true
-                        color: button.selected ? Theme.background : Theme.secondary
-                    }
-                    Text {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: button.modelData.name
-                        font.pixelSize: Theme.captionSize
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        // The selected item stands out against the white disc behind it.
-                        color: button.selected ? Theme.background : Theme.secondary
-                        Behavior on color { ColorAnimation { duration: Springs.tabDuration / 2 } }
-                    }
-                }
-
-                PressArea {
-                    id: tabPress
-                    objectName: "tab_" + button.modelData.name
-                    name: button.modelData.name
-                    accessibleRole: Accessible.PageTab
-                    checkable: true
-                    checked: button.selected
-                    ringRadius: 10
-                    onActivated: bar.itemChosen(button.modelData)
-                }
+                onChosen: bar.itemChosen(modelData)
             }
         }
     }

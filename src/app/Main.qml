@@ -54,7 +54,8 @@ Window {
         function onReviewPromptRequested() {
             if (!reviewPrompt.item)
                 reviewPrompt.setSource("../settings/ReviewPromptDialog.qml", { app: window.app })
-            reviewPrompt.item.open()
+            const prompt = reviewPrompt.item as ReviewPromptDialog
+            prompt.open()
         }
     }
 }

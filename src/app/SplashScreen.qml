@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sonavia
 
@@ -86,7 +87,8 @@ Rectangle {
         id: stars
         anchors.fill: parent
         source: "qrc:/pictures/Stars.svg"
-        sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
+        sourceSize.width: Math.round(Math.max(1, width))
+        sourceSize.height: Math.round(Math.max(1, height))
         fillMode: Image.Stretch
         Accessible.ignored: true
         // Drawn off the GUI thread: the first frame does not wait for the pictures, which only
@@ -135,7 +137,8 @@ Rectangle {
             width: splash.animation1 ? 150 : 0
             height: width
             source: "qrc:/pictures/AppIcon1.svg"
-            sourceSize: Qt.size(150, 150)
+            sourceSize.width: 150
+            sourceSize.height: 150
             smooth: true
             asynchronous: true
             Accessible.ignored: true
@@ -176,10 +179,12 @@ Rectangle {
                 duration: Springs.defaultDuration
                 easing: Springs.defaultCurve
                 onRunningChanged: {
-                    if (!running && splash.index === 1 && namePageLoader.item)
-                        console.info(uiLog, "name page shown field=" + splash.centreOf(namePageLoader.item.nameField)
-                                     + " continue=" + splash.centreOf(namePageLoader.item.continueButton)
-                                     + " close=" + splash.centreOf(namePageLoader.item.closeButton))
+                    if (!running && splash.index === 1 && namePageLoader.item) {
+                        const page = namePageLoader.item as NamePage
+                        console.info(uiLog, "name page shown field=" + splash.centreOf(page.nameField)
+                                     + " continue=" + splash.centreOf(page.continueButton)
+                                     + " close=" + splash.centreOf(page.closeButton))
+                    }
                 }
             }
         }

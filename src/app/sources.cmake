@@ -19,4 +19,5 @@ list(APPEND SONAVIA_QML_FILES
   ${CMAKE_CURRENT_LIST_DIR}/NamePage.qml
   ${CMAKE_CURRENT_LIST_DIR}/ContentView.qml
   ${CMAKE_CURRENT_LIST_DIR}/FloatingTabBar.qml
+  ${CMAKE_CURRENT_LIST_DIR}/TabBarButton.qml
 )

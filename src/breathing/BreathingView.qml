@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Not `pragma ComponentBehavior: Bound`: Qt 6.4 does not create a bound component through a
+// Loader's sourceComponent or as a view's header or footer. Unbound, qmllint 6.4 takes this file's
+// ids inside its components for unqualified names, so those lines switch that warning off.
 import QtQuick
 import Sonavia
 
@@ -135,8 +138,8 @@ PlainPage {
                                 required property var modelData
                                 objectName: "chip" + modelData.label
                                 text: modelData.label
-                                selected: page.breathing.minute === modelData.minute
-                                onClicked: page.breathing.selectDuration(modelData.minute)
+                                selected: page.breathing.minute === modelData.minute // qmllint disable unqualified
+                                onClicked: page.breathing.selectDuration(modelData.minute) // qmllint disable unqualified
                             }
                         }
                     }
@@ -213,9 +216,9 @@ PlainPage {
                             objectName: "breathAnimation"
                             Accessible.ignored: true
                             AnimationLoopModeKey.animationLoopMode: AnimationLoopModeKey.loop()
-                            name: page.animationName
+                            name: page.animationName // qmllint disable unqualified
                             // It stands still while the window cannot be seen.
-                            play: page.breathing.playAnimation && WindowExposure.exposed
+                            play: page.breathing.playAnimation && WindowExposure.exposed // qmllint disable unqualified
                         }
                     }
                 }

@@ -34,8 +34,8 @@ Item {
         source: picture.source
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
-        sourceSize: Qt.size(picture.cardSize.width * Screen.devicePixelRatio,
-                            picture.cardSize.height * Screen.devicePixelRatio)
+        sourceSize.width: Math.round(picture.cardSize.width * Screen.devicePixelRatio)
+        sourceSize.height: Math.round(picture.cardSize.height * Screen.devicePixelRatio)
         scale: picture.pictureScale
         smooth: true
     }
@@ -48,8 +48,8 @@ Item {
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         // Fixed while the frame animates, so the picture is decoded once.
-        sourceSize: Qt.size(Math.ceil(picture.detailSize.width * Screen.devicePixelRatio),
-                            Math.ceil(picture.detailSize.height * Screen.devicePixelRatio))
+        sourceSize.width: Math.ceil(picture.detailSize.width * Screen.devicePixelRatio)
+        sourceSize.height: Math.ceil(picture.detailSize.height * Screen.devicePixelRatio)
         scale: picture.pictureScale
         smooth: true
     }

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Not `pragma ComponentBehavior: Bound`: Qt 6.4 does not create a bound component through a
+// Loader's sourceComponent or as a view's header or footer. Unbound, qmllint 6.4 takes this file's
+// ids inside its components for unqualified names, so those lines switch that warning off.
 import QtQuick
 import Sonavia
 
@@ -26,6 +29,8 @@ Rectangle {
     property int returningIndex: -1
     // The player was opened from the keyboard: the card gets the focus back when it closes.
     property bool openedByKeyboard: false
+    // The grid of the list while it exists.
+    property GridView soundGrid: null
 
     color: Theme.background
 
@@ -39,15 +44,15 @@ Rectangle {
         openedFrom = Qt.rect(p.x, p.y, coverItem.width, coverItem.height)
         openedIndex = index
         openedCover = coverItem.source
-        openedContentY = listLoader.item ? listLoader.item.grid.contentY : 0
-        openedByKeyboard = listLoader.item ? listLoader.item.grid.itemAtIndex(index).pressArea.activeFocus : false
+        openedContentY = soundGrid ? soundGrid.contentY : 0
+        openedByKeyboard = soundGrid ? soundGrid.itemAtIndex(index).pressArea.activeFocus : false
         home.open(index)
     }
 
     // Moves the keyboard focus to the card at index, scrolled into view; false when there is none.
     // Tab goes through the cards in the grid's order, whichever delegates the grid made first.
     function focusCard(index) {
-        const grid = listLoader.item ? listLoader.item.grid : null
+        const grid = soundGrid
         if (!grid || !grid.visible || index < 0 || index >= grid.count)
             return false
         grid.positionViewAtIndex(index, GridView.Contain)
@@ -58,8 +63,9 @@ Rectangle {
         return true
     }
 
-    // Called when the list has been built again after the player closed.
+    // Called when the list has been built, the first time and again after the player closed.
     function listRebuilt(list) {
+        soundGrid = list.grid
         if (openedIndex < 0)
             return
         list.grid.contentY = openedContentY
@@ -92,8 +98,8 @@ Rectangle {
         active: view.home.playerShown
         sourceComponent: PlayerView {
             objectName: "playerView"
-            home: view.home
-            origin: view.openedFrom
+            home: view.home // qmllint disable unqualified
+            origin: view.openedFrom // qmllint disable unqualified
         }
     }
 
@@ -136,7 +142,7 @@ Rectangle {
             function coverRect(index) {
                 const column = index % grid.columns
                 const row = Math.floor(index / grid.columns)
-                const p = grid.contentItem.mapToItem(view, column * grid.cellWidth + (grid.cellWidth - Theme.cardWidth) / 2,
+                const p = grid.contentItem.mapToItem(view, column * grid.cellWidth + (grid.cellWidth - Theme.cardWidth) / 2, // qmllint disable unqualified
                                                      row * grid.cellHeight)
                 return Qt.rect(p.x, p.y, Theme.cardWidth, Theme.cardHeight)
             }
@@ -151,7 +157,8 @@ Rectangle {
                     anchors.fill: parent
                     source: "qrc:/pictures/TopCard.jpg"
                     fillMode: Image.Stretch
-                    sourceSize: Qt.size(Math.max(1, width), height)
+                    sourceSize.width: Math.round(Math.max(1, width))
+                    sourceSize.height: Math.round(height)
                     asynchronous: true
                     Accessible.ignored: true
                 }
@@ -167,7 +174,7 @@ Rectangle {
                     Text {
                         objectName: "title"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: view.home.title
+                        text: view.home.title // qmllint disable unqualified
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         color: "white"
@@ -176,7 +183,7 @@ Rectangle {
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: view.subtitle
+                        text: view.subtitle // qmllint disable unqualified
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         color: Qt.rgba(1, 1, 1, 0.7)
@@ -214,7 +221,7 @@ Rectangle {
                     boundsBehavior: Flickable.StopAtBounds
                     cellWidth: width / columns
                     cellHeight: Theme.cardHeight + Theme.defaultSpacing + nameHeight + 16
-                    model: view.vm.sounds
+                    model: view.vm.sounds // qmllint disable unqualified
 
                     TextMetrics {
                         id: nameMetrics
@@ -224,14 +231,14 @@ Rectangle {
                     }
 
                     header: Item {
-                        width: grid.width
+                        width: grid.width // qmllint disable unqualified
                         height: Theme.defaultPadding + headingText.height + Theme.defaultPadding
                         Text {
                             id: headingText
                             objectName: "heading"
-                            x: Theme.defaultPadding - grid.x
+                            x: Theme.defaultPadding - grid.x // qmllint disable unqualified
                             y: Theme.defaultPadding
-                            text: view.heading
+                            text: view.heading // qmllint disable unqualified
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                             color: "white"
@@ -242,7 +249,7 @@ Rectangle {
                     // The grid's own padding below, then room for the last row to scroll clear of
                     // the floating tab bar (the last row's cell already holds one row gap).
                     footer: Item {
-                        width: grid.width
+                        width: grid.width // qmllint disable unqualified
                         height: Theme.defaultPadding + 100 - 16
                     }
 
@@ -254,8 +261,8 @@ Rectangle {
                         required property url coverAddress
                         readonly property alias pressArea: cardPress
                         objectName: "card_" + index
-                        width: grid.cellWidth
-                        height: grid.cellHeight
+                        width: grid.cellWidth // qmllint disable unqualified
+                        height: grid.cellHeight // qmllint disable unqualified
 
                         Column {
                             id: cardColumn
@@ -268,7 +275,7 @@ Rectangle {
                                 height: Theme.cardHeight
                                 source: card.coverAddress
                                 cornerColor: Theme.panelBlue
-                                opacity: view.returningIndex === card.index ? 0 : 1
+                                opacity: view.returningIndex === card.index ? 0 : 1 // qmllint disable unqualified
                             }
                             Text {
                                 objectName: "name"
@@ -289,7 +296,7 @@ Rectangle {
                             anchors.fill: cardColumn
                             name: card.nameSound
                             ringRadius: Theme.cardRadius
-                            onActivated: view.openCard(card.index, card.soundId, card.nameSound, cardCover)
+                            onActivated: view.openCard(card.index, card.soundId, card.nameSound, cardCover) // qmllint disable unqualified
                             Keys.onTabPressed: event => event.accepted = view.focusCard(card.index + 1)
                             Keys.onBacktabPressed: event => event.accepted = view.focusCard(card.index - 1)
                         }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Sonavia
@@ -45,7 +46,9 @@ Popup {
         radius: 12
     }
 
-    contentItem: Column {
+    // The message field is reached by id, so the content is built with the sheet, not deferred
+    // (the sheet sets its content once; no style replaces it).
+    contentItem: Column { // qmllint disable deferred-property-id
         spacing: 0
 
         Item {
@@ -100,6 +103,7 @@ Popup {
                 { caption: qsTr("Subject:"), value: sheet.controller ? sheet.controller.mailSubject : "" }
             ]
             delegate: Item {
+                id: field
                 required property var modelData
                 width: sheet.width
                 height: 44
@@ -107,8 +111,8 @@ Popup {
                     x: Theme.defaultPadding
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
-                    Label { text: modelData.caption; color: Theme.secondary; font.pixelSize: Theme.bodySize }
-                    Label { text: modelData.value; color: "white"; font.pixelSize: Theme.bodySize }
+                    Label { text: field.modelData.caption; color: Theme.secondary; font.pixelSize: Theme.bodySize }
+                    Label { text: field.modelData.value; color: "white"; font.pixelSize: Theme.bodySize }
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Sonavia
@@ -24,7 +25,9 @@ Item {
         focus: true
         background: Rectangle { color: "#2c2c3e"; radius: 14 }
 
-        contentItem: Column {
+        // The only id inside is a star's, in the stars' delegate, a context of its own; qmllint
+        // 6.4 counts it against the deferred content all the same.
+        contentItem: Column { // qmllint disable deferred-property-id
             spacing: 14
             Label {
                 width: dialog.availableWidth

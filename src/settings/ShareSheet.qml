@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Sonavia
@@ -35,8 +36,9 @@ Popup {
         if (reported)
             return
         reported = true
+        // The callback is a function value held in a property: called as one, not as a method.
         if (callback)
-            callback(activityType, completed, returnedItems, error)
+            callback.call(null, activityType, completed, returnedItems, error)
     }
 
     function choose(activity) {
@@ -73,7 +75,9 @@ Popup {
         radius: 12
     }
 
-    contentItem: Column {
+    // The rows lay out against each other by id, so the content is built with the sheet, not
+    // deferred (the sheet sets its content once; no style replaces it).
+    contentItem: Column { // qmllint disable deferred-property-id
         spacing: 14
 
         Item {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import "../ui/SymbolPaths.js" as SymbolPaths
+import Sonavia
 
 // A symbol of SymbolPaths.js drawn on a Canvas, for use inside popups. A popup takes its items
 // out of the scene when it closes and puts them back when it opens again; QtQuick.Shapes of Qt 6.4

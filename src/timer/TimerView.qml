@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
@@ -259,7 +260,8 @@ Rectangle {
             enabled: view.controller && view.controller.showSelectTimeView
 
             function focusFirstPicker() {
-                pickers.itemAt(0).picker.forceActiveFocus(Qt.TabFocusReason)
+                const first = pickers.itemAt(0) as TimeUnitPicker
+                first.picker.forceActiveFocus(Qt.TabFocusReason)
             }
 
             Text {
@@ -283,72 +285,11 @@ Rectangle {
                         { label: qsTr("Min"), unit: qsTr("Minutes"), field: "min", name: "minPicker" },
                         { label: qsTr("Sec"), unit: qsTr("Seconds"), field: "secT", name: "secPicker" }
                     ]
-                    delegate: Column {
-                        required property var modelData
-                        readonly property alias picker: picker
-                        spacing: 6
-                        Text {
-                            // The picker's name says the unit in full.
-                            Accessible.ignored: true
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: modelData.label
-                            color: "white"
-                            font.pixelSize: Theme.bodySize
-                            font.bold: true
-                        }
-                        ComboBox {
-                            id: picker
-                            objectName: modelData.name
-                            width: 64
-                            height: 36
-                            model: 61
-                            currentIndex: view.controller ? view.controller[modelData.field] : 0
-                            onActivated: index => view.controller[modelData.field] = index
-                            displayText: String(currentIndex)
-                            Accessible.name: modelData.unit
-                            Accessible.description: displayText
-                            // The box keeps Escape to itself; with its list closed it means the panel's.
-                            Keys.onEscapePressed: event => morph.cancelPanel(event)
-                            FocusRing {
-                                shown: picker.visualFocus
-                                radius: 6
-                            }
-                            background: FrostedRectangle { radius: 3 }
-                            contentItem: Text {
-                                text: picker.displayText
-                                color: "white"
-                                font.pixelSize: Theme.bodySize
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                leftPadding: 6
-                                rightPadding: 18
-                            }
-                            indicator: Text {
-                                x: picker.width - width - 6
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: "\u2195"
-                                color: "white"
-                                font.pixelSize: 12
-                            }
-                            delegate: ItemDelegate {
-                                required property int index
-                                // Drawn by the content below; names the entry for screen readers.
-                                text: String(index)
-                                width: picker.width
-                                height: 30
-                                highlighted: picker.highlightedIndex === index
-                                contentItem: Text {
-                                    text: String(index)
-                                    color: index === picker.currentIndex ? Theme.accent : "white"
-                                    font.pixelSize: Theme.bodySize
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                                background: Rectangle { color: highlighted ? Qt.rgba(1, 1, 1, 0.12) : "transparent" }
-                            }
-                            popup.height: Math.min(300, view.height / 2)
-                            popup.background: Rectangle { color: Theme.panelBlue; radius: 8; border.color: Qt.rgba(1, 1, 1, 0.15) }
-                        }
+                    delegate: TimeUnitPicker {
+                        value: view.controller ? view.controller[modelData.field] : 0
+                        popupHeight: Math.min(300, view.height / 2)
+                        onPicked: chosen => view.controller[modelData.field] = chosen
+                        onEscapePressed: event => morph.cancelPanel(event)
                     }
                 }
             }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Sonavia
@@ -13,7 +14,7 @@ TestCase {
     width: 400
     height: 400
 
-    readonly property string clipPath: Qt.resolvedUrl("data/ShortClip.json").toString().replace("file://", "")
+    readonly property string clipPath: String(Qt.resolvedUrl("data/ShortClip.json")).replace("file://", "")
 
     Component {
         id: clipComponent
@@ -218,7 +219,7 @@ TestCase {
             { tag: "unknown name", properties: { name: "NoSuchAnimation" } },
             { tag: "name that is a path", properties: { name: "../animations/Breath" } },
             { tag: "missing file", properties: { filepath: "/nonexistent/clip.json" } },
-            { tag: "not an animation", properties: { filepath: Qt.resolvedUrl("data/LoopModeHolder.qml").toString().replace("file://", "") } },
+            { tag: "not an animation", properties: { filepath: String(Qt.resolvedUrl("data/LoopModeHolder.qml")).replace("file://", "") } },
         ]
     }
 

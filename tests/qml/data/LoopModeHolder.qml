@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import Sonavia
 
 // A plain item to set a loop mode on in tests.
 Item {
