@@ -22,6 +22,7 @@ TestCase {
     readonly property var controlRoles: [Accessible.Button, Accessible.PageTab, Accessible.RadioButton,
                                          Accessible.ComboBox, Accessible.EditableText, Accessible.CheckBox,
                                          Accessible.ListItem]
+    readonly property var tabNames: ["Sounds", "Breath", "Timer", "Settings"]
 
     Component { id: appFixtureComponent; AppFixture {} }
     Component { id: contentComponent; ContentView {} }
@@ -95,7 +96,7 @@ TestCase {
     }
 
     function tabs(selected) {
-        return ["Sounds", "Breath", "Timer", "Settings"].map(
+        return tabNames.map(
             name => ({ role: Accessible.PageTab, name: name, checkable: true, checked: name === selected, selected: name === selected, focusable: true }))
     }
     function button(name) { return { role: Accessible.Button, name: name, focusable: true } }

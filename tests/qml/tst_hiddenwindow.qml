@@ -24,6 +24,7 @@ TestCase {
     Component {
         id: windowComponent
         Window {
+            id: playerWindow
             property alias view: homeView
             required property var fixture
             width: 390
@@ -33,8 +34,8 @@ TestCase {
                 id: homeView
                 anchors.fill: parent
                 app: null
-                vm: fixture.vm
-                home: fixture.home
+                vm: playerWindow.fixture.vm
+                home: playerWindow.fixture.home
             }
         }
     }

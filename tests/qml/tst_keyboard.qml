@@ -192,10 +192,8 @@ TestCase {
         timer.advance(1000)
         timer.advance(1000)
         tryCompare(findChild(view, "endAlert"), "opened", true)
-        const first = walkNames(Qt.Key_Tab, 1)[0]
-        const second = walkNames(Qt.Key_Tab, 1)[0]
         // Tab stays inside the alert, on its two buttons.
-        compare([first, second].sort(), ["No", "Yes"])
+        compare(walkNames(Qt.Key_Tab, 2).sort(), ["No", "Yes"])
         keyClick(Qt.Key_Escape)
         compare(timer.controller.showAlert, false)
         compare(timer.controller.start, false, "No does not replay")

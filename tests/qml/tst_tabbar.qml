@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtTest
 import Sonavia
@@ -37,10 +39,12 @@ Item {
         }
 
         function test_items() {
-            const names = fixture.tabItems.map(item => item.name)
+            // A list property reads as a list to qmllint, without JavaScript's array methods.
+            const items = Array.from(fixture.tabItems)
+            const names = items.map(item => item.name)
             compare(names, ["Sounds", "Breath", "Timer", "Settings"])
-            compare(fixture.tabItems.map(item => item.image), ["music.note", "lungs.fill", "timer", "gear"])
-            const ids = fixture.tabItems.map(item => item.id)
+            compare(items.map(item => item.image), ["music.note", "lungs.fill", "timer", "gear"])
+            const ids = items.map(item => item.id)
             verify(/^[0-9a-f-]{36}$/.test(ids[0]))
             compare(new Set(ids).size, 4)
         }
