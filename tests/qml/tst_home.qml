@@ -6,7 +6,7 @@ import QtTest
 import Sonavia
 import SonaviaTest
 
-// The sounds tab and its player over doubles (see HomeFixtures.cpp).
+// The sounds tab and its player over doubles (see fixtures/HomeFixture.h).
 TestCase {
     id: testCase
     name: "Home"
