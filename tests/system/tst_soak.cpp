@@ -65,20 +65,25 @@ constexpr qint64 maxGrowthBytesPerCycle = 256;
 
 // AddressSanitizer keeps freed memory in quarantine and has an allocator of its own: resident
 // memory says nothing there, and LeakSanitizer looks for leaks instead.
+// There the cycles only feed the sanitizers, which slow each one tenfold: fewer of them do.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool memoryIsMeasurable = false;
+constexpr int totalCycles = 3000;
 #else
 constexpr bool memoryIsMeasurable = true;
+constexpr int totalCycles = 10000;
 #endif
+constexpr int warmCycles = 1000;
 
 // Prints the memory figures of a soak and checks that memory in use grew by less than the bound
 // per cycle from the warm sample to the last.
 void reportAndCheckMemory(const char *what, const Sample &warm, const Sample &done, int cycles)
 {
     const qint64 growthBytes = (done.inUseKb - warm.inUseKb) * 1024;
-    qInfo("%s: resident %lld -> %lld KB (ratio %.3f), in use %lld -> %lld KB (%lld bytes a cycle)", what,
-          warm.residentKb, done.residentKb, double(done.residentKb) / double(warm.residentKb), warm.inUseKb,
-          done.inUseKb, growthBytes / cycles);
+    qInfo("%s, after %d and %d cycles: resident %lld -> %lld KB (ratio %.3f), in use %lld -> %lld KB (%lld bytes a "
+          "cycle)",
+          what, warmCycles, totalCycles, warm.residentKb, done.residentKb,
+          double(done.residentKb) / double(warm.residentKb), warm.inUseKb, done.inUseKb, growthBytes / cycles);
     if (memoryIsMeasurable)
         QVERIFY2(growthBytes < maxGrowthBytesPerCycle * cycles, what);
 }
@@ -117,14 +122,14 @@ private slots:
                 audio.stop();
             }
         };
-        cycles(1000);
+        cycles(warmCycles);
         const Sample warm = sample();
-        cycles(9000);
+        cycles(totalCycles - warmCycles);
         const Sample done = sample();
-        qInfo("loadSound/stop x10000: objects %s",
+        qInfo("loadSound/stop x%d: objects %s", totalCycles,
               qPrintable(QStringLiteral("%1/%2/%3").arg(done.counts[0]).arg(done.counts[1]).arg(done.counts[2])));
         QCOMPARE(done.counts, warm.counts);
-        reportAndCheckMemory("loadSound/stop, cycles 1000 to 10000", warm, done, 9000);
+        reportAndCheckMemory("loadSound/stop", warm, done, totalCycles - warmCycles);
         QVERIFY(!audio.isPlaying());
         QVERIFY(!session.nowPlaying());
     }
@@ -158,14 +163,14 @@ private slots:
                 console.lines.clear();
             }
         };
-        cycles(1000);
+        cycles(warmCycles);
         const Sample warm = sample();
-        cycles(9000);
+        cycles(totalCycles - warmCycles);
         const Sample done = sample();
-        qInfo("timer start/pause x10000: pending timers %lld, observers %lld, objects %lld", qlonglong(done.counts[0]),
-              qlonglong(done.counts[1]), qlonglong(done.counts[3]));
+        qInfo("timer start/pause x%d: pending timers %lld, observers %lld, objects %lld", totalCycles,
+              qlonglong(done.counts[0]), qlonglong(done.counts[1]), qlonglong(done.counts[3]));
         QCOMPARE(done.counts, warm.counts);
-        reportAndCheckMemory("timer start/pause, cycles 1000 to 10000", warm, done, 9000);
+        reportAndCheckMemory("timer start/pause", warm, done, totalCycles - warmCycles);
         QVERIFY(done.counts[0] <= 1);
     }
 };
