@@ -461,6 +461,12 @@ void PlaybackRealTest::badAddressesNeitherHangNorBreakThePlayer()
 {
     QFETCH(QString, address);
     QFETCH(LoopingPlayer::Mode, settles);
+#if defined(__SANITIZE_ADDRESS__)
+    // Ten times slower, GStreamer's HTTP source reports the cut (it asks to resume, which the
+    // server refuses) before a single sample has left the decoder: nothing to loop.
+    if (address == QLatin1String("cut"))
+        QSKIP("the cut comes before the first decoded sample under the sanitizers");
+#endif
     CuttingServer cutting(toneWav(1.0));
     QUrl url = address == QLatin1String("cut")   ? cutting.url()
                : address == QLatin1String("404") ? served(QStringLiteral("playback-missing.mp3"))

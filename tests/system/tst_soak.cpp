@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <malloc.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -27,6 +29,14 @@ qint64 residentKb()
     QFile status(QStringLiteral("/proc/self/statm"));
     status.open(QIODevice::ReadOnly);
     return status.readAll().split(' ').value(1).toLongLong() * 4;
+}
+
+// Resident memory once the allocator has handed its free pages back: what is left is memory
+// still in use, not the free space that the threads' arenas keep after a burst.
+qint64 residentInUseKb()
+{
+    malloc_trim(0);
+    return residentKb();
 }
 
 // Every QObject below root, root included.
@@ -44,13 +54,44 @@ public:
 // What the soak watches, sampled after warming up and at the end.
 struct Sample {
     qint64 residentKb = 0;
+    qint64 inUseKb = 0;
     QList<qsizetype> counts;
 };
+
+// How much memory may be added per cycle between the warm sample and the last one: a leaked
+// player, decoder or stream per cycle is kilobytes; what a long run settles into (allocator
+// bookkeeping, caches that fill once) stays far below this.
+constexpr qint64 maxGrowthBytesPerCycle = 256;
+
+// AddressSanitizer keeps freed memory in quarantine and has an allocator of its own: resident
+// memory says nothing there, and LeakSanitizer looks for leaks instead.
+// There the cycles only feed the sanitizers, which slow each one tenfold: fewer of them do.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool memoryIsMeasurable = false;
+constexpr int totalCycles = 3000;
+#else
+constexpr bool memoryIsMeasurable = true;
+constexpr int totalCycles = 10000;
+#endif
+constexpr int warmCycles = 1000;
+
+// Prints the memory figures of a soak and checks that memory in use grew by less than the bound
+// per cycle from the warm sample to the last.
+void reportAndCheckMemory(const char *what, const Sample &warm, const Sample &done, int cycles)
+{
+    const qint64 growthBytes = (done.inUseKb - warm.inUseKb) * 1024;
+    qInfo("%s, after %d and %d cycles: resident %lld -> %lld KB (ratio %.3f), in use %lld -> %lld KB (%lld bytes a "
+          "cycle)",
+          what, warmCycles, totalCycles, warm.residentKb, done.residentKb,
+          double(done.residentKb) / double(warm.residentKb), warm.inUseKb, done.inUseKb, growthBytes / cycles);
+    if (memoryIsMeasurable)
+        QVERIFY2(growthBytes < maxGrowthBytesPerCycle * cycles, what);
+}
 
 } // namespace
 
 // Long runs of the same few actions: nothing may pile up, neither objects, handlers, observers
-// and timers (asserted) nor memory (printed, as it also moves with the allocator).
+// and timers nor memory in use (resident memory after the allocator gave back its free pages).
 class TestSoak : public QObject {
     Q_OBJECT
 private slots:
@@ -68,7 +109,9 @@ private slots:
         AudioPlayer audio(loopingPlayerFactory(), &session, nullptr);
         const auto sample = [&] {
             QCoreApplication::processEvents();
-            return Sample{residentKb(),
+            const qint64 resident = residentKb();
+            return Sample{resident,
+                          residentInUseKb(),
                           {objectsUnder(&audio), objectsUnder(&session), objectsUnder(QCoreApplication::instance()),
                            qsizetype(session.playEnabled()), qsizetype(session.pauseEnabled())}};
         };
@@ -79,14 +122,14 @@ private slots:
                 audio.stop();
             }
         };
-        cycles(1000);
+        cycles(warmCycles);
         const Sample warm = sample();
-        cycles(9000);
+        cycles(totalCycles - warmCycles);
         const Sample done = sample();
-        qInfo("loadSound/stop x10000: resident %lld KB after 1000, %lld KB after 10000 (ratio %.3f); objects %s",
-              warm.residentKb, done.residentKb, double(done.residentKb) / double(warm.residentKb),
+        qInfo("loadSound/stop x%d: objects %s", totalCycles,
               qPrintable(QStringLiteral("%1/%2/%3").arg(done.counts[0]).arg(done.counts[1]).arg(done.counts[2])));
         QCOMPARE(done.counts, warm.counts);
+        reportAndCheckMemory("loadSound/stop", warm, done, totalCycles - warmCycles);
         QVERIFY(!audio.isPlaying());
         QVERIFY(!session.nowPlaying());
     }
@@ -106,7 +149,9 @@ private slots:
         timer.play(); // opens the panel
         timer.selectTime();
         const auto sample = [&] {
-            return Sample{residentKb(),
+            const qint64 resident = residentKb();
+            return Sample{resident,
+                          residentInUseKb(),
                           {clock.pendingCount(), lifecycle.observers(), center.pendingNotificationRequests().size(),
                            objectsUnder(&timer)}};
         };
@@ -118,15 +163,14 @@ private slots:
                 console.lines.clear();
             }
         };
-        cycles(1000);
+        cycles(warmCycles);
         const Sample warm = sample();
-        cycles(9000);
+        cycles(totalCycles - warmCycles);
         const Sample done = sample();
-        qInfo("timer start/pause x10000: resident %lld KB after 1000, %lld KB after 10000 (ratio %.3f); pending timers "
-              "%lld, observers %lld",
-              warm.residentKb, done.residentKb, double(done.residentKb) / double(warm.residentKb),
-              qlonglong(done.counts[0]), qlonglong(done.counts[1]));
+        qInfo("timer start/pause x%d: pending timers %lld, observers %lld, objects %lld", totalCycles,
+              qlonglong(done.counts[0]), qlonglong(done.counts[1]), qlonglong(done.counts[3]));
         QCOMPARE(done.counts, warm.counts);
+        reportAndCheckMemory("timer start/pause", warm, done, totalCycles - warmCycles);
         QVERIFY(done.counts[0] <= 1);
     }
 };
