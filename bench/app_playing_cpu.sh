@@ -76,6 +76,14 @@ for round in $(seq "$rounds"); do
   hidden_mpv+=("$(ratio "$hidden_ns" "$mpv_ns")")
   shown_mpv+=("$(ratio "$shown_ns" "$mpv_ns")")
 done
+# Where the hidden app's time goes, thread by thread (one more window of the same length).
+start_app
+xdotool windowunmap "$app_window"
+sleep 2
+echo "hidden app by thread over $seconds s:"
+weigh_threads "$app_pid" "$seconds"
+stop_children
+
 echo "hidden / mpv: $(spread "${hidden_mpv[@]}")"
 echo "shown with the player open / mpv: $(spread "${shown_mpv[@]}")"
 echo "hidden / paplay: $(spread "${hidden_paplay[@]}")"

@@ -30,6 +30,21 @@ weigh() {
        END { printf "%.0f %.0f\n", dn, dw }' <(echo "$before") <(echo "$after")
 }
 
+# pid seconds -> one line per thread that ran over the next SECONDS: "name: X ms, N wake-ups",
+# busiest first. For telling which thread of a process the time goes to.
+weigh_threads() {
+  local before after
+  before=$(threads "$1")
+  sleep "$2"
+  after=$(threads "$1")
+  awk 'NR == FNR { ns[$1] = $2; w[$1] = $3; next }
+       ($1 in ns) && ($2 > ns[$1] || $3 > w[$1]) { printf "%.0f %.0f %s\n", $2 - ns[$1], $3 - w[$1], $1 }' <(echo "$before") <(echo "$after") |
+    sort -rn | while read -r dn dw tid; do
+      printf '  %s: %.1f ms, %s wake-ups\n' "$(cat /proc/"$1"/task/"$tid"/comm 2>/dev/null || echo "$tid")" \
+        "$(awk -v n="$dn" 'BEGIN { print n / 1e6 }')" "$dw"
+    done
+}
+
 ms() { awk -v n="$1" 'BEGIN { printf "%.1f", n / 1e6 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'; }
 # numbers... -> "min-max (median)"

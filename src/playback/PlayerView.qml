@@ -62,15 +62,31 @@ Item {
         cornerColor: Theme.background
 
         // Swells to 1.06 and back, ease in and out over 2.5 s each way, for as long as the
-        // sound plays; when it stops, it settles to 1 in one 2.5 s move.
-        SequentialAnimation {
+        // sound plays; when it stops, it settles to 1 in one 2.5 s move. The swell is slow (at
+        // most a pixel a step at the cover's edge), so it steps twenty times a second instead of
+        // at the screen's rate: every step redraws the whole cover. It keeps time while unseen,
+        // so it shows where it would be when the window shows again.
+        Timer {
             id: swelling
-            running: player.home.showAnimation
-            paused: running && !player.seen
-            loops: Animation.Infinite
-            NumberAnimation { target: cover; property: "pictureScale"; to: 1.06; duration: 2500; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: cover; property: "pictureScale"; to: 1.0; duration: 2500; easing.type: Easing.InOutQuad }
+            // When the swell would have left 1.0, so that it goes on from the scale it starts at.
+            property double origin: 0
+            interval: 50
+            repeat: true
+            running: player.home.showAnimation && player.seen
+            triggeredOnStart: true // the right scale at once when the window shows again
+            onTriggered: cover.pictureScale = cover.swellAt(Date.now() - origin)
         }
+        function inOutQuad(x) { return x < 0.5 ? 2 * x * x : 1 - Math.pow(2 - 2 * x, 2) / 2 }
+        function swellAt(ms) {
+            const t = (ms % 5000) / 2500
+            return 1 + 0.06 * inOutQuad(t <= 1 ? t : 2 - t)
+        }
+        function startSwell() {
+            const y = Math.max(0, Math.min(1, (cover.pictureScale - 1) / 0.06))
+            const x = y < 0.5 ? Math.sqrt(y / 2) : 1 - Math.sqrt((1 - y) / 2)
+            swelling.origin = Date.now() - x * 2500
+        }
+        Component.onCompleted: if (player.home.showAnimation) cover.startSwell()
         NumberAnimation {
             id: settling
             running: !player.home.showAnimation && cover.pictureScale !== 1 && player.seen
@@ -93,7 +109,11 @@ Item {
         }
         Connections {
             target: player.home
-            function onShowAnimationChanged() { cover.settleUnseen() }
+            function onShowAnimationChanged() {
+                if (player.home.showAnimation)
+                    cover.startSwell()
+                cover.settleUnseen()
+            }
         }
     }
 

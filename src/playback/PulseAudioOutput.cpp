@@ -21,11 +21,16 @@
 
 namespace {
 
-// Four seconds queued, refilled a second at a time: the server then lets the sink run about
-// two seconds ahead and asks for more about once a second. (A shorter queue or longer refills
-// shrink the sink's lead and make it ask more often.)
-constexpr pa_usec_t queuedUsec = 4 * PA_USEC_PER_SEC;
-constexpr pa_usec_t refillUsec = PA_USEC_PER_SEC;
+// Fourteen seconds queued, refilled six at a time. The server gives the sink a lead of the queue
+// less two refills (here two seconds, the most most sinks take), so the queue must grow with the
+// refill or the sink's lead shrinks and it asks more often. Every wake-up of this thread costs the
+// more the larger the app is (switching into its address space), so refills are few and large:
+// one every six seconds.
+constexpr pa_usec_t queuedUsec = 14 * PA_USEC_PER_SEC;
+constexpr pa_usec_t refillUsec = 6 * PA_USEC_PER_SEC;
+// Sound starts once a second is queued, not a whole refill: a sound still decoding (or streamed)
+// is heard as soon as its first second is in.
+constexpr pa_usec_t startUsec = PA_USEC_PER_SEC;
 // Between reports the time heard is interpolated; a report now and then mends the drift
 // between the sound card's clock and the system's.
 constexpr qint64 timingReportMs = 10000;
@@ -229,7 +234,7 @@ void PulseAudioOutput::openStream()
     pa_buffer_attr attributes;
     attributes.maxlength = uint32_t(-1);
     attributes.tlength = uint32_t(pa_usec_to_bytes(queuedUsec, &m_spec));
-    attributes.prebuf = uint32_t(pa_usec_to_bytes(refillUsec, &m_spec)); // starts with a second queued
+    attributes.prebuf = uint32_t(pa_usec_to_bytes(startUsec, &m_spec));
     attributes.minreq = uint32_t(pa_usec_to_bytes(refillUsec, &m_spec));
     attributes.fragsize = uint32_t(-1);
     // Timing is interpolated from reports asked for now and then: automatic reports would
