@@ -20,7 +20,7 @@ class SampleLoop;
 // no gap; playback starts with the first decoded samples. A sound whose samples would pass the
 // cap is handed to a MediaStreamPlayer instead, which streams it and loops by seeking to zero.
 //
-// It sends endOfItem when a wrap is heard (the output reads ahead of what is heard, by up to four
+// It sends endOfItem when a wrap is heard (the output reads ahead of what is heard, by up to sixteen
 // seconds); the owner's answer (seekToZero, play) then finds the sound already at the start and
 // playing, and changes nothing. An output that fails is replaced once by the portable one.
 //

@@ -40,7 +40,7 @@ constexpr pa_usec_t fadeLeadUsec = 30 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t fadeUsec = 40 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t silenceAfterFadeUsec = 200 * PA_USEC_PER_MSEC;
 // Kept back for the fade: everything queued, what the sink may have taken ahead of the
-// listener, and a refill.
+// listener (two seconds), and a second to spare.
 constexpr pa_usec_t historyUsec = queuedUsec + 3 * PA_USEC_PER_SEC;
 constexpr int fadeWaitMs = 400;
 constexpr int fadeCheckMs = 10;

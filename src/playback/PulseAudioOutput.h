@@ -18,9 +18,9 @@ struct pa_threaded_mainloop;
 // A PulseAudio playback stream of its own, fed by PulseAudio's own small event loop on an
 // audio thread, so steady playback never wakes the app's event loop.
 //
-// Four seconds are queued on the server and refilled a second at a time; the audio thread
-// wakes about once a second and reads the source there (SampleLoop locks its samples for
-// that). Pausing corks the stream, which silences it at once however much is queued.
+// Fourteen seconds are queued on the server and refilled six at a time; the audio thread wakes
+// about every six seconds and reads the source there (SampleLoop locks its samples for that).
+// Pausing corks the stream, which silences it at once however much is queued.
 //
 // Its end is never a click: finish() writes what is queued from the sample being heard on again
 // as a short fade into silence and deletes the output once that is heard, and an output deleted
