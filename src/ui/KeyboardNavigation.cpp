@@ -73,15 +73,7 @@ KeyboardNavigation::KeyboardNavigation(QObject *attachee)
 
 void KeyboardNavigation::followWindow()
 {
-    QQuickWindow *window = m_item ? m_item->window() : nullptr;
-    if (window != m_window) {
-        if (m_window)
-            disconnect(watcherOf<InputWatcher>(m_window), nullptr, this, nullptr);
-        m_window = window;
-        if (m_window)
-            connect(watcherOf<InputWatcher>(m_window), &InputWatcher::changed, this, &KeyboardNavigation::update);
-    }
-    update();
+    ::followWindow<InputWatcher>(m_item, m_window, this, &KeyboardNavigation::update);
 }
 
 void KeyboardNavigation::update()

@@ -54,15 +54,7 @@ bool WindowExposure::isShown(const QQuickWindow *window)
 
 void WindowExposure::followWindow()
 {
-    QQuickWindow *window = m_item ? m_item->window() : nullptr;
-    if (window != m_window) {
-        if (m_window)
-            disconnect(watcherOf<ExposureWatcher>(m_window), nullptr, this, nullptr);
-        m_window = window;
-        if (m_window)
-            connect(watcherOf<ExposureWatcher>(m_window), &ExposureWatcher::changed, this, &WindowExposure::update);
-    }
-    update();
+    ::followWindow<ExposureWatcher>(m_item, m_window, this, &WindowExposure::update);
 }
 
 void WindowExposure::update()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -26,4 +27,21 @@ template<typename Watcher> Watcher *watcherOf(QQuickWindow *window)
     if (auto *watcher = window->findChild<Watcher *>(QString(), Qt::FindDirectChildrenOnly))
         return watcher;
     return new Watcher(window);
+}
+
+// Points an attached flag at its item's current window: leaves the old window's watcher, listens
+// to the new one's changed() with update, and updates the flag once. Called when the item's
+// window changes.
+template<typename Watcher, typename Flag>
+void followWindow(const QQuickItem *item, QPointer<QQuickWindow> &window, Flag *flag, void (Flag::*update)())
+{
+    QQuickWindow *current = item ? item->window() : nullptr;
+    if (current != window) {
+        if (window)
+            QObject::disconnect(watcherOf<Watcher>(window), nullptr, flag, nullptr);
+        window = current;
+        if (window)
+            QObject::connect(watcherOf<Watcher>(window), &Watcher::changed, flag, update);
+    }
+    (flag->*update)();
 }
