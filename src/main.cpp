@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/AppConfig.h"
+#include "app/RendererChoice.h"
 #include "app/SingleInstance.h"
 #include "app/SonaviaApp.h"
 #include "catalogue/SoundListModel.h"
@@ -80,6 +81,7 @@ int main(int argc, char *argv[])
     });
     if (touring)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    RendererChoice::apply();
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("sonavia"));

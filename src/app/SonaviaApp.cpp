@@ -20,6 +20,7 @@
 #include "platform/Console.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/Haptics.h"
+#include "platform/IdleMemory.h"
 #include "platform/KeyValueStore.h"
 #include "platform/MailComposer.h"
 #include "platform/StoreReview.h"
@@ -132,6 +133,11 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
             },
             Qt::SingleShotConnection);
     }
+    m_hiddenTrim = std::make_unique<HiddenWindowTrim>(window, m_clock.get(), [] {
+        const IdleMemory::Released released = IdleMemory::release();
+        qCInfo(lcUi, "out of sight: gave back %lld KB of heap and unmapped %lld KB of read-only files",
+               static_cast<long long>(released.heapBytes / 1024), static_cast<long long>(released.fileBytes / 1024));
+    });
     // The root content has appeared once its first frame is on screen.
     connect(window, &QQuickWindow::frameSwapped, this, &SonaviaApp::rootAppeared, Qt::SingleShotConnection);
     return true;

@@ -5,6 +5,7 @@
 
 #include "AppConfig.h"
 #include "AppDelegate.h"
+#include "HiddenWindowTrim.h"
 #include "SplashController.h"
 #include "WindowPlacement.h"
 
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<Haptics> m_haptics;
     std::unique_ptr<StoreReview> m_storeReview;
     std::unique_ptr<AppLifecycle> m_lifecycle;
+    std::unique_ptr<HiddenWindowTrim> m_hiddenTrim;
     std::unique_ptr<SoundAddressRule> m_addressRule;
     std::unique_ptr<ViewModel> m_vm;
     std::unique_ptr<ReviewPrompt> m_reviewPrompt;

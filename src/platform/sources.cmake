@@ -18,6 +18,7 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DesktopNotificationCenter.h ${CMAKE_CURRENT_LIST_DIR}/DesktopNotificationCenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalAddress.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkReplies.h ${CMAKE_CURRENT_LIST_DIR}/NetworkReplies.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IdleMemory.h ${CMAKE_CURRENT_LIST_DIR}/IdleMemory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogCategories.h ${CMAKE_CURRENT_LIST_DIR}/LogCategories.cpp
 )
 list(APPEND SONAVIA_SOURCES

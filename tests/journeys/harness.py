@@ -13,8 +13,8 @@ A journey is a script:
         j.click(app.find("push button", "Continue"))
         j.step("greeting shown")
 
-Each step's screenshot goes to the journey's output folder; the folder is kept only when the
-journey fails. A journey skips (exit code 77) when the display, the accessibility bus or a test
+Each step's screenshot goes to the journey's output folder; the folder is kept when the journey
+fails, or when JOURNEY_OUTPUT names it (to look at the screenshots of a passing run). A journey skips (exit code 77) when the display, the accessibility bus or a test
 service it needs is missing.
 """
 
@@ -442,7 +442,8 @@ class Journey:
         if failed:
             print(f"journey {self.name}: FAILED; screenshots and trees in {self.output}")
             sys.exit(1)
-        shutil.rmtree(self.output, ignore_errors=True)
+        if not os.environ.get("JOURNEY_OUTPUT"):
+            shutil.rmtree(self.output, ignore_errors=True)
         print(f"journey {self.name}: passed in {self.steps} steps")
         return False
 
