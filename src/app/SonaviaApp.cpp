@@ -135,8 +135,10 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     }
     m_hiddenTrim = std::make_unique<HiddenWindowTrim>(window, m_clock.get(), [] {
         const IdleMemory::Released released = IdleMemory::release();
-        qCInfo(lcUi, "out of sight: gave back %lld KB of heap and unmapped %lld KB of read-only files",
-               static_cast<long long>(released.heapBytes / 1024), static_cast<long long>(released.fileBytes / 1024));
+        qCInfo(lcUi,
+               "out of sight: gave back %lld KB of heap, unmapped %lld KB of read-only files, %lld KB on huge pages",
+               static_cast<long long>(released.heapBytes / 1024), static_cast<long long>(released.fileBytes / 1024),
+               static_cast<long long>(released.collapsedBytes / 1024));
     });
     // The root content has appeared once its first frame is on screen.
     connect(window, &QQuickWindow::frameSwapped, this, &SonaviaApp::rootAppeared, Qt::SingleShotConnection);

@@ -15,15 +15,17 @@
 namespace IdleMemory {
 
 struct Released {
-    std::int64_t heapBytes = 0; // resident anonymous memory given back by the allocator
-    std::int64_t fileBytes = 0; // resident pages of read-only file mappings unmapped
+    std::int64_t heapBytes = 0;      // resident anonymous memory given back by the allocator
+    std::int64_t fileBytes = 0;      // resident pages of read-only file mappings unmapped
+    std::int64_t collapsedBytes = 0; // private memory now on huge pages
 };
 
 // Returns the allocator's free pages to the kernel, then unmaps the resident pages of every
 // file mapping that is read-only and holds no private copy (code and read-only data of
 // libraries and fonts): they stay in the page cache and come back as minor faults on first
 // use. A mapping with private copies (a library's relocated data made read-only afterwards)
-// is left as it is: unmapping it would bring back the unrelocated file contents.
+// is left as it is: unmapping it would bring back the unrelocated file contents. Last, private
+// memory still in use is moved onto huge pages wherever at least half of one is resident.
 Released release(const QString &mapsFile = QStringLiteral("/proc/self/smaps"));
 
 } // namespace IdleMemory

@@ -111,6 +111,39 @@ private slots:
         munmap(mapped, PageCount * PageSize);
     }
 
+    // Memory in use moves onto huge pages where it is dense, unchanged; sparse memory stays as it
+    // is, so the release never makes the process larger by much.
+    void denseMemoryMovesOntoHugePages()
+    {
+        constexpr qsizetype Huge = 2 * 1024 * 1024;
+        constexpr qsizetype Length = 4 * Huge;
+        // Twice the length, to hold a huge-page-aligned stretch of it.
+        auto *reserved =
+            static_cast<char *>(mmap(nullptr, 2 * Length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        QVERIFY(reserved != MAP_FAILED);
+        char *dense = reinterpret_cast<char *>((reinterpret_cast<quintptr>(reserved) + Huge - 1) & ~quintptr(Huge - 1));
+        for (qsizetype i = 0; i < Length; ++i)
+            dense[i] = char(i % 251);
+        auto *sparse =
+            static_cast<char *>(mmap(nullptr, Length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        QVERIFY(sparse != MAP_FAILED);
+        for (qsizetype i = 0; i < Length; i += Huge / 8)
+            sparse[i] = 's';
+        const qint64 sparseKb = residentKb(sparse);
+
+        const IdleMemory::Released released = IdleMemory::release();
+        for (qsizetype i = 0; i < Length; ++i) {
+            if (dense[i] != char(i % 251))
+                QFAIL(qPrintable(QStringLiteral("byte %1 changed").arg(i)));
+        }
+        QCOMPARE(residentKb(sparse), sparseKb);
+        munmap(sparse, Length);
+        munmap(reserved, 2 * Length);
+        if (released.collapsedBytes == 0)
+            QSKIP("this kernel puts no memory on huge pages on request (MADV_COLLAPSE, Linux 6.1)");
+        QVERIFY(released.collapsedBytes >= Length);
+    }
+
     // When: a second after the window went out of sight, once per absence, never while it is
     // seen or before it was ever shown.
     void releasesOnceASecondIntoEachAbsence()
