@@ -39,6 +39,16 @@ Rectangle {
         function onMainContentRequested() { console.info(uiLog, "main content requested") }
     }
 
+    // The pictures are asked for once the first frame is on screen: none of them shows in that
+    // frame (the waves start beyond the edge, the stars and the icon at nothing), and decoding
+    // them alongside it would compete with it for the processor.
+    property bool picturesWanted: false
+    Connections {
+        target: splash.Window.window
+        enabled: !splash.picturesWanted
+        function onFrameSwapped() { splash.picturesWanted = true }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.deepBlue
@@ -68,7 +78,7 @@ Rectangle {
                 width: Math.max(band.width + 2 * Math.abs(modelData.offset), height * aspect)
                 x: (band.width - width) / 2 + (splash.animation ? modelData.offset : -splash.width)
                 y: modelData.lift
-                source: "qrc:/pictures/" + modelData.picture + ".svg"
+                source: splash.picturesWanted ? "qrc:/pictures/" + modelData.picture + ".svg" : ""
                 // Rendered at the drawn size; the image scales it by the screen's pixel ratio.
                 sourceSize.height: band.height
                 fillMode: Image.PreserveAspectCrop
@@ -85,14 +95,15 @@ Rectangle {
 
     Image {
         id: stars
+        objectName: "splashStars"
         anchors.fill: parent
-        source: "qrc:/pictures/Stars.svg"
+        source: splash.picturesWanted ? "qrc:/pictures/Stars.svg" : ""
         sourceSize.width: Math.round(Math.max(1, width))
         sourceSize.height: Math.round(Math.max(1, height))
         fillMode: Image.Stretch
         Accessible.ignored: true
-        // Drawn off the GUI thread: the first frame does not wait for the pictures, which only
-        // fade or slide in anyway.
+        // Drawn off the GUI thread: no frame waits for the pictures, which only fade or slide in
+        // anyway.
         asynchronous: true
         visible: opacity > 0
         opacity: splash.animation ? 1 : 0
@@ -136,7 +147,7 @@ Rectangle {
             anchors.centerIn: parent
             width: splash.animation1 ? 150 : 0
             height: width
-            source: "qrc:/pictures/AppIcon1.svg"
+            source: splash.picturesWanted ? "qrc:/pictures/AppIcon1.svg" : ""
             sourceSize.width: 150
             sourceSize.height: 150
             smooth: true

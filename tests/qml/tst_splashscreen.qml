@@ -77,4 +77,17 @@ TestCase {
         fixture.advance(1500)
         tryCompare(icon.children[1], "width", 150)
     }
+
+    // The pictures are asked for once a frame is on screen, not while the first one is made, and
+    // then every one of them loads.
+    function test_picturesLoadOnceAFrameIsOnScreen() {
+        const fixture = createTemporaryObject(fixtureComponent, testCase)
+        const splash = createTemporaryObject(splashComponent, testCase.Window.window.contentItem, { controller: fixture.controller })
+        const stars = findChild(splash, "splashStars")
+        const icon = findChild(splash, "splashIcon").children[1]
+        compare(stars.source.toString(), "")
+        compare(icon.source.toString(), "")
+        tryCompare(stars, "status", Image.Ready)
+        tryCompare(icon, "status", Image.Ready)
+    }
 }
