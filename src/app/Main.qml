@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Window
 import Sonavia
 
 // The window: the splash is the root content; the root tab view covers it, full screen, once the

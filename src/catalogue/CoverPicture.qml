@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Window
 import Sonavia
 
 // A sound's cover: the remote picture filling its frame (cropping what overflows), clipped to

@@ -486,7 +486,14 @@ class Journey:
         if self.apps:
             scale = self.apps[-1].coordinate_scale()
             x, y = round(x * scale), round(y * scale)
-        run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
+        # "mousemove --sync" waits for the pointer to move, so it never returns when the pointer
+        # is already there (the previous journey's last click may have left it on the spot).
+        where = dict(line.split("=", 1) for line in run(["xdotool", "getmouselocation", "--shell"]).splitlines()
+                     if "=" in line)
+        if (where.get("X"), where.get("Y")) == (str(x), str(y)):
+            run(["xdotool", "click", "1"])
+        else:
+            run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
 
     def key(self, *keys):
         """Real key presses (xdotool names: Tab, shift+Tab, space, Return, Escape, ctrl+2)."""
