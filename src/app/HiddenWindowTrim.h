@@ -11,6 +11,7 @@
 #include <functional>
 
 class QQuickWindow;
+class QWindow;
 
 // Runs a release of idle memory once the window has been out of sight (hidden, minimised,
 // unmapped or wholly covered) for a while, once per absence: a hidden app that only plays sound
@@ -30,7 +31,9 @@ protected:
 private:
     void update();
 
-    QPointer<QQuickWindow> m_window;
+    // A QWindow, not a QQuickWindow: the window still sends events while it is destroyed, when
+    // only its QWindow part is left.
+    QPointer<QWindow> m_window;
     Clock *m_clock;
     Release m_release;
     TimerHandle m_pending;

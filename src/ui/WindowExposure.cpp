@@ -47,7 +47,7 @@ WindowExposure::WindowExposure(QObject *attachee)
     followWindow();
 }
 
-bool WindowExposure::isShown(const QQuickWindow *window)
+bool WindowExposure::isShown(const QWindow *window)
 {
     return window && window->isVisible() && window->isExposed() && window->visibility() != QWindow::Minimized;
 }

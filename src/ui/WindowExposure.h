@@ -9,6 +9,7 @@
 
 class QQuickItem;
 class QQuickWindow;
+class QWindow;
 
 // Whether anything of a window can be seen: false while it is hidden, minimised, unmapped or
 // wholly covered (the window system then stops sending it exposure). Attached to any item, so
@@ -30,7 +31,7 @@ public:
 
     bool exposed() const { return m_exposed; }
     // Whether the window shows anything now, by the window system's word.
-    static bool isShown(const QQuickWindow *window);
+    static bool isShown(const QWindow *window);
 
 signals:
     void exposedChanged();

@@ -15,6 +15,9 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr qsizetype PageCount = 64;
@@ -47,6 +50,16 @@ qint64 residentKb(const void *address)
             return line.simplified().split(' ').value(1).toLongLong();
     }
     return -1;
+}
+
+// Resident pages of the range, whatever mapping they belong to (neighbouring anonymous mappings
+// may have merged into one).
+qsizetype residentPages(const void *address, qsizetype length)
+{
+    std::vector<unsigned char> resident(length / PageSize);
+    if (mincore(const_cast<void *>(address), length, resident.data()) != 0)
+        return -1;
+    return std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; });
 }
 
 void touchAll(const char *pages)
@@ -129,14 +142,15 @@ private slots:
         QVERIFY(sparse != MAP_FAILED);
         for (qsizetype i = 0; i < Length; i += Huge / 8)
             sparse[i] = 's';
-        const qint64 sparseKb = residentKb(sparse);
+        const qsizetype sparsePages = residentPages(sparse, Length);
+        QCOMPARE(sparsePages, Length / (Huge / 8));
 
         const IdleMemory::Released released = IdleMemory::release();
         for (qsizetype i = 0; i < Length; ++i) {
             if (dense[i] != char(i % 251))
                 QFAIL(qPrintable(QStringLiteral("byte %1 changed").arg(i)));
         }
-        QCOMPARE(residentKb(sparse), sparseKb);
+        QCOMPARE(residentPages(sparse, Length), sparsePages);
         munmap(sparse, Length);
         munmap(reserved, 2 * Length);
         if (released.collapsedBytes == 0)
