@@ -6,9 +6,9 @@
 #include "ui/WindowExposure.h"
 
 #include <QEvent>
-#include <QQuickWindow>
+#include <QWindow>
 
-HiddenWindowTrim::HiddenWindowTrim(QQuickWindow *window, Clock *clock, Release release, QObject *parent)
+HiddenWindowTrim::HiddenWindowTrim(QWindow *window, Clock *clock, Release release, QObject *parent)
     : QObject(parent)
     , m_window(window)
     , m_clock(clock)

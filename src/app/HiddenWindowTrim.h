@@ -10,7 +10,6 @@
 
 #include <functional>
 
-class QQuickWindow;
 class QWindow;
 
 // Runs a release of idle memory once the window has been out of sight (hidden, minimised,
@@ -23,7 +22,7 @@ public:
     using Release = std::function<void()>;
     static constexpr std::chrono::milliseconds Delay{1000};
 
-    HiddenWindowTrim(QQuickWindow *window, Clock *clock, Release release, QObject *parent = nullptr);
+    HiddenWindowTrim(QWindow *window, Clock *clock, Release release, QObject *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,8 +30,8 @@ protected:
 private:
     void update();
 
-    // A QWindow, not a QQuickWindow: the window still sends events while it is destroyed, when
-    // only its QWindow part is left.
+    // Any window will do; a QQuickWindow still sends events while it is destroyed, when only its
+    // QWindow part is left.
     QPointer<QWindow> m_window;
     Clock *m_clock;
     Release m_release;
