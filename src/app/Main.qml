@@ -17,6 +17,10 @@ Window {
     visible: true
     title: qsTr("Sonavia")
     color: Theme.background
+    // A right-to-left language (its translation says so) mirrors the whole content: anchors,
+    // rows, grids, text alignment and so the Tab order, which follows the mirrored rows.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     SplashScreen {
         id: splash

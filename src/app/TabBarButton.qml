@@ -33,7 +33,7 @@ Item {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: button.modelData.name
+            text: qsTranslate("ViewDataModel", button.modelData.name)
             font.pixelSize: Theme.captionSize
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -46,7 +46,7 @@ Item {
     PressArea {
         id: tabPress
         objectName: "tab_" + button.modelData.name
-        name: button.modelData.name
+        name: qsTranslate("ViewDataModel", button.modelData.name)
         accessibleRole: Accessible.PageTab
         checkable: true
         checked: button.selected

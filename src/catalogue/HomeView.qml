@@ -16,8 +16,9 @@ Rectangle {
     required property ViewModel vm
     property HomeController home: app ? app.home : null
 
-    readonly property string subtitle: "What do you want to listen today?"
-    readonly property string heading: "All"
+    readonly property string subtitle: qsTr("What do you want to listen today?")
+    //: Heading above the grid of every sound.
+    readonly property string heading: qsTr("All")
 
     // The card the player was opened from: its place in the list, where its cover was on
     // screen, and how far the grid was scrolled, so closing returns to the same spot.

@@ -13,7 +13,7 @@ Item {
     // Where the tapped card's cover was, in this item's coordinates.
     property rect origin: Qt.rect(0, 0, 0, 0)
 
-    readonly property string backgroundNote: "You can listen this sound in the background."
+    readonly property string backgroundNote: qsTr("You can listen this sound in the background.")
     readonly property string soundName: home.sound ? home.sound.nameSound : ""
     readonly property bool isPlaying: home.audiovm.isPlaying
     // Nothing moves while the window cannot be seen; what is shown again is the right state.
@@ -195,6 +195,8 @@ Item {
                 radius: 30
                 Symbol {
                     objectName: "playSymbol"
+                    // The play triangle points the way sound runs in every language.
+                    LayoutMirroring.enabled: false
                     anchors.centerIn: parent
                     // The play triangle's weight sits left of its box; nudge it to look centred.
                     anchors.horizontalCenterOffset: player.isPlaying ? 0 : 1

@@ -18,7 +18,7 @@ PlainPage {
     readonly property alias mailView: mailView
     readonly property alias shareSheet: shareSheet
 
-    title: "Settings"
+    title: qsTr("Settings")
 
     ScrollView {
         id: scroll
