@@ -35,6 +35,10 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: qsTranslate("ViewDataModel", button.modelData.name)
             font.pixelSize: Theme.captionSize
+            // A longer word of another language ("Einstellungen") is set a little smaller
+            // rather than cut short.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.captionSize - 3
             elide: Text.ElideRight
             maximumLineCount: 1
             // The selected item stands out against the white disc behind it.

@@ -243,7 +243,8 @@ PlainPage {
     Text {
         id: endButton
         objectName: "endButton"
-        x: Theme.defaultPadding
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.defaultPadding
         y: 12
         padding: Theme.defaultPadding / 2
         text: page.endText

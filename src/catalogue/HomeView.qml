@@ -237,7 +237,9 @@ Rectangle {
                         Text {
                             id: headingText
                             objectName: "heading"
-                            x: Theme.defaultPadding - grid.x // qmllint disable unqualified
+                            // Anchored to the leading edge, which is the right one in a mirrored layout.
+                            anchors.left: parent.left
+                            anchors.leftMargin: Theme.defaultPadding - grid.x // qmllint disable unqualified
                             y: Theme.defaultPadding
                             text: view.heading // qmllint disable unqualified
                             Accessible.role: Accessible.StaticText

@@ -127,7 +127,8 @@ Item {
         FrostedRectangle {
             id: closeButton
             objectName: "closeButton"
-            x: 25 + Theme.defaultPadding
+            anchors.left: parent.left
+            anchors.leftMargin: 25 + Theme.defaultPadding
             y: Theme.defaultPadding
             width: 40
             height: 40

@@ -85,6 +85,15 @@ TestCase {
         return a.x < b.x + b.width - 0.5 && b.x < a.x + a.width - 0.5 && a.y < b.y + b.height - 0.5 && b.y < a.y + a.height - 0.5
     }
 
+    // Texts in a popup (a sheet, an alert, the prompt) lie over the page by design: only texts of
+    // the same layer must keep clear of each other.
+    function layerOf(item) {
+        for (let p = item.parent; p; p = p.parent)
+            if (String(p).startsWith("QQuickPopupItem"))
+                return p
+        return null
+    }
+
     function describe(text) { return "\"" + text.text + "\" (" + (text.objectName || text.parent) + ")" }
 
     // What is wrong with the texts on screen now.
@@ -94,7 +103,8 @@ TestCase {
         const all = texts(testCase.parent, [])
         for (const t of all) {
             const r = rectOf(t)
-            if (t.truncated)
+            // An address is shortened in its middle on purpose, in every language.
+            if (t.truncated && t.elide !== Text.ElideMiddle)
                 found.push(describe(t) + " is cut short")
             if (t.contentWidth > t.width + 1)
                 found.push(describe(t) + " is " + t.contentWidth + " wide in a box of " + t.width)
@@ -114,7 +124,7 @@ TestCase {
         }
         for (let i = 0; i < all.length; ++i)
             for (let j = i + 1; j < all.length; ++j)
-                if (overlaps(inkOf(all[i]), inkOf(all[j])))
+                if (layerOf(all[i]) === layerOf(all[j]) && overlaps(inkOf(all[i]), inkOf(all[j])))
                     found.push(describe(all[i]) + " overlaps " + describe(all[j]))
         const labels = all.map(t => t.text).concat(AccessibleTree.shownNodes(testCase).map(n => n.name))
         for (const english of TranslatedTexts.leftInEnglish(labels))
