@@ -54,6 +54,14 @@
     </message>
 </context>
 <context>
+    <name>DesktopNotificationCenter</name>
+    <message>
+        <source>Open</source>
+        <extracomment>The notification&apos;s action that brings the app&apos;s window to the front.</extracomment>
+        <translation>開く</translation>
+    </message>
+</context>
+<context>
     <name>DesktopShareService</name>
     <message>
         <source>Copy Link</source>
