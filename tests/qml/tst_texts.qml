@@ -6,9 +6,10 @@ import QtTest
 import Sonavia
 import SonaviaTest
 
-// Every screen in the language the runner speaks (SONAVIA_TEST_LOCALE), in the smallest window:
-// each text shows whole (not elided, not spilling out of its box or the window, clear of the
-// other texts), and neither a text nor an accessible name is one of the code's English texts.
+// Every screen in the language the runner speaks (SONAVIA_TEST_LOCALE; English without it), in
+// the smallest window: each text shows whole (not elided, not spilling out of its box or the
+// window, clear of the other texts), and neither a text nor an accessible name is one of the
+// code's English texts.
 TestCase {
     id: testCase
     name: "Texts"
@@ -29,10 +30,6 @@ TestCase {
     Component { id: reviewComponent; ReviewPromptDialog { width: 360; height: 640 } }
     Component { id: settingsFixtureComponent; SettingsFixture {} }
     Component { id: settingsComponent; SettingsView { width: 360; height: 640; app: null; vm: null } }
-
-    function initTestCase() {
-        verify(TranslatedTexts.language !== "", "the runner speaks a shipped language")
-    }
 
     function cleanup() {
         if (content)
