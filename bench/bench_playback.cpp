@@ -4,7 +4,8 @@
 // Helper of the playback benchmarks (bench/loop_seam.sh, bench/playback_cpu.sh).
 //   bench_playback tone FILE.wav SECONDS          writes the benchmark's tone
 //   bench_playback play looping|qmediaplayer URL SECONDS
-//                                                 loops URL through AudioPlayer for SECONDS, no window
+//                                                 loops URL through AudioPlayer for SECONDS, no window;
+//                                                 prints the seams told and its resident memory
 //   bench_playback seams FILE.raw                 silences in a recording (s16le, 44.1 kHz, stereo)
 #include "playback/AudioPlayer.h"
 #include "playback/PlayerFactory.h"
@@ -125,6 +126,14 @@ int play(int argc, char **argv)
     QTimer::singleShot(int(seconds * 1000), &app, &QCoreApplication::quit);
     app.exec();
     std::printf("ends: %d\n", ends);
+    // Resident memory now and at its peak, as the kernel counts it.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:") || line.startsWith("VmHWM:"))
+                std::printf("%s\n", line.simplified().constData());
+        }
+    }
     return 0;
 }
 
