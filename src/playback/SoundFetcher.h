@@ -24,7 +24,8 @@ class QNetworkReply;
 // a server that answers without Range support sends the whole again and the bytes already kept
 // are skipped. One line on the playback category tells each loss. It gives up, keeping what
 // arrived as the whole sound, when the server answers three times in a row with nothing new or
-// has not answered for about a minute. Nothing arrived at all (no server, an error status) fails.
+// has not answered eight tries in a row (some 45 s). With nothing arrived at all (no server, an
+// error status) the fetch fails.
 class SoundFetcher : public QObject {
     Q_OBJECT
 public:
@@ -52,6 +53,8 @@ public:
     bool isComplete() const { return m_complete; }
     // Complete with nothing to play.
     bool hasFailed() const { return m_complete && m_arrived == 0; }
+    // Between a loss and the next try.
+    bool waitingToResume() const { return m_retry.isActive(); }
     // How many times the fetch was taken up again after a loss.
     int resumes() const { return m_resumes; }
 

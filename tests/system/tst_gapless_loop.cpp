@@ -11,6 +11,7 @@
 #include "playback/AudioOutput.h"
 #include "playback/LoopingPlayer.h"
 #include "playback/SoundFetcher.h"
+#include "platform/ManualClock.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -132,6 +133,7 @@ private slots:
     void theLoopHoldsExactlyTheOriginalSamples();
     void servedAnyWayTheLoopIsTheSame_data();
     void servedAnyWayTheLoopIsTheSame();
+    void theFetchResumesOnItsClockAndGivesUpWhenTheServerStaysAway();
     void anHourLongSoundLoopsOnItsOwnSamplesInBoundedMemory();
 };
 
@@ -272,6 +274,45 @@ void GaplessLoopTest::servedAnyWayTheLoopIsTheSame()
     QCOMPARE(server.receivedRange(), losses > 0);
     const QStringList lost = g_playbackLines.filter(QStringLiteral("lost after"));
     QCOMPARE(lost.size(), losses);
+}
+
+void GaplessLoopTest::theFetchResumesOnItsClockAndGivesUpWhenTheServerStaysAway()
+{
+    // The tries after a loss wait on the clock, longer each time; with the server gone for good,
+    // what arrived becomes the whole sound after eight tries, some 45 s.
+    auto server =
+        std::make_unique<SoundServer>(QByteArray(100000, 'x'), SoundServer::Options{true, false, false, 20000, 1, 0});
+    g_playbackLines.clear();
+    ManualClock clock;
+    SoundFetcher fetcher(server->url(), clock);
+    QTRY_COMPARE(g_playbackLines.filter(QStringLiteral("lost after 20000 bytes")).size(), 1);
+    QCOMPARE(fetcher.arrivedBytes(), 20000);
+    server.reset(); // nobody answers at the address now
+
+    QVERIFY(fetcher.waitingToResume());
+    clock.advance(std::chrono::milliseconds(499));
+    QCOMPARE(fetcher.resumes(), 0);
+    clock.advance(std::chrono::milliseconds(1));
+    QCOMPARE(fetcher.resumes(), 1);
+    std::chrono::milliseconds waited(500);
+    for (;;) {
+        // Each try is refused; the clock then moves on to the next.
+        QTRY_VERIFY(fetcher.isComplete() || fetcher.waitingToResume());
+        if (fetcher.isComplete())
+            break;
+        const int resumes = fetcher.resumes();
+        while (fetcher.resumes() == resumes && waited < std::chrono::minutes(5)) {
+            clock.advance(std::chrono::milliseconds(100));
+            waited += std::chrono::milliseconds(100);
+        }
+    }
+    QVERIFY(fetcher.isComplete());
+    QVERIFY(!fetcher.hasFailed());
+    QCOMPARE(fetcher.arrivedBytes(), 20000);
+    QCOMPARE(fetcher.resumes(), 8);
+    QVERIFY2(waited >= std::chrono::seconds(40) && waited <= std::chrono::seconds(60),
+             qPrintable(QStringLiteral("gave up after %1 s").arg(waited.count() / 1000.0)));
+    QCOMPARE(g_playbackLines.filter(QStringLiteral("lost after")).size(), 1);
 }
 
 void GaplessLoopTest::anHourLongSoundLoopsOnItsOwnSamplesInBoundedMemory()

@@ -427,7 +427,7 @@ void PlaybackRealTest::overTheCapLoopsFromBoundedMemoryWithoutAGap()
     QVERIFY(audio.isPlaying());
     QCOMPARE(player->mode(), LoopingPlayer::Mode::Looping);
     QCOMPARE(player->sampleBytes(), 4 * 44100 * 4);
-    QVERIFY(player->residentSampleBytes() < player->sampleBytes() / 2);
+    QVERIFY(player->residentSampleBytes() < 512 * 1024); // under the cap the sound passes
     QTest::qWait(300);
     const double silence = recorder.stopAndFindLongestSilenceMs();
     QVERIFY2(silence < 2, qPrintable(QStringLiteral("%1 ms of silence heard").arg(silence)));
