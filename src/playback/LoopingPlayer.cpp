@@ -139,14 +139,24 @@ void LoopingPlayer::beginWhenHeadArrived()
         return;
     head.seek(0);
     readGaplessInfo(&head);
-    if (m_fetcher->isComplete()) {
+    startDecoding(compressedFromStart());
+}
+
+QIODevice *LoopingPlayer::compressedFromStart()
+{
+    if (m_fetcher && !m_fetcher->isComplete()) {
+        // Still arriving: read as it comes. A device from an earlier start is done with.
+        if (m_arriving)
+            m_arriving->deleteLater();
+        m_arriving = new ArrivingFile(m_fetcher, this);
+        return m_arriving;
+    }
+    if (!m_file && m_fetcher) {
         m_file = new QFile(m_fetcher->filePath(), this);
         m_file->open(QIODevice::ReadOnly);
-        startDecoding(m_file);
-    } else {
-        m_arriving = new ArrivingFile(m_fetcher, this);
-        startDecoding(m_arriving);
     }
+    m_file->seek(0);
+    return m_file;
 }
 
 void LoopingPlayer::startDecoding(QIODevice *source)
@@ -159,18 +169,13 @@ void LoopingPlayer::startDecoding(QIODevice *source)
 void LoopingPlayer::restartDecoding()
 {
     // Another pass through the compressed sound; its start is skipped as it is kept.
+    m_restartQueued = false;
     m_decoder->stop();
     m_decodedBytes = 0;
     m_samples->restartPass();
-    if (!m_file && m_fetcher) {
-        m_file = new QFile(m_fetcher->filePath(), this);
-        m_file->open(QIODevice::ReadOnly);
-    }
-    if (m_file) {
-        m_file->seek(0);
-        m_decoder->setSourceDevice(m_file);
-    }
-    m_decoder->start();
+    if (m_file || m_fetcher)
+        m_decoder->setSourceDevice(compressedFromStart());
+    m_decoder->start(); // an address the decoder streams itself starts again
 }
 
 void LoopingPlayer::readBuffers()
@@ -288,8 +293,10 @@ void LoopingPlayer::decodingFinished()
         deliverHeardWraps();
     }
     // From the event loop: the decoder is still telling its end.
-    if (m_samples->needsPasses())
+    if (m_samples->needsPasses() && !m_restartQueued) {
+        m_restartQueued = true;
         QMetaObject::invokeMethod(this, &LoopingPlayer::restartDecoding, Qt::QueuedConnection);
+    }
 }
 
 void LoopingPlayer::decodingFailed()
@@ -358,7 +365,7 @@ void LoopingPlayer::seekToZero()
     // What the output has queued still plays; the new passes begin after it.
     m_passOrigin = m_samples->rewind();
     m_passesHeard = 0;
-    if (m_samples->isBounded())
+    if (m_samples->isBounded() && !m_restartQueued)
         restartDecoding(); // what was decoded ahead was let go
     deliverHeardWraps();
 }

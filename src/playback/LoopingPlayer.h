@@ -76,6 +76,7 @@ signals:
 private:
     void setMode(Mode mode);
     void beginWhenHeadArrived();
+    QIODevice *compressedFromStart();
     void startDecoding(QIODevice *source);
     void restartDecoding();
     void readBuffers();
@@ -98,6 +99,7 @@ private:
     SoundFetcher *m_fetcher = nullptr;
     QPointer<QIODevice> m_arriving; // the fetched bytes while they arrive
     bool m_decodingStarted = false;
+    bool m_restartQueued = false;
     SampleLoop *m_samples = nullptr;
     AudioOutput *m_output = nullptr;
     AudioOutputFactory m_makeOutput;
