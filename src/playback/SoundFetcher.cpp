@@ -91,6 +91,9 @@ void SoundFetcher::request()
     m_skip = -1;
     m_progressAtRequest = m_arrived;
     m_reply = m_network->get(request);
+    // Qt reads the socket on a thread of its own and would buffer a whole fast body before the
+    // file gets it; the heap it grows stays with the process.
+    m_reply->setReadBufferSize(256 * 1024);
     connect(m_reply, &QNetworkReply::readyRead, this, &SoundFetcher::readReply);
     connect(m_reply, &QNetworkReply::finished, this, &SoundFetcher::replyFinished);
 }
