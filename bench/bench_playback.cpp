@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -85,11 +86,14 @@ int findSeams(const QString &path)
     qsizetype last = frames - 1;
     while (last > first && quiet(last))
         --last;
+    // A player that is closed fades out over its last tens of milliseconds; a tone passing zero
+    // at that low level is no seam, so the last 100 ms are left out of the search.
+    const qsizetype searchEnd = std::max(first, last - rate / 10);
     // The tone crosses zero for a frame or two; a silence is longer than 8 frames (0.18 ms).
     const qsizetype minimum = 8;
     int seams = 0;
     double maxMs = 0, totalMs = 0;
-    for (qsizetype i = first; i <= last;) {
+    for (qsizetype i = first; i <= searchEnd;) {
         if (!quiet(i)) {
             ++i;
             continue;
