@@ -22,7 +22,31 @@ PlainPage {
     readonly property string doneText: "Done!"
     readonly property string emojiText: "🤩"
     readonly property string animationName: "Breath"
-    readonly property var durations: [{ label: "30 Sec", minute: 0.5 }, { label: "1 Min", minute: 1 }, { label: "5 Min", minute: 5 }]
+    readonly property var durations: [{ label: "30 Sec", minute: 0.5 }, { label: "1 Min", minute: 1 }, { label: "5 Min", minute: 5 }, { label: qsTr("10 Min"), minute: 10 }]
+    // The patterns by their stored keys; the first is the tab's own rhythm.
+    readonly property var patterns: [
+        { label: qsTr("6-4"), key: "standard" },
+        { label: qsTr("4-7-8"), key: "4-7-8" },
+        { label: qsTr("Box"), key: "box" },
+        { label: qsTr("Resonant"), key: "resonant" },
+        { label: qsTr("Custom"), key: "custom" }
+    ]
+    // The custom pattern's phases (BreathPhase numbers) and their names.
+    readonly property var customPhases: [
+        { label: qsTr("Inhale"), phase: 0 },
+        { label: qsTr("Hold"), phase: 1 },
+        { label: qsTr("Exhale"), phase: 2 },
+        { label: qsTr("Hold after"), phase: 3 }
+    ]
+    // Seconds as a person says them: "4", "5.5".
+    function secondsText(seconds: real): string {
+        return Number(seconds).toLocaleString(Qt.locale(), "f", seconds % 1 === 0 ? 0 : 1)
+    }
+    // What a screen reader hears at each phase change: the title and the phase's length.
+    readonly property string announcement: page.breathing.showBreathView
+        ? qsTr("%1, %2 seconds").arg(page.breathing.title).arg(page.secondsText(page.breathing.phaseLength)) : ""
+    // The animation's frames are read once; the view shows them and the follower picks them.
+    readonly property VectorAnimation breathAnimation: VectorAnimation { name: page.animationName }
 
     title: "Take a Breath"
 
@@ -55,8 +79,10 @@ PlainPage {
         id: chip
         property alias text: label.text
         property bool selected
+        property real sidePadding: Theme.defaultPadding
+        property int accessibleRole: Accessible.RadioButton
         signal clicked()
-        implicitWidth: label.implicitWidth + 2 * Theme.defaultPadding
+        implicitWidth: label.implicitWidth + 2 * sidePadding
         implicitHeight: label.implicitHeight + 2 * Theme.defaultPadding
         Rectangle {
             anchors.centerIn: parent
@@ -78,7 +104,7 @@ PlainPage {
         // One choice of several: a radio button, the chosen one checked and selected.
         PressArea {
             name: label.text
-            accessibleRole: Accessible.RadioButton
+            accessibleRole: chip.accessibleRole
             checkable: true
             checked: chip.selected
             ringRadius: 16
@@ -143,6 +169,44 @@ PlainPage {
                             }
                         }
                     }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: Theme.defaultSpacing / 2
+                        Repeater {
+                            model: page.patterns
+                            Chip {
+                                required property var modelData
+                                objectName: "pattern" + modelData.key
+                                text: modelData.label
+                                sidePadding: 10
+                                selected: page.breathing.pattern === modelData.key // qmllint disable unqualified
+                                onClicked: page.breathing.selectPattern(modelData.key) // qmllint disable unqualified
+                            }
+                        }
+                    }
+                    // The custom pattern's lengths, while it is the one chosen.
+                    Column {
+                        objectName: "customLengths"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: page.breathing.pattern === "custom"
+                        Repeater {
+                            model: page.customPhases
+                            LengthStepper {
+                                required property var modelData
+                                label: modelData.label
+                                phase: modelData.phase
+                                breathing: page.breathing // qmllint disable unqualified
+                            }
+                        }
+                    }
+                    Chip {
+                        objectName: "cueSwitch"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("Sound cues")
+                        accessibleRole: Accessible.CheckBox
+                        selected: page.breathing.cues
+                        onClicked: page.breathing.cues = !page.breathing.cues
+                    }
                 }
                 AccentButton {
                     objectName: "startButton"
@@ -168,15 +232,38 @@ PlainPage {
                 width: parent.width
                 spacing: 20
 
-                Text {
-                    objectName: "breathTitle"
+                Row {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: page.breathing.title
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                    color: "white"
-                    font.pixelSize: 25
-                    font.bold: true
+                    spacing: Theme.defaultSpacing
+                    Text {
+                        objectName: "breathTitle"
+                        text: page.breathing.title
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        color: "white"
+                        font.pixelSize: 25
+                        font.bold: true
+                    }
+                    // The seconds left of the phase, beside its title.
+                    Text {
+                        objectName: "phaseCountdown"
+                        visible: page.breathing.showCountdown && page.breathing.showBreathView
+                        text: page.breathing.phaseSecondsLeft
+                        Accessible.ignored: true
+                        color: Theme.accent
+                        font.pixelSize: 25
+                        font.bold: true
+                    }
+                }
+                // Tells a screen reader each new phase: its name changes at every phase change,
+                // which Qt sends over AT-SPI as a property change of its accessible name.
+                Item {
+                    objectName: "phaseAnnouncement"
+                    width: 1
+                    height: 1
+                    visible: page.breathing.showBreathView
+                    Accessible.role: Accessible.StatusBar
+                    Accessible.name: page.announcement
                 }
 
                 // Grows from nothing and fades in with the spring when the exercise ends.
@@ -213,12 +300,22 @@ PlainPage {
                         width: 200
                         height: 200
                         sourceComponent: AnimationClipView {
+                            id: clip
                             objectName: "breathAnimation"
+                            readonly property bool seen: WindowExposure.exposed
                             Accessible.ignored: true
                             AnimationLoopModeKey.animationLoopMode: AnimationLoopModeKey.loop()
-                            name: page.animationName // qmllint disable unqualified
+                            animation: page.breathAnimation // qmllint disable unqualified
                             // It stands still while the window cannot be seen.
                             play: page.breathing.playAnimation && WindowExposure.exposed // qmllint disable unqualified
+                            // The frame follows the breath instead of the file's own rhythm.
+                            frame: follower.frame
+                            BreathAnimationFollower {
+                                id: follower
+                                breathing: page.breathing // qmllint disable unqualified
+                                animation: page.breathAnimation // qmllint disable unqualified
+                                active: clip.seen
+                            }
                         }
                     }
                 }

@@ -281,4 +281,48 @@ TestCase {
         clip.height = 100
         compare(rectOf(clip.container.animationView), Qt.rect(0, 25, 100, 50))
     }
+
+    // The picture of the clip once the frame asked for has been drawn (the frames are rendered
+    // on Qt Lottie's own thread, so a new frame takes a moment to arrive).
+    function settledImage(clip) {
+        let previous = grabImage(clip)
+        for (let i = 0; i < 40; ++i) {
+            wait(25)
+            const next = grabImage(clip)
+            if (next.equals(previous))
+                return next
+            previous = next
+        }
+        return previous
+    }
+
+    // Driven by its owner, the view stands on each frame asked for, forwards or back, and never
+    // freezes on frames the prerender thread has run ahead to.
+    function test_ownerDrivesTheFrame() {
+        const clip = makeClip({ name: "Breath", play: true, frame: 0 })
+        verify(!clip.container.playing, "a driven view does not play")
+        compare(clip.container.shownFrame, 0)
+        const rest = settledImage(clip)
+        clip.frame = 132
+        tryVerify(() => !grabImage(clip).equals(rest), 2000, "the rings grow to frame 132")
+        const full = settledImage(clip)
+        for (const frame of [133, 140, 150, 200, 291]) {
+            clip.frame = frame
+            compare(clip.container.shownFrame, frame)
+        }
+        tryVerify(() => grabImage(clip).equals(rest), 2000, "frame 291 is at rest again")
+        // Back to the start, as each new breath does, then to frames already drawn.
+        for (const step of [0, 66, 132, 40, 132, 10, 132]) {
+            clip.frame = step
+            wait(40)
+        }
+        tryVerify(() => grabImage(clip).equals(full), 2000, "back at frame 132 after going back and forth")
+        clip.frame = 0
+        tryVerify(() => grabImage(clip).equals(rest), 2000, "back at the first frame")
+        verify(!clip.container.playing)
+
+        // Handed back to play: it plays again.
+        clip.frame = -1
+        verify(clip.container.playing)
+    }
 }
