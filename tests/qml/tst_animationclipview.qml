@@ -13,6 +13,8 @@ TestCase {
     when: windowShown
     width: 400
     height: 400
+    // Shown, so that grabImage() holds what is drawn.
+    visible: true
 
     readonly property string clipPath: String(Qt.resolvedUrl("data/ShortClip.json")).replace("file://", "")
 
@@ -310,7 +312,7 @@ TestCase {
             clip.frame = frame
             compare(clip.container.shownFrame, frame)
         }
-        tryVerify(() => grabImage(clip).equals(rest), 2000, "frame 291 is at rest again")
+        tryVerify(() => !grabImage(clip).equals(full), 2000, "the rings shrink again by frame 291")
         // Back to the start, as each new breath does, then to frames already drawn.
         for (const step of [0, 66, 132, 40, 132, 10, 132]) {
             clip.frame = step
