@@ -11,6 +11,9 @@ namespace {
 
 // Time the sound server may take beyond the cue's own length before all of it is heard.
 constexpr std::chrono::milliseconds HeardMargin{500};
+// Silence after each cue. An output may wait for a second of samples before it starts playing
+// (the PulseAudio stream's prebuffer), which a cue alone would never reach.
+constexpr qint64 TrailingSilenceMs = 1000;
 
 const char *cueFile(BreathPhase phase)
 {
@@ -68,10 +71,11 @@ void BreathCuePlayer::play(BreathPhase phase)
     }
     auto cue = std::make_unique<Playing>();
     Playing *raw = cue.get();
-    cue->source = std::make_unique<CueSource>(sound.samples);
+    const qint64 silence = qint64(sound.format.bytesForDuration(TrailingSilenceMs * 1000));
+    cue->source = std::make_unique<CueSource>(sound.samples + QByteArray(silence, '\0'));
     cue->output = output;
     connect(output, &AudioOutput::failed, this, [this, raw] { release(raw); });
-    cue->heard = m_clock->singleShot(std::chrono::milliseconds(sound.durationMs()) + HeardMargin,
+    cue->heard = m_clock->singleShot(std::chrono::milliseconds(sound.durationMs() + TrailingSilenceMs) + HeardMargin,
                                      [this, raw] { release(raw); });
     m_playing.push_back(std::move(cue));
     output->start(raw->source.get(), false);

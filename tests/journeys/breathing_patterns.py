@@ -81,14 +81,23 @@ with Journey("breathing_patterns") as j:
     # Cues on: remembered by the switch, and each phase change is heard.
     j.click(app.find("check box", "Sound cues"))
     wait_for("the cues to be on", lambda: app.find("check box", "Sound cues").checked)
-    j.click(app.find("push button", START))
-    sink.wait_sound(timeout=3)
-    j.step("cues on: inhalation heard")
-    app.find("label", "Hold", timeout=6)
-    sink.wait_sound(timeout=2)
-    app.find("label", "Exhalation", timeout=9)
-    sink.wait_sound(timeout=2)
-    j.step("cues on: exhalation heard")
+    with SinkRecording(sink) as cued:
+        wait_for("the recording to run", lambda: cued.seconds() > 0.2)
+        j.click(app.find("push button", START))
+        clicked = cued.seconds()
+        app.find("label", "Inhalation", timeout=3)
+        app.find("label", "Exhalation", timeout=14)
+        j.step("cues on: exhalation")
+        wait_for("the exhalation's cue to be recorded", lambda: cued.seconds() > clicked + 13.5, timeout=5)
+
+    def loudest(start, end):
+        return max((abs(v) for v in cued.samples(clicked + start, clicked + end)), default=0)
+
+    # A cue at each phase change (0, 4 and 11 s; the click reaches the app a moment after it is
+    # sent), and quiet in between: the cues are short sounds, not a tone left playing.
+    for title, due in PHASES[:3]:
+        assert loudest(due - 0.5, due + 1.5) > 500, f"no cue heard when {title} began at {due:.0f} s"
+    assert loudest(6.0, 10.5) < 50, "sound between the cues of the hold and the exhalation"
     j.click(app.find("push button", "End"))
     app.find("push button", START)
     sink.wait_silence(timeout=5)

@@ -572,9 +572,13 @@ void TestBreathing::cuesPlayAtPhaseChangesOnlyWhenOn()
     // The first two have been heard and let go; the last is still sounding.
     QVERIFY(!f.outputs.at(0) && !f.outputs.at(1));
     QVERIFY(f.outputs.at(2));
-    QCOMPARE(f.outputs.at(2)->played, expected.at(2));
+    // The cue, then silence enough for any output to start playing it.
+    const QByteArray played = f.outputs.at(2)->played;
+    QVERIFY(played.startsWith(expected.at(2)));
+    QVERIFY(played.size() >= expected.at(2).size() + 44100 * 4);
+    QCOMPARE(played.mid(expected.at(2).size()).count('\0'), played.size() - expected.at(2).size());
     QVERIFY(!f.outputs.at(2)->startedPaused);
-    f.clock.advance(2s);
+    f.clock.advance(3s);
     QCOMPARE(f.cues.playingCount(), 0);
 
     // 30 s is up during the second exhalation; nothing sounds behind the end screen.
