@@ -25,7 +25,8 @@ std::chrono::milliseconds BreathPattern::length(BreathPhase phase) const
 QList<BreathPhase> BreathPattern::phases() const
 {
     QList<BreathPhase> result;
-    for (BreathPhase phase : {BreathPhase::Inhalation, BreathPhase::Hold, BreathPhase::Exhalation, BreathPhase::HoldAfter})
+    for (BreathPhase phase :
+         {BreathPhase::Inhalation, BreathPhase::Hold, BreathPhase::Exhalation, BreathPhase::HoldAfter})
         if (length(phase) > 0ms)
             result.append(phase);
     return result;
@@ -56,8 +57,8 @@ std::chrono::milliseconds BreathPattern::clampCustomLength(BreathPhase phase, st
 {
     // Round to the nearest half second first, then into the allowed range; a hold shorter than
     // half the smallest length is no hold at all.
-    const auto rounded = std::chrono::milliseconds((length.count() + CustomStep.count() / 2) / CustomStep.count() *
-                                                   CustomStep.count());
+    const auto rounded =
+        std::chrono::milliseconds((length.count() + CustomStep.count() / 2) / CustomStep.count() * CustomStep.count());
     if (!isBreath(phase) && rounded < CustomMinimum / 2)
         return 0ms;
     return std::clamp(rounded, CustomMinimum, CustomMaximum);

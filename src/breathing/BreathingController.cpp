@@ -309,9 +309,8 @@ void BreathingController::updateSecondsLeft()
         left = int((remaining.count() + 999) / 1000);
         // The next whole second of the countdown; the phase switch itself covers the last.
         if (showCountdown() && left > 1)
-            m_secondTick = m_clock->singleShot(remaining - std::chrono::seconds(left - 1), [this] {
-                updateSecondsLeft();
-            });
+            m_secondTick =
+                m_clock->singleShot(remaining - std::chrono::seconds(left - 1), [this] { updateSecondsLeft(); });
     }
     if (left != m_secondsLeft) {
         m_secondsLeft = left;

@@ -346,8 +346,8 @@ void TestBreathing::patternsKeepTheirBoundaries()
         QCOMPARE(seen.at(i).kind, expected.at(i).kind);
     }
     const QString hold = QStringLiteral("Hold");
-    QCOMPARE(titles.contains(hold), f.breathing.chosenPattern().hold > 0ms ||
-                                        f.breathing.chosenPattern().holdAfter > 0ms);
+    QCOMPARE(titles.contains(hold),
+             f.breathing.chosenPattern().hold > 0ms || f.breathing.chosenPattern().holdAfter > 0ms);
     QVERIFY(titles.contains(QStringLiteral("Inhalation")) && titles.contains(QStringLiteral("Exhalation")));
 }
 
@@ -358,14 +358,16 @@ void TestBreathing::countdown()
     AppFixture f;
     QList<QPair<qint64, int>> shown;
     const QDateTime started = f.clock.now();
-    QObject::connect(&f.breathing, &BreathingController::phaseSecondsLeftChanged, &f.breathing,
-                     [&] { shown.append({started.msecsTo(f.clock.now()), f.breathing.phaseSecondsLeft()}); });
+    QObject::connect(&f.breathing, &BreathingController::phaseSecondsLeftChanged, &f.breathing, [&] {
+        shown.append({started.msecsTo(f.clock.now()), f.breathing.phaseSecondsLeft()});
+    });
     f.breathing.selectPattern(QStringLiteral("resonant"));
     QVERIFY(f.breathing.showCountdown());
     f.breathing.startExercise();
     f.clock.advance(5500ms);
     // 5.5 s shows as 6 for its first half second.
-    QCOMPARE(shown, (QList<QPair<qint64, int>>{{0, 6}, {500, 5}, {1500, 4}, {2500, 3}, {3500, 2}, {4500, 1}, {5500, 6}}));
+    QCOMPARE(shown,
+             (QList<QPair<qint64, int>>{{0, 6}, {500, 5}, {1500, 4}, {2500, 3}, {3500, 2}, {4500, 1}, {5500, 6}}));
 
     f.breathing.endExercise();
     f.breathing.selectPattern(QStringLiteral("standard"));
@@ -387,7 +389,7 @@ void TestBreathing::preferencesAreRemembered()
         QCOMPARE(breathing.pattern(), QStringLiteral("standard"));
         QVERIFY(!breathing.cues());
         breathing.selectPattern(QStringLiteral("custom"));
-        breathing.stepCustom(int(BreathPhase::Hold), -1); // 2 s to 1.5 s
+        breathing.stepCustom(int(BreathPhase::Hold), -1);     // 2 s to 1.5 s
         breathing.stepCustom(int(BreathPhase::HoldAfter), 1); // 0 to 1 s
         breathing.setCues(true);
         breathing.selectPattern(QStringLiteral("no such pattern"));
