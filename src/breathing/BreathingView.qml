@@ -79,10 +79,9 @@ PlainPage {
         id: chip
         property alias text: label.text
         property bool selected
-        property real sidePadding: Theme.defaultPadding
         property int accessibleRole: Accessible.RadioButton
         signal clicked()
-        implicitWidth: label.implicitWidth + 2 * sidePadding
+        implicitWidth: label.implicitWidth + 2 * Theme.defaultPadding
         implicitHeight: label.implicitHeight + 2 * Theme.defaultPadding
         Rectangle {
             anchors.centerIn: parent
@@ -133,86 +132,102 @@ PlainPage {
             opacity: page.breathing.breathIndex === 0 ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: stage.moveDuration; easing: stage.moveCurve } }
 
-            Column {
-                anchors.centerIn: parent
-                width: parent.width
-                spacing: 20
+            // Centred as it always was where it fits; on a window too short for it (the custom
+            // lengths on a small phone) it scrolls between the title and the tab bar.
+            Flickable {
+                id: startScroll
+                anchors.fill: parent
+                contentHeight: Math.max(height, startColumn.y + startColumn.height + 100)
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height
 
                 Column {
-                    id: chooser
-                    width: parent.width
-                    spacing: Theme.defaultSpacing
-                    // Leaves to and comes back from the trailing edge.
-                    x: page.breathing.breathIndex === 0 ? 0 : stage.width
-                    Behavior on x { NumberAnimation { duration: stage.moveDuration; easing: stage.moveCurve } }
+                    id: startColumn
+                    y: Math.max(110, (startScroll.height - height) / 2)
+                    width: startScroll.width
+                    spacing: 20
 
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: page.selectTimeText
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                        color: "white"
-                        font.pixelSize: 25
-                        font.bold: true
-                    }
-                    Row {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: Theme.defaultSpacing
-                        Repeater {
-                            model: page.durations
-                            Chip {
-                                required property var modelData
-                                objectName: "chip" + modelData.label
-                                text: modelData.label
-                                selected: page.breathing.minute === modelData.minute // qmllint disable unqualified
-                                onClicked: page.breathing.selectDuration(modelData.minute) // qmllint disable unqualified
-                            }
-                        }
-                    }
-                    Row {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: Theme.defaultSpacing / 2
-                        Repeater {
-                            model: page.patterns
-                            Chip {
-                                required property var modelData
-                                objectName: "pattern" + modelData.key
-                                text: modelData.label
-                                sidePadding: 10
-                                selected: page.breathing.pattern === modelData.key // qmllint disable unqualified
-                                onClicked: page.breathing.selectPattern(modelData.key) // qmllint disable unqualified
-                            }
-                        }
-                    }
-                    // The custom pattern's lengths, while it is the one chosen.
                     Column {
-                        objectName: "customLengths"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        visible: page.breathing.pattern === "custom"
-                        Repeater {
-                            model: page.customPhases
-                            LengthStepper {
-                                required property var modelData
-                                label: modelData.label
-                                phase: modelData.phase
-                                breathing: page.breathing // qmllint disable unqualified
+                        id: chooser
+                        width: parent.width
+                        spacing: Theme.defaultSpacing
+                        // Leaves to and comes back from the trailing edge.
+                        x: page.breathing.breathIndex === 0 ? 0 : stage.width
+                        Behavior on x { NumberAnimation { duration: stage.moveDuration; easing: stage.moveCurve } }
+
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: page.selectTimeText
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            color: "white"
+                            font.pixelSize: 25
+                            font.bold: true
+                        }
+                        Row {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: Theme.defaultSpacing
+                            Repeater {
+                                model: page.durations
+                                Chip {
+                                    required property var modelData
+                                    objectName: "chip" + modelData.label
+                                    text: modelData.label
+                                    selected: page.breathing.minute === modelData.minute // qmllint disable unqualified
+                                    onClicked: page.breathing.selectDuration(modelData.minute) // qmllint disable unqualified
+                                }
                             }
                         }
+                        // The patterns, in two rows so that they fit the narrowest phone.
+                        Repeater {
+                            model: [page.patterns.slice(0, 3), page.patterns.slice(3)]
+                            Row {
+                                id: patternRow
+                                required property var modelData
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                spacing: Theme.defaultSpacing
+                                Repeater {
+                                    model: patternRow.modelData
+                                    Chip {
+                                        required property var modelData
+                                        objectName: "pattern" + modelData.key
+                                        text: modelData.label
+                                        selected: page.breathing.pattern === modelData.key // qmllint disable unqualified
+                                        onClicked: page.breathing.selectPattern(modelData.key) // qmllint disable unqualified
+                                    }
+                                }
+                            }
+                        }
+                        // The custom pattern's lengths, while it is the one chosen.
+                        Column {
+                            objectName: "customLengths"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            visible: page.breathing.pattern === "custom"
+                            Repeater {
+                                model: page.customPhases
+                                LengthStepper {
+                                    required property var modelData
+                                    label: modelData.label
+                                    phase: modelData.phase
+                                    breathing: page.breathing // qmllint disable unqualified
+                                }
+                            }
+                        }
+                        Chip {
+                            objectName: "cueSwitch"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("Sound cues")
+                            accessibleRole: Accessible.CheckBox
+                            selected: page.breathing.cues
+                            onClicked: page.breathing.cues = !page.breathing.cues
+                        }
                     }
-                    Chip {
-                        objectName: "cueSwitch"
+                    AccentButton {
+                        objectName: "startButton"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: qsTr("Sound cues")
-                        accessibleRole: Accessible.CheckBox
-                        selected: page.breathing.cues
-                        onClicked: page.breathing.cues = !page.breathing.cues
+                        text: page.startText
+                        onClicked: page.breathing.startExercise()
                     }
-                }
-                AccentButton {
-                    objectName: "startButton"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: page.startText
-                    onClicked: page.breathing.startExercise()
                 }
             }
         }

@@ -304,6 +304,10 @@ TestCase {
         const clip = makeClip({ name: "Breath", play: true, frame: 0 })
         verify(!clip.container.playing, "a driven view does not play")
         compare(clip.container.shownFrame, 0)
+        // The first frame is drawn (the rings cover the centre of the white window) before it is
+        // taken as the picture at rest.
+        tryVerify(() => !Qt.colorEqual(grabImage(clip).pixel(100, 100), "white"), 3000,
+                  "the first frame is drawn")
         const rest = settledImage(clip)
         clip.frame = 132
         tryVerify(() => !grabImage(clip).equals(rest), 2000, "the rings grow to frame 132")
