@@ -212,9 +212,11 @@ void WrapperAnimationView::showFrame(int frame)
     // holds later ones would wait for ever (see createPlayer), so it is first sent to the last
     // frame, which drops every other: the earlier frame then either follows it in the wrap or
     // is rendered afresh. A new player's cache is unknown (it may have painted its first frame
-    // already), so it is treated the same way.
+    // already), so it is treated the same way. The detour is gotoAndPlay, stopped at once by
+    // the gotoAndStop that follows: gotoAndStop would also wait for the last frame to be drawn
+    // and, when it arrives, draw whatever frame is current then, ready or not (a blank picture).
     if ((m_shownFrame < 0 || frame < m_shownFrame) && m_shownFrame != last && frame != last)
-        QMetaObject::invokeMethod(m_animationView, "gotoAndStop", Q_ARG(int, last));
+        QMetaObject::invokeMethod(m_animationView, "gotoAndPlay", Q_ARG(int, last));
     QMetaObject::invokeMethod(m_animationView, "gotoAndStop", Q_ARG(int, frame));
     m_shownFrame = frame;
     emit shownFrameChanged();

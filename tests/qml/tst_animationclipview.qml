@@ -284,18 +284,15 @@ TestCase {
         compare(rectOf(clip.container.animationView), Qt.rect(0, 25, 100, 50))
     }
 
-    // The picture of the clip once the frame asked for has been drawn (the frames are rendered
-    // on Qt Lottie's own thread, so a new frame takes a moment to arrive).
-    function settledImage(clip) {
-        let previous = grabImage(clip)
-        for (let i = 0; i < 40; ++i) {
-            wait(25)
-            const next = grabImage(clip)
-            if (next.equals(previous))
-                return next
-            previous = next
+    // Where the outermost ring begins on the clip's middle row, from the left: the rings' size in
+    // the picture (frames next to each other differ by less than a pixel).
+    function ringEdge(clip) {
+        const image = grabImage(clip)
+        for (let x = 0; x < 100; ++x) {
+            if (!Qt.colorEqual(image.pixel(x, 100), "white"))
+                return x
         }
-        return previous
+        return 100
     }
 
     // Driven by its owner, the view stands on each frame asked for, forwards or back, and never
@@ -304,27 +301,23 @@ TestCase {
         const clip = makeClip({ name: "Breath", play: true, frame: 0 })
         verify(!clip.container.playing, "a driven view does not play")
         compare(clip.container.shownFrame, 0)
-        // The first frame is drawn (the rings cover the centre of the white window) before it is
-        // taken as the picture at rest.
-        tryVerify(() => !Qt.colorEqual(grabImage(clip).pixel(100, 100), "white"), 3000,
-                  "the first frame is drawn")
-        const rest = settledImage(clip)
+        // Frame 0: the rings at rest, the outer one 115 px across; frame 132: all full, 186 px.
+        tryVerify(() => Math.abs(ringEdge(clip) - 42) <= 2, 3000, "the first frame is drawn")
         clip.frame = 132
-        tryVerify(() => !grabImage(clip).equals(rest), 2000, "the rings grow to frame 132")
-        const full = settledImage(clip)
+        tryVerify(() => Math.abs(ringEdge(clip) - 7) <= 2, 3000, "the rings grow to frame 132")
         for (const frame of [133, 140, 150, 200, 291]) {
             clip.frame = frame
             compare(clip.container.shownFrame, frame)
         }
-        tryVerify(() => !grabImage(clip).equals(full), 2000, "the rings shrink again by frame 291")
+        tryVerify(() => ringEdge(clip) > 30, 3000, "the rings shrink again by frame 291")
         // Back to the start, as each new breath does, then to frames already drawn.
         for (const step of [0, 66, 132, 40, 132, 10, 132]) {
             clip.frame = step
             wait(40)
         }
-        tryVerify(() => grabImage(clip).equals(full), 2000, "back at frame 132 after going back and forth")
+        tryVerify(() => Math.abs(ringEdge(clip) - 7) <= 2, 3000, "back at frame 132 after going back and forth")
         clip.frame = 0
-        tryVerify(() => grabImage(clip).equals(rest), 2000, "back at the first frame")
+        tryVerify(() => Math.abs(ringEdge(clip) - 42) <= 2, 3000, "back at the first frame")
         verify(!clip.container.playing)
 
         // Handed back to play: it plays again.
