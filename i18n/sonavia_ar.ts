@@ -15,6 +15,10 @@
         <source>Good job!</source>
         <translation>أحسنت!</translation>
     </message>
+    <message>
+        <source>Hold</source>
+        <translation>حبس النفس</translation>
+    </message>
 </context>
 <context>
     <name>BreathingView</name>
@@ -37,7 +41,7 @@
     </message>
     <message>
         <source>30 Sec</source>
-        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1, 5 and 10 minutes.</extracomment>
         <translation>٣٠ ثانية</translation>
     </message>
     <message>
@@ -51,6 +55,54 @@
     <message>
         <source>Take a Breath</source>
         <translation>خذ نفسًا</translation>
+    </message>
+    <message>
+        <source>10 Min</source>
+        <translation>١٠ دقائق</translation>
+    </message>
+    <message>
+        <source>6-4</source>
+        <translation>٦-٤</translation>
+    </message>
+    <message>
+        <source>4-7-8</source>
+        <translation>٤-٧-٨</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>مربّع</translation>
+    </message>
+    <message>
+        <source>Resonant</source>
+        <translation>رنيني</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصّص</translation>
+    </message>
+    <message>
+        <source>Inhale</source>
+        <translation>شهيق</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>حبس</translation>
+    </message>
+    <message>
+        <source>Exhale</source>
+        <translation>زفير</translation>
+    </message>
+    <message>
+        <source>Hold after</source>
+        <translation>حبس بعد الزفير</translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds</source>
+        <translation>%1، %2 ثانية</translation>
+    </message>
+    <message>
+        <source>Sound cues</source>
+        <translation>إشارات صوتية</translation>
     </message>
 </context>
 <context>
@@ -97,6 +149,21 @@
         <source>All</source>
         <extracomment>Heading above the grid of every sound.</extracomment>
         <translation>الكل</translation>
+    </message>
+</context>
+<context>
+    <name>LengthStepper</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>%1 shorter</source>
+        <translation>تقصير %1</translation>
+    </message>
+    <message>
+        <source>%1 longer</source>
+        <translation>إطالة %1</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>Good job!</source>
         <translation>¡Bien hecho!</translation>
     </message>
+    <message>
+        <source>Hold</source>
+        <translation>Mantén</translation>
+    </message>
 </context>
 <context>
     <name>BreathingView</name>
@@ -37,7 +41,7 @@
     </message>
     <message>
         <source>30 Sec</source>
-        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1, 5 and 10 minutes.</extracomment>
         <translation>30 s</translation>
     </message>
     <message>
@@ -51,6 +55,54 @@
     <message>
         <source>Take a Breath</source>
         <translation>Respira</translation>
+    </message>
+    <message>
+        <source>10 Min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>6-4</source>
+        <translation>6-4</translation>
+    </message>
+    <message>
+        <source>4-7-8</source>
+        <translation>4-7-8</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Resonant</source>
+        <translation>Resonante</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Inhale</source>
+        <translation>Inhalar</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Retener</translation>
+    </message>
+    <message>
+        <source>Exhale</source>
+        <translation>Exhalar</translation>
+    </message>
+    <message>
+        <source>Hold after</source>
+        <translation>Retener después</translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds</source>
+        <translation>%1, %2 segundos</translation>
+    </message>
+    <message>
+        <source>Sound cues</source>
+        <translation>Señales sonoras</translation>
     </message>
 </context>
 <context>
@@ -97,6 +149,21 @@
         <source>All</source>
         <extracomment>Heading above the grid of every sound.</extracomment>
         <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>LengthStepper</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 shorter</source>
+        <translation>%1: más corto</translation>
+    </message>
+    <message>
+        <source>%1 longer</source>
+        <translation>%1: más largo</translation>
     </message>
 </context>
 <context>

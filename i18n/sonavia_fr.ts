@@ -15,6 +15,10 @@
         <source>Good job!</source>
         <translation>Bravo&#x202f;!</translation>
     </message>
+    <message>
+        <source>Hold</source>
+        <translation>Retenez</translation>
+    </message>
 </context>
 <context>
     <name>BreathingView</name>
@@ -37,7 +41,7 @@
     </message>
     <message>
         <source>30 Sec</source>
-        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1, 5 and 10 minutes.</extracomment>
         <translation>30&#xa0;s</translation>
     </message>
     <message>
@@ -51,6 +55,54 @@
     <message>
         <source>Take a Breath</source>
         <translation>Respirez</translation>
+    </message>
+    <message>
+        <source>10 Min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>6-4</source>
+        <translation>6-4</translation>
+    </message>
+    <message>
+        <source>4-7-8</source>
+        <translation>4-7-8</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Resonant</source>
+        <translation>Résonance</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Inhale</source>
+        <translation>Inspiration</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Rétention</translation>
+    </message>
+    <message>
+        <source>Exhale</source>
+        <translation>Expiration</translation>
+    </message>
+    <message>
+        <source>Hold after</source>
+        <translation>Rétention après</translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds</source>
+        <translation>%1, %2 secondes</translation>
+    </message>
+    <message>
+        <source>Sound cues</source>
+        <translation>Signaux sonores</translation>
     </message>
 </context>
 <context>
@@ -97,6 +149,21 @@
         <source>All</source>
         <extracomment>Heading above the grid of every sound.</extracomment>
         <translation>Tous</translation>
+    </message>
+</context>
+<context>
+    <name>LengthStepper</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 shorter</source>
+        <translation>%1&#x202f;: plus court</translation>
+    </message>
+    <message>
+        <source>%1 longer</source>
+        <translation>%1&#x202f;: plus long</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>Good job!</source>
         <translation>よくできました！</translation>
     </message>
+    <message>
+        <source>Hold</source>
+        <translation>止めて</translation>
+    </message>
 </context>
 <context>
     <name>BreathingView</name>
@@ -37,7 +41,7 @@
     </message>
     <message>
         <source>30 Sec</source>
-        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1, 5 and 10 minutes.</extracomment>
         <translation>30秒</translation>
     </message>
     <message>
@@ -51,6 +55,54 @@
     <message>
         <source>Take a Breath</source>
         <translation>深呼吸</translation>
+    </message>
+    <message>
+        <source>10 Min</source>
+        <translation>10分</translation>
+    </message>
+    <message>
+        <source>6-4</source>
+        <translation>6-4</translation>
+    </message>
+    <message>
+        <source>4-7-8</source>
+        <translation>4-7-8</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>ボックス</translation>
+    </message>
+    <message>
+        <source>Resonant</source>
+        <translation>共鳴</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Inhale</source>
+        <translation>吸う</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>止める</translation>
+    </message>
+    <message>
+        <source>Exhale</source>
+        <translation>吐く</translation>
+    </message>
+    <message>
+        <source>Hold after</source>
+        <translation>吐いた後に止める</translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds</source>
+        <translation>%1、%2秒</translation>
+    </message>
+    <message>
+        <source>Sound cues</source>
+        <translation>音の合図</translation>
     </message>
 </context>
 <context>
@@ -97,6 +149,21 @@
         <source>All</source>
         <extracomment>Heading above the grid of every sound.</extracomment>
         <translation>すべて</translation>
+    </message>
+</context>
+<context>
+    <name>LengthStepper</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 shorter</source>
+        <translation>%1を短く</translation>
+    </message>
+    <message>
+        <source>%1 longer</source>
+        <translation>%1を長く</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "Translations.h"
 #include "ViewDataModel.h"
 
+#include "breathing/BreathCuePlayer.h"
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
 #include "platform/AppLifecycle.h"
@@ -73,7 +74,11 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
                                                                        m_console.get(), QDBusConnection::sessionBus());
     m_timer = std::make_unique<TimerController>(m_clock.get(), m_console.get(), m_store.get(), m_lifecycle.get(),
                                                 m_notificationCenter.get());
-    m_breathing = std::make_unique<BreathingController>(m_clock.get(), m_haptics.get());
+    m_breathing = std::make_unique<BreathingController>(m_clock.get(), m_haptics.get(), m_store.get());
+    // The cues are streams of their own beside the sound's, mixed by the sound server.
+    m_breathCues = std::make_unique<BreathCuePlayer>(m_clock.get(), createAudioOutput);
+    connect(m_breathing.get(), &BreathingController::cueDue, m_breathCues.get(),
+            [cues = m_breathCues.get()](BreathPhase phase) { cues->play(phase); });
     m_home = std::make_unique<HomeController>(m_store.get(), m_clock.get(), m_console.get(), m_vm.get(),
                                               m_audioPlayer.get());
     m_mailComposer = std::make_unique<DesktopMailComposer>(m_urlOpener.get());

@@ -31,6 +31,7 @@
 #include <memory>
 
 class AppLifecycle;
+class BreathCuePlayer;
 class Clock;
 class Console;
 class KeyValueStore;
@@ -128,6 +129,7 @@ private:
     std::unique_ptr<TimerController> m_timer;
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<BreathingController> m_breathing;
+    std::unique_ptr<BreathCuePlayer> m_breathCues;
     std::unique_ptr<HomeController> m_home;
     std::unique_ptr<MailComposer> m_mailComposer;
     std::unique_ptr<ShareService> m_shareService;

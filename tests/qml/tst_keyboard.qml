@@ -118,7 +118,8 @@ TestCase {
 
     function test_hiddenPagesTakeNoFocus_data() {
         return [
-            { tag: "breath", tab: 1, controls: ["30 Sec", "1 Min", "5 Min", "Let's get started!"] },
+            { tag: "breath", tab: 1, controls: ["30 Sec", "1 Min", "5 Min", "10 Min", "6-4", "4-7-8", "Box", "Resonant",
+                                               "Custom", "Sound cues", "Let's get started!"] },
             { tag: "timer", tab: 2, controls: ["Set time"] },
             { tag: "settings", tab: 3, controls: ["Report a Bug", "Review This App", "Share App", "Our Apps"] },
         ]
@@ -137,7 +138,8 @@ TestCase {
         compare(walk(Qt.Key_Tab, 2), ["30 Sec", "1 Min"])
         keyClick(Qt.Key_Space)
         compare(content.app.breathing.minute, 1)
-        compare(walk(Qt.Key_Tab, 2), ["5 Min", "Let's get started!"])
+        compare(walk(Qt.Key_Tab, 9), ["5 Min", "10 Min", "6-4", "4-7-8", "Box", "Resonant", "Custom", "Sound cues",
+                                      "Let's get started!"])
         keyClick(Qt.Key_Return)
         compare(content.app.breathing.breathIndex, 1)
         // While breathing only "End" is there to reach on the page, even while the choices fade.
