@@ -23,6 +23,7 @@
 #include "platform/IdleMemory.h"
 #include "platform/KeyValueStore.h"
 #include "platform/MailComposer.h"
+#include "platform/SleepInhibitor.h"
 #include "platform/StoreReview.h"
 #include "platform/SystemClock.h"
 #include "platform/UrlOpener.h"
@@ -72,6 +73,11 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
                                                                        m_console.get(), QDBusConnection::sessionBus());
     m_timer = std::make_unique<TimerController>(m_clock.get(), m_console.get(), m_store.get(), m_lifecycle.get(),
                                                 m_notificationCenter.get());
+    m_sleepTimer = std::make_unique<SleepTimer>(m_timer.get(), m_audioPlayer.get(), m_store.get());
+    m_sleepInhibitor =
+        std::make_unique<LogindSleepInhibitor>([] { return QDBusConnection::systemBus(); }, m_console.get(),
+                                               QGuiApplication::applicationDisplayName(), tr("Playing a sound"));
+    m_keepAwake = std::make_unique<KeepAwake>(m_audioPlayer.get(), m_sleepInhibitor.get(), m_store.get());
     m_breathing = std::make_unique<BreathingController>(m_clock.get(), m_haptics.get());
     m_home = std::make_unique<HomeController>(m_store.get(), m_clock.get(), m_console.get(), m_vm.get(),
                                               m_audioPlayer.get());

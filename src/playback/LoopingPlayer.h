@@ -8,6 +8,7 @@
 #include "StreamingPlayer.h"
 
 #include <QAudioFormat>
+#include <QElapsedTimer>
 #include <QTimer>
 
 class MediaStreamPlayer;
@@ -46,6 +47,7 @@ public:
     void play() override;
     void pause() override;
     void seekToZero() override;
+    void planLevel(const QList<GainSchedule::Point> &msFromNow) override;
 
     Mode mode() const { return m_mode; }
     qint64 sampleBytes() const;
@@ -94,4 +96,7 @@ private:
     int m_pendingWraps = 0;
     int m_wraps = 0;
     bool m_fellBack = false;
+    // The last level plan, for an output made after it, and when it was given.
+    QList<GainSchedule::Point> m_levelPlan;
+    QElapsedTimer m_levelPlanned;
 };

@@ -8,10 +8,12 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MediaStreamPlayer.h ${CMAKE_CURRENT_LIST_DIR}/MediaStreamPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Mp3GaplessInfo.h ${CMAKE_CURRENT_LIST_DIR}/Mp3GaplessInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SampleLoop.h ${CMAKE_CURRENT_LIST_DIR}/SampleLoop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.h ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioOutput.h ${CMAKE_CURRENT_LIST_DIR}/AudioOutput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SampleHistory.h ${CMAKE_CURRENT_LIST_DIR}/SampleHistory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtAudioOutput.h ${CMAKE_CURRENT_LIST_DIR}/QtAudioOutput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoopingPlayer.h ${CMAKE_CURRENT_LIST_DIR}/LoopingPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwake.h ${CMAKE_CURRENT_LIST_DIR}/KeepAwake.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerFactory.h ${CMAKE_CURRENT_LIST_DIR}/PlayerFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MprisService.h ${CMAKE_CURRENT_LIST_DIR}/MprisService.cpp
 )

@@ -97,6 +97,23 @@ PlainPage {
                     }
                 }
             }
+
+            // Playback preferences, below the list.
+            Switch {
+                id: keepAwakeSwitch
+                objectName: "keepAwakeSwitch"
+                x: Theme.defaultPadding
+                y: list.height + 2 * Theme.defaultPadding
+                width: list.width
+                visible: page.app !== null && page.app.keepAwake !== null
+                text: qsTr("Keep the computer awake while playing")
+                Accessible.name: text
+                checked: page.app && page.app.keepAwake ? page.app.keepAwake.enabled : true
+                onToggled: page.app.keepAwake.enabled = checked
+                palette.windowText: "white"
+                font.pixelSize: Theme.bodySize
+                FocusRing { shown: keepAwakeSwitch.visualFocus }
+            }
         }
     }
 
