@@ -245,6 +245,7 @@ void TimerController::endProcessing(EndSource source)
     setTo(0, false);
     setStart(false);
     m_runningMsBefore = 0;
+    emit countdownChanged();
     if (source == EndSource::Tick)
         m_console->printLine(DoneOnTickLine);
     m_center->removeAllPendingNotificationRequests();

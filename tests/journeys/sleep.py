@@ -10,7 +10,7 @@ from harness import (Journey, MediaControls, NullSink, SinkRecording, SleepInhib
                      wait_for)
 
 SOUND = "Soft Rain"
-COUNTDOWN = 15
+COUNTDOWN = 25
 FADE = 10
 TITLE = "The timer has ended!"
 
@@ -31,15 +31,7 @@ with Journey("sleep") as j:
     app.window()
     app.focus_window()
 
-    j.click(app.find("push button", SOUND, timeout=20))
-    j.click(app.find("push button", "Play"))
-    app.find("push button", "Pause")
-    sink.wait_sound()
-    wait_for("the media controls to show the sound playing", lambda: media.status() == "Playing")
-    wait_for("the sleep inhibitor to be held",
-             lambda: inhibitors.held() == [("sleep", "Playing a sound", "block")])
-    j.step("playing, inhibitor held")
-
+    # The countdown first: the sound's player covers the tabs while it is open.
     j.click(app.find("page tab", "Timer"))
     switch = app.find(("check box", "toggle button"), "Sleep timer: fade the sound out")
     assert not switch.checked, "the sleep timer is on before it was asked for"
@@ -55,22 +47,29 @@ with Journey("sleep") as j:
     j.tab_to(app, "push button", "Select Time")
     j.key("space")
     play = app.find("push button", "Play")
-    j.step("sleep timer on, 15 s chosen")
+    j.step("sleep timer on, countdown chosen")
+    mark = app.console.mark()
+    j.click(play)
+    app.find("push button", "Pause")
+    app.find("push button", "+1 min")
 
     with SinkRecording(sink) as recording:
-        wait_for("the recording to hear the sound", lambda: recording.seconds() > 0.5)
-        mark = app.console.mark()
-        j.click(play)
+        j.click(app.find("page tab", "Sounds"))
+        j.click(app.find("push button", SOUND, timeout=20))
+        j.click(app.find("push button", "Play"))
         app.find("push button", "Pause")
+        sink.wait_sound()
+        wait_for("the media controls to show the sound playing", lambda: media.status() == "Playing")
+        wait_for("the sleep inhibitor to be held",
+                 lambda: inhibitors.held() == [("sleep", "Playing a sound", "block")])
+        j.step("playing, inhibitor held")
         # The count's last second is when silence is due; the recording's clock is read then.
         mark = app.wait_line(rf"^{COUNTDOWN}$", after=mark, timeout=COUNTDOWN + 5)
         silence_due = recording.seconds()
         app.wait_line("^Done - OnReciveTimer$", after=mark, timeout=4)
-        app.find("label", TITLE, timeout=4)
-        j.step("end alert")
         wait_for("the media controls to show Paused", lambda: media.status() == "Paused")
         wait_for("the sleep inhibitor to be released", lambda: inhibitors.held() == [], timeout=5)
-        app.find("push button", "Play")
+        j.step("paused at the end")
         end = recording.seconds()
         wait_for("two quiet seconds after the end", lambda: recording.seconds() >= end + 2.0, timeout=6)
 
@@ -90,3 +89,9 @@ with Journey("sleep") as j:
     steady = recording.largest_step(silence_due - FADE - 2.0, silence_due - FADE)
     fading = recording.largest_step(silence_due - FADE, None)
     assert fading <= 1.5 * steady, f"a click in the fade: a step of {fading} against the tone's {steady}"
+
+    # The end alert still shows (over the player, which offers Play again).
+    app.find("label", TITLE, timeout=4)
+    j.click(app.find("push button", "No"))
+    app.wait_gone("label", TITLE)
+    app.find("push button", "Play")
