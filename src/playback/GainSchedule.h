@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -74,7 +75,9 @@ template<typename Sample> void GainSchedule::apply(Sample *samples, qint64 frame
         // A stretch where the gain holds: full gain leaves the samples as they are.
         const qint64 end = position < movesFrom ? qMin(frames, movesFrom - first) : frames;
         const double gain = gainAt(position);
-        if (gain != 1.0) {
+        if (gain == 0.0) {
+            std::fill(samples + frame * channels, samples + end * channels, Sample(silence));
+        } else if (gain != 1.0) {
             for (qint64 f = frame; f < end; ++f)
                 scale(f, gain);
         }

@@ -50,6 +50,10 @@ constexpr qint64 firstFadeInMs = 1500;
 constexpr qint64 resumeFadeInMs = 500;
 constexpr qint64 pauseFadeOutMs = 400;
 constexpr int corkAfterFadeMs = 60;
+// A change of level rewrites the queue from this far after the sample being heard: the sink must
+// not have played any of it before the rewrite reaches the server, which on a busy machine takes
+// tens of milliseconds (the rewrite is up to fourteen seconds of samples).
+constexpr pa_usec_t rewriteLeadUsec = 100 * PA_USEC_PER_MSEC;
 constexpr int fadeCheckMs = 10;
 
 bool sampleSpecOf(const QAudioFormat &format, pa_sample_spec *spec)
@@ -364,7 +368,7 @@ void PulseAudioOutput::corkWhenFadedOut()
             applyPause();
         });
     }
-    m_corkTimer->start(int(fadeLeadUsec / PA_USEC_PER_MSEC + pauseFadeOutMs) + corkAfterFadeMs);
+    m_corkTimer->start(int(rewriteLeadUsec / PA_USEC_PER_MSEC + pauseFadeOutMs) + corkAfterFadeMs);
 }
 
 qint64 PulseAudioOutput::heardFrame() const
@@ -375,12 +379,15 @@ qint64 PulseAudioOutput::heardFrame() const
     return qint64(pa_usec_to_bytes(heard, &m_spec) / pa_frame_size(&m_spec));
 }
 
-qint64 PulseAudioOutput::rewritableFrame() const
+qint64 PulseAudioOutput::rewritableFrame()
 {
     const qint64 written = m_history.end() / qint64(pa_frame_size(&m_spec));
     if (written == 0)
         return 0;
-    const qint64 lead = qint64(pa_usec_to_bytes(fadeLeadUsec, &m_spec) / pa_frame_size(&m_spec));
+    // The interpolated time drifts between reports; a rewrite that starts behind what the sink
+    // already played would be heard as a step, so the server is asked first (one round trip).
+    refreshTiming();
+    const qint64 lead = qint64(pa_usec_to_bytes(rewriteLeadUsec, &m_spec) / pa_frame_size(&m_spec));
     return qMin(written, heardFrame() + lead);
 }
 

@@ -70,7 +70,7 @@ private:
     // The lock held. The frame being heard (interpolated), and the first frame a rewrite can
     // still reach before the sink plays it.
     qint64 heardFrame() const;
-    qint64 rewritableFrame() const;
+    qint64 rewritableFrame();
     // Scales samples written (or rewritten) from stream frame first by both schedules.
     void applyGains(char *data, qint64 bytes, qint64 first) const;
     // Writes what is queued from frame from on again, scaled by the schedules as they are now.
