@@ -18,6 +18,13 @@ Window {
     title: qsTr("Sonavia")
     color: Theme.background
 
+    // Ctrl+Q ends the app from the window, whatever closing the window does.
+    Shortcut {
+        sequences: [StandardKey.Quit]
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
+    }
+
     SplashScreen {
         id: splash
         anchors.fill: parent

@@ -6,6 +6,7 @@
 #include "AppConfig.h"
 #include "AppDelegate.h"
 #include "HiddenWindowTrim.h"
+#include "KeepPlayingOnClose.h"
 #include "SplashController.h"
 #include "WindowPlacement.h"
 
@@ -66,6 +67,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(TimerController *timer READ timer CONSTANT)
     Q_PROPERTY(SleepTimer *sleepTimer READ sleepTimer CONSTANT)
     Q_PROPERTY(KeepAwake *keepAwake READ keepAwake CONSTANT)
+    Q_PROPERTY(KeepPlayingOnClose *keepPlaying READ keepPlaying CONSTANT)
     Q_PROPERTY(BreathingController *breathing READ breathing CONSTANT)
     Q_PROPERTY(HomeController *home READ home CONSTANT)
     Q_PROPERTY(SettingsController *settings READ settings CONSTANT)
@@ -87,6 +89,7 @@ public:
     TimerController *timer() const { return m_timer.get(); }
     SleepTimer *sleepTimer() const { return m_sleepTimer.get(); }
     KeepAwake *keepAwake() const { return m_keepAwake.get(); }
+    KeepPlayingOnClose *keepPlaying() const { return m_keepPlaying.get(); }
     BreathingController *breathing() const { return m_breathing.get(); }
     HomeController *home() const { return m_home.get(); }
     SettingsController *settings() const { return m_settings.get(); }
@@ -135,6 +138,7 @@ private:
     std::unique_ptr<SleepInhibitor> m_sleepInhibitor;
     std::unique_ptr<KeepAwake> m_keepAwake;
     std::unique_ptr<MprisService> m_mpris;
+    std::unique_ptr<KeepPlayingOnClose> m_keepPlaying;
     std::unique_ptr<BreathingController> m_breathing;
     std::unique_ptr<HomeController> m_home;
     std::unique_ptr<MailComposer> m_mailComposer;

@@ -114,6 +114,21 @@ PlainPage {
                 font.pixelSize: Theme.bodySize
                 FocusRing { shown: keepAwakeSwitch.visualFocus }
             }
+            Switch {
+                id: keepPlayingSwitch
+                objectName: "keepPlayingSwitch"
+                x: Theme.defaultPadding
+                y: keepAwakeSwitch.y + keepAwakeSwitch.height + Theme.defaultSpacing
+                width: list.width
+                visible: page.app !== null && page.app.keepPlaying !== null
+                text: qsTr("Keep playing when the window closes")
+                Accessible.name: text
+                checked: page.app && page.app.keepPlaying ? page.app.keepPlaying.enabled : false
+                onToggled: page.app.keepPlaying.enabled = checked
+                palette.windowText: "white"
+                font.pixelSize: Theme.bodySize
+                FocusRing { shown: keepPlayingSwitch.visualFocus }
+            }
         }
     }
 
