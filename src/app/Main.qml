@@ -20,7 +20,7 @@ Window {
 
     // Ctrl+Q ends the app from the window, whatever closing the window does.
     Shortcut {
-        sequences: [StandardKey.Quit]
+        sequence: "Ctrl+Q"
         context: Qt.ApplicationShortcut
         onActivated: Qt.quit()
     }
