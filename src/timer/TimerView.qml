@@ -164,6 +164,18 @@ Rectangle {
 
     }
 
+    // The sleep timer's options, above the ring; part of the ring page, first in the Tab chain as it
+    // is first on the page.
+    SleepTimerOptions {
+        id: sleepOptions
+        sleepTimer: view.app ? view.app.sleepTimer : null
+        visible: sleepTimer !== null && ringPage.visible
+        enabled: ringPage.enabled
+        opacity: ringPage.opacity
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(Theme.defaultPadding, view.pageTop - height - 24)
+    }
+
     // The Play button, which is also the selection panel.
     Rectangle {
         id: morph
@@ -358,17 +370,6 @@ Rectangle {
             ringRadius: parent.radius
             onActivated: view.controller.restart()
         }
-    }
-
-    // The sleep timer's options, above the ring; part of the ring page.
-    SleepTimerOptions {
-        id: sleepOptions
-        sleepTimer: view.app ? view.app.sleepTimer : null
-        visible: sleepTimer !== null && ringPage.visible
-        enabled: ringPage.enabled
-        opacity: ringPage.opacity
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.max(Theme.defaultPadding, view.pageTop - height - 24)
     }
 
     // More time for a countdown that runs or was paused, below the buttons; the ring keeps what
