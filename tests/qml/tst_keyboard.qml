@@ -87,7 +87,7 @@ TestCase {
         keyClick(Qt.Key_Space)
         compare(content.currentView, Views.PomodoroTimerView)
         compare(content.app.home.playerShown, false, "no hidden card was pressed")
-        compare(walk(Qt.Key_Tab, 2), ["Settings", "Set time"])
+        compare(walk(Qt.Key_Tab, 2), ["Settings", "Sleep timer: fade the sound out"])
     }
 
     // A click that moves the focus (to the chosen tab, away from the hidden page) leaves no ring;
