@@ -310,12 +310,50 @@
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while playing</source>
+        <translation>إبقاء الحاسوب مستيقظًا أثناء التشغيل</translation>
+    </message>
+    <message>
+        <source>Keep playing when the window closes</source>
+        <translation>متابعة التشغيل عند إغلاق النافذة</translation>
+    </message>
 </context>
 <context>
     <name>ShareSheet</name>
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerOptions</name>
+    <message>
+        <source>Sleep timer: fade the sound out</source>
+        <translation>مؤقت النوم: خفض الصوت تدريجيًا</translation>
+    </message>
+    <message>
+        <source>Fade over</source>
+        <translation>مدة الخفض</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>Fade length: %1</source>
+        <translation>مدة الخفض: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SonaviaApp</name>
+    <message>
+        <source>Playing a sound</source>
+        <translation>يجري تشغيل صوت</translation>
     </message>
 </context>
 <context>
@@ -387,6 +425,14 @@
     <message>
         <source>Restart</source>
         <translation>إعادة البدء</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+١ د</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+٥ د</translation>
     </message>
 </context>
 <context>

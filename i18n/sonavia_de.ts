@@ -306,12 +306,50 @@
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while playing</source>
+        <translation>Computer während der Wiedergabe wach halten</translation>
+    </message>
+    <message>
+        <source>Keep playing when the window closes</source>
+        <translation>Nach dem Schließen des Fensters weiterspielen</translation>
+    </message>
 </context>
 <context>
     <name>ShareSheet</name>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerOptions</name>
+    <message>
+        <source>Sleep timer: fade the sound out</source>
+        <translation>Schlaftimer: Ton langsam ausblenden</translation>
+    </message>
+    <message>
+        <source>Fade over</source>
+        <translation>Ausblenden über</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>Fade length: %1</source>
+        <translation>Ausblenddauer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SonaviaApp</name>
+    <message>
+        <source>Playing a sound</source>
+        <translation>Ein Klang wird abgespielt</translation>
     </message>
 </context>
 <context>
@@ -383,6 +421,14 @@
     <message>
         <source>Restart</source>
         <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 Min.</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 Min.</translation>
     </message>
 </context>
 <context>

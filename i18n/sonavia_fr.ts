@@ -306,12 +306,50 @@
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while playing</source>
+        <translation>Empêcher la mise en veille pendant la lecture</translation>
+    </message>
+    <message>
+        <source>Keep playing when the window closes</source>
+        <translation>Continuer la lecture après la fermeture de la fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>ShareSheet</name>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerOptions</name>
+    <message>
+        <source>Sleep timer: fade the sound out</source>
+        <translation>Minuterie de sommeil&#x202f;: baisser le son en fondu</translation>
+    </message>
+    <message>
+        <source>Fade over</source>
+        <translation>Fondu sur</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Fade length: %1</source>
+        <translation>Durée du fondu&#x202f;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SonaviaApp</name>
+    <message>
+        <source>Playing a sound</source>
+        <translation>Lecture d’un son</translation>
     </message>
 </context>
 <context>
@@ -383,6 +421,14 @@
     <message>
         <source>Restart</source>
         <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
     </message>
 </context>
 <context>

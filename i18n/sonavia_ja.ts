@@ -305,12 +305,50 @@
         <source>Settings</source>
         <translation>設定</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while playing</source>
+        <translation>再生中はコンピューターをスリープさせない</translation>
+    </message>
+    <message>
+        <source>Keep playing when the window closes</source>
+        <translation>ウィンドウを閉じても再生を続ける</translation>
+    </message>
 </context>
 <context>
     <name>ShareSheet</name>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerOptions</name>
+    <message>
+        <source>Sleep timer: fade the sound out</source>
+        <translation>スリープタイマー：音をフェードアウト</translation>
+    </message>
+    <message>
+        <source>Fade over</source>
+        <translation>フェード時間</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>Fade length: %1</source>
+        <translation>フェード時間：%1</translation>
+    </message>
+</context>
+<context>
+    <name>SonaviaApp</name>
+    <message>
+        <source>Playing a sound</source>
+        <translation>サウンドを再生中</translation>
     </message>
 </context>
 <context>
@@ -382,6 +420,14 @@
     <message>
         <source>Restart</source>
         <translation>最初から</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1分</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5分</translation>
     </message>
 </context>
 <context>

@@ -306,12 +306,50 @@
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while playing</source>
+        <translation>Manter o computador ativo durante a reprodução</translation>
+    </message>
+    <message>
+        <source>Keep playing when the window closes</source>
+        <translation>Continuar tocando ao fechar a janela</translation>
+    </message>
 </context>
 <context>
     <name>ShareSheet</name>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerOptions</name>
+    <message>
+        <source>Sleep timer: fade the sound out</source>
+        <translation>Timer de sono: diminuir o som aos poucos</translation>
+    </message>
+    <message>
+        <source>Fade over</source>
+        <translation>Diminuir em</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Fade length: %1</source>
+        <translation>Duração da diminuição: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SonaviaApp</name>
+    <message>
+        <source>Playing a sound</source>
+        <translation>Tocando um som</translation>
     </message>
 </context>
 <context>
@@ -383,6 +421,14 @@
     <message>
         <source>Restart</source>
         <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
     </message>
 </context>
 <context>

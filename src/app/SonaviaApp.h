@@ -6,6 +6,7 @@
 #include "AppConfig.h"
 #include "AppDelegate.h"
 #include "HiddenWindowTrim.h"
+#include "KeepPlayingOnClose.h"
 #include "SplashController.h"
 #include "WindowPlacement.h"
 
@@ -15,10 +16,12 @@
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
 #include "playback/AudioPlayer.h"
+#include "playback/KeepAwake.h"
 #include "platform/Haptics.h"
 #include "platform/ShareService.h"
 #include "settings/SettingsController.h"
 #include "platform/StoreReview.h"
+#include "timer/SleepTimer.h"
 #include "timer/TimerController.h"
 
 #include <QObject>
@@ -46,6 +49,7 @@ class QQmlApplicationEngine;
 class QQuickWindow;
 class GuidedTour;
 class ReviewPrompt;
+class SleepInhibitor;
 class UrlOpener;
 
 // The composition root: builds the platform services, the shared model and the controllers,
@@ -63,6 +67,9 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(QVariantList tabItems READ tabItems CONSTANT)
     Q_PROPERTY(AudioPlayer *audioPlayer READ audioPlayer CONSTANT)
     Q_PROPERTY(TimerController *timer READ timer CONSTANT)
+    Q_PROPERTY(SleepTimer *sleepTimer READ sleepTimer CONSTANT)
+    Q_PROPERTY(KeepAwake *keepAwake READ keepAwake CONSTANT)
+    Q_PROPERTY(KeepPlayingOnClose *keepPlaying READ keepPlaying CONSTANT)
     Q_PROPERTY(BreathingController *breathing READ breathing CONSTANT)
     Q_PROPERTY(HomeController *home READ home CONSTANT)
     Q_PROPERTY(SettingsController *settings READ settings CONSTANT)
@@ -82,6 +89,9 @@ public:
     QVariantList tabItems() const { return m_tabItems; }
     AudioPlayer *audioPlayer() const { return m_audioPlayer.get(); }
     TimerController *timer() const { return m_timer.get(); }
+    SleepTimer *sleepTimer() const { return m_sleepTimer.get(); }
+    KeepAwake *keepAwake() const { return m_keepAwake.get(); }
+    KeepPlayingOnClose *keepPlaying() const { return m_keepPlaying.get(); }
     BreathingController *breathing() const { return m_breathing.get(); }
     HomeController *home() const { return m_home.get(); }
     SettingsController *settings() const { return m_settings.get(); }
@@ -127,7 +137,11 @@ private:
     std::unique_ptr<AudioPlayer> m_audioPlayer;
     std::unique_ptr<NotificationCenter> m_notificationCenter;
     std::unique_ptr<TimerController> m_timer;
+    std::unique_ptr<SleepTimer> m_sleepTimer;
+    std::unique_ptr<SleepInhibitor> m_sleepInhibitor;
+    std::unique_ptr<KeepAwake> m_keepAwake;
     std::unique_ptr<MprisService> m_mpris;
+    std::unique_ptr<KeepPlayingOnClose> m_keepPlaying;
     std::unique_ptr<BreathingController> m_breathing;
     std::unique_ptr<BreathCuePlayer> m_breathCues;
     std::unique_ptr<HomeController> m_home;
