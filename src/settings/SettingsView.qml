@@ -29,7 +29,7 @@ PlainPage {
 
         Item {
             width: scroll.availableWidth
-            height: 400
+            height: Math.max(400, keepPlayingSwitch.y + keepPlayingSwitch.height + Theme.defaultPadding)
 
             // The list: its rows share the deep blue background; around them the page shows.
             Rectangle {
@@ -100,35 +100,27 @@ PlainPage {
             }
 
             // Playback preferences, below the list.
-            Switch {
+            WrappingSwitch {
                 id: keepAwakeSwitch
                 objectName: "keepAwakeSwitch"
-                x: Theme.defaultPadding
+                anchors.left: list.left
                 y: list.height + 2 * Theme.defaultPadding
-                width: list.width
+                anchors.right: list.right
                 visible: page.app !== null && page.app.keepAwake !== null
                 text: qsTr("Keep the computer awake while playing")
-                Accessible.name: text
                 checked: page.app && page.app.keepAwake ? page.app.keepAwake.enabled : true
                 onToggled: page.app.keepAwake.enabled = checked
-                palette.windowText: "white"
-                font.pixelSize: Theme.bodySize
-                FocusRing { shown: keepAwakeSwitch.visualFocus }
             }
-            Switch {
+            WrappingSwitch {
                 id: keepPlayingSwitch
                 objectName: "keepPlayingSwitch"
-                x: Theme.defaultPadding
+                anchors.left: list.left
                 y: keepAwakeSwitch.y + keepAwakeSwitch.height + Theme.defaultSpacing
-                width: list.width
+                anchors.right: list.right
                 visible: page.app !== null && page.app.keepPlaying !== null
                 text: qsTr("Keep playing when the window closes")
-                Accessible.name: text
                 checked: page.app && page.app.keepPlaying ? page.app.keepPlaying.enabled : false
                 onToggled: page.app.keepPlaying.enabled = checked
-                palette.windowText: "white"
-                font.pixelSize: Theme.bodySize
-                FocusRing { shown: keepPlayingSwitch.visualFocus }
             }
         }
     }

@@ -14,17 +14,14 @@ ColumnLayout {
 
     spacing: 4
 
-    Switch {
+    WrappingSwitch {
         id: sleepSwitch
         objectName: "sleepSwitch"
         Layout.alignment: Qt.AlignHCenter
+        Layout.maximumWidth: options.width
         text: qsTr("Sleep timer: fade the sound out")
-        Accessible.name: text
         checked: options.sleepTimer ? options.sleepTimer.enabled : false
         onToggled: options.sleepTimer.enabled = checked
-        palette.windowText: "white"
-        font.pixelSize: Theme.bodySize
-        FocusRing { shown: sleepSwitch.visualFocus }
     }
 
     RowLayout {

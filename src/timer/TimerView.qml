@@ -176,6 +176,7 @@ Rectangle {
         enabled: ringPage.enabled
         opacity: ringPage.opacity
         anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, view.width - 2 * Theme.defaultPadding)
         y: Math.max(Theme.defaultPadding, view.pageTop - height - 24)
     }
 

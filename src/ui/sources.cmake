@@ -14,6 +14,7 @@ set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/Theme.qml PROPERTIES QT_QM
 list(APPEND SONAVIA_QML_FILES
   ${CMAKE_CURRENT_LIST_DIR}/Theme.qml
   ${CMAKE_CURRENT_LIST_DIR}/Symbol.qml
+  ${CMAKE_CURRENT_LIST_DIR}/WrappingSwitch.qml
   ${CMAKE_CURRENT_LIST_DIR}/SymbolPaths.js
   ${CMAKE_CURRENT_LIST_DIR}/FrostedRectangle.qml
   ${CMAKE_CURRENT_LIST_DIR}/PlainPage.qml
