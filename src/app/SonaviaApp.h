@@ -15,6 +15,7 @@
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
 #include "playback/AudioPlayer.h"
+#include "playback/Mixer.h"
 #include "platform/Haptics.h"
 #include "platform/ShareService.h"
 #include "settings/SettingsController.h"
@@ -36,6 +37,7 @@ class KeyValueStore;
 class LaunchStep;
 class NotificationCenter;
 class MediaSession;
+class MixOutput;
 class MprisService;
 class NetworkCoverLoader;
 class MailComposer;
@@ -44,6 +46,7 @@ class QQmlApplicationEngine;
 class QQuickWindow;
 class GuidedTour;
 class ReviewPrompt;
+class SavedMixes;
 class UrlOpener;
 
 // The composition root: builds the platform services, the shared model and the controllers,
@@ -60,6 +63,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(QUrl reviewPage READ reviewPage CONSTANT)
     Q_PROPERTY(QVariantList tabItems READ tabItems CONSTANT)
     Q_PROPERTY(AudioPlayer *audioPlayer READ audioPlayer CONSTANT)
+    Q_PROPERTY(Mixer *mixer READ mixer CONSTANT)
     Q_PROPERTY(TimerController *timer READ timer CONSTANT)
     Q_PROPERTY(BreathingController *breathing READ breathing CONSTANT)
     Q_PROPERTY(HomeController *home READ home CONSTANT)
@@ -79,6 +83,7 @@ public:
     QUrl reviewPage() const { return m_config.reviewPage(); }
     QVariantList tabItems() const { return m_tabItems; }
     AudioPlayer *audioPlayer() const { return m_audioPlayer.get(); }
+    Mixer *mixer() const { return m_mixer.get(); }
     TimerController *timer() const { return m_timer.get(); }
     BreathingController *breathing() const { return m_breathing.get(); }
     HomeController *home() const { return m_home.get(); }
@@ -90,6 +95,9 @@ public:
     Q_INVOKABLE void openUrl(const QUrl &url);
     // Shows the window in front: asked by a notification, the media controls or a second launch.
     void raiseWindow();
+    // Plays a saved mix (--mix): at once when the catalogue is in, else when it comes (in place
+    // of the last mix). False when the catalogue is in and has no such mix.
+    bool playMix(const QString &name);
 
 signals:
     void splashScreenChanged();
@@ -121,7 +129,11 @@ private:
     // The covers' network side for the QML engine and the media controls; outlives the engine.
     std::unique_ptr<CoverNetworkFactory> m_coverNetwork;
     std::unique_ptr<NetworkCoverLoader> m_coverLoader;
+    // Every sound plays as a layer of this one output.
+    std::unique_ptr<MixOutput> m_mixOutput;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
+    std::unique_ptr<SavedMixes> m_savedMixes;
+    std::unique_ptr<Mixer> m_mixer;
     std::unique_ptr<NotificationCenter> m_notificationCenter;
     std::unique_ptr<TimerController> m_timer;
     std::unique_ptr<MprisService> m_mpris;
@@ -133,4 +145,6 @@ private:
     QVariantList m_tabItems;
     bool m_splashScreen = false;
     bool m_rootAppeared = false;
+    bool m_catalogueLoaded = false;
+    QString m_pendingMix;
 };

@@ -23,6 +23,19 @@ public:
     // Silences the output at once; what is queued stays and is heard on resume().
     virtual void pause() = 0;
     virtual void resume() = 0;
+    // For a source whose samples may change after they were read (a mix whose levels move):
+    // the first frame of the stream a change can still reach before it is heard, or -1 for an
+    // output that cannot take back what it queued (a change then reaches the next samples read).
+    virtual qint64 rewritableFrame() { return -1; }
+    // Queues the source's samples again from stream frame from (at or after rewritableFrame())
+    // to what was read, as render gives them now: render(first, frames, into) writes frames
+    // frames from stream frame first.
+    using Render = std::function<void(qint64 first, qint64 frames, char *into)>;
+    virtual void rewriteQueued(qint64 from, const Render &render)
+    {
+        Q_UNUSED(from)
+        Q_UNUSED(render)
+    }
     // Bytes of the source heard so far: estimated between the sound server's reports, never
     // going back.
     virtual qint64 playedBytes() const = 0;
