@@ -76,6 +76,16 @@ Rectangle {
         return true
     }
 
+    // Shift+Tab from a card: the add button of the card before it, or that card when it has none.
+    function focusCardBefore(index) {
+        if (!focusCard(index - 1))
+            return false
+        const card = soundGrid.itemAtIndex(index - 1)
+        if (card.addArea.visible)
+            card.addArea.forceActiveFocus(Qt.BacktabFocusReason)
+        return true
+    }
+
     // Called when the list has been built, the first time and again after the player closed.
     function listRebuilt(list) {
         soundGrid = list.grid
@@ -290,6 +300,7 @@ Rectangle {
                         required property string nameSound
                         required property url coverAddress
                         readonly property alias pressArea: cardPress
+                        readonly property alias addArea: addPress
                         objectName: "card_" + index
                         width: grid.cellWidth // qmllint disable unqualified
                         height: grid.cellHeight // qmllint disable unqualified
@@ -335,7 +346,7 @@ Rectangle {
                                     event.accepted = view.focusCard(card.index + 1) // qmllint disable unqualified
                                 }
                             }
-                            Keys.onBacktabPressed: event => event.accepted = view.focusCard(card.index - 1)
+                            Keys.onBacktabPressed: event => event.accepted = view.focusCardBefore(card.index) // qmllint disable unqualified
                         }
 
                         // Adds the sound to what plays, without opening the player.
