@@ -5,6 +5,7 @@
 #include "app/RendererChoice.h"
 #include "app/SingleInstance.h"
 #include "app/SonaviaApp.h"
+#include "app/Translations.h"
 #include "catalogue/SoundListModel.h"
 #include "platform/Console.h"
 #include "platform/KeyValueStore.h"
@@ -31,7 +32,14 @@ namespace {
 
 void describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Ambient sounds, breathing and a timer for relaxation and sleep."));
+    const QString description =
+        QCoreApplication::translate("main", "Ambient sounds, breathing and a timer for relaxation and sleep.");
+    //: Part of --help. %1 is the list of language codes; keep the variable names and the command as they are.
+    const QString languages = QCoreApplication::translate(
+        "main", "The app speaks the session's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). To choose another, "
+                "start it as: LANGUAGE=fr sonavia\nLanguages besides English: %1");
+    parser.setApplicationDescription(description + QStringLiteral("\n\n") +
+                                     languages.arg(Translations::shippedLanguages().join(QStringLiteral(", "))));
     parser.addHelpOption();
     parser.addVersionOption();
     AppConfig::addOptions(parser);
@@ -89,7 +97,8 @@ int listMixes(int argc, char *argv[], const QCommandLineParser &parser)
 
 int main(int argc, char *argv[])
 {
-    // --help and --version answer before any window system is needed.
+    // --help and --version answer before any window system is needed: a core application
+    // names the program on the usage line and carries the help's translation.
     {
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
@@ -98,7 +107,11 @@ int main(int argc, char *argv[])
         describe(early);
         early.parse(arguments);
         if (early.isSet(QStringLiteral("help")) || early.isSet(QStringLiteral("version"))) {
-            const QString text = early.isSet(QStringLiteral("help")) ? early.helpText()
+            QCoreApplication core(argc, argv);
+            const auto translator = Translations::install();
+            QCommandLineParser translated;
+            describe(translated);
+            const QString text = early.isSet(QStringLiteral("help")) ? translated.helpText()
                                                                      : QStringLiteral("sonavia " SONAVIA_VERSION "\n");
             std::fputs(qPrintable(text), stdout);
             return 0;

@@ -60,7 +60,8 @@ Item {
         objectName: "highlightColumn"
         width: bar.columnWidth
         height: bar.height
-        x: bar.highlightX
+        // The offset runs from the leading end: from the right when the layout is mirrored.
+        x: bar.LayoutMirroring.enabled ? bar.width - bar.columnWidth - bar.highlightX : bar.highlightX
         Behavior on x {
             NumberAnimation { duration: Springs.tabDuration; easing: Springs.tab }
         }

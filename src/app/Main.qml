@@ -17,6 +17,11 @@ Window {
     visible: true
     title: qsTr("Sonavia")
     color: Theme.background
+    // A right-to-left language (its translation says so) mirrors the whole content: anchors,
+    // rows, grids, text alignment and so the Tab order, which follows the mirrored rows.
+    // Qt.application is the Qt Quick application, which qmllint does not know.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
+    LayoutMirroring.childrenInherit: true
 
     SplashScreen {
         id: splash

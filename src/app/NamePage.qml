@@ -26,7 +26,7 @@ Item {
             padding: Theme.defaultPadding
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "What is your name?"
+            text: qsTr("What is your name?")
             color: "white"
             font.pixelSize: 20
             font.bold: true
@@ -37,7 +37,8 @@ Item {
             objectName: "nameField"
             width: parent.width
             padding: Theme.defaultPadding
-            placeholderText: "Name"
+            //: The name field's placeholder: the person's own first name.
+            placeholderText: qsTr("Name")
             Accessible.name: qsTr("Your name")
             placeholderTextColor: Theme.secondary
             color: "white"
@@ -63,7 +64,7 @@ Item {
         Label {
             width: parent.width
             wrapMode: Text.Wrap
-            text: "Don't worry, we only want your name to improve user experience and not for other purposes."
+            text: qsTr("Don't worry, we only want your name to improve user experience and not for other purposes.")
             color: "white"
             font.pixelSize: Theme.bodySize
         }
@@ -74,10 +75,10 @@ Item {
             width: parent.width
             padding: Theme.defaultPadding
             enabled: page.controller ? page.controller.canContinue : false
-            Accessible.name: "Continue"
+            Accessible.name: qsTr("Continue")
             FocusRing { shown: continueButton.visualFocus; radius: 18 }
             contentItem: Text {
-                text: "Continue"
+                text: qsTr("Continue")
                 color: Theme.background
                 font.pixelSize: Theme.title2Size
                 font.bold: true

@@ -8,6 +8,7 @@
 #include "GuidedTour.h"
 #include "LaunchStep.h"
 #include "SplashController.h"
+#include "Translations.h"
 #include "ViewDataModel.h"
 
 #include "catalogue/SoundAddressRule.h"
@@ -120,6 +121,8 @@ StoreReview *SonaviaApp::storeReview() const
 
 bool SonaviaApp::start(QQmlApplicationEngine &engine)
 {
+    // The texts speak the session's language from the first frame on.
+    m_translator = Translations::install();
     // The module "Sonavia" lives at qrc:/Sonavia; its qmldir lists the QML types of every area.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.setNetworkAccessManagerFactory(m_coverNetwork.get());

@@ -25,6 +25,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTranslator>
 #include <QUrl>
 #include <qqmlintegration.h>
 
@@ -109,6 +110,7 @@ private:
     AppConfig m_config;
     AppDelegate m_appDelegate;
     QPointer<QQuickWindow> m_window;
+    std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<WindowPlacement> m_windowPlacement;
     std::unique_ptr<GuidedTour> m_tour;
     std::unique_ptr<Clock> m_clock;

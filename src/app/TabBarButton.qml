@@ -33,8 +33,12 @@ Item {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: button.modelData.name
+            text: qsTranslate("ViewDataModel", button.modelData.name)
             font.pixelSize: Theme.captionSize
+            // A longer word of another language ("Einstellungen") is set a little smaller
+            // rather than cut short.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.captionSize - 3
             elide: Text.ElideRight
             maximumLineCount: 1
             // The selected item stands out against the white disc behind it.
@@ -46,7 +50,7 @@ Item {
     PressArea {
         id: tabPress
         objectName: "tab_" + button.modelData.name
-        name: button.modelData.name
+        name: qsTranslate("ViewDataModel", button.modelData.name)
         accessibleRole: Accessible.PageTab
         checkable: true
         checked: button.selected

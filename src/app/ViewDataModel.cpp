@@ -3,6 +3,7 @@
 
 #include "ViewDataModel.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 
 namespace {
@@ -19,9 +20,9 @@ QList<ViewDataModel> ViewDataModel::standardItems()
 {
     // The system's teal, pink, red and orange in the dark appearance.
     return {
-        item("Sounds", "music.note", QColor(64, 200, 224), Views::SoundView),
-        item("Breath", "lungs.fill", QColor(255, 55, 95), Views::BreathingView),
-        item("Timer", "timer", QColor(255, 69, 58), Views::PomodoroTimerView),
-        item("Settings", "gear", QColor(255, 159, 10), Views::SettingsView),
+        item(QT_TRANSLATE_NOOP("ViewDataModel", "Sounds"), "music.note", QColor(64, 200, 224), Views::SoundView),
+        item(QT_TRANSLATE_NOOP("ViewDataModel", "Breath"), "lungs.fill", QColor(255, 55, 95), Views::BreathingView),
+        item(QT_TRANSLATE_NOOP("ViewDataModel", "Timer"), "timer", QColor(255, 69, 58), Views::PomodoroTimerView),
+        item(QT_TRANSLATE_NOOP("ViewDataModel", "Settings"), "gear", QColor(255, 159, 10), Views::SettingsView),
     };
 }

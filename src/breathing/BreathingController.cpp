@@ -19,8 +19,8 @@ BreathingController::~BreathingController() = default;
 QString BreathingController::title() const
 {
     if (m_showEndView)
-        return QString::fromUtf8(EndTitleText);
-    return QString::fromUtf8(m_isSheeg ? InhalationText : ExhalationText);
+        return tr(EndTitleText);
+    return tr(m_isSheeg ? InhalationText : ExhalationText);
 }
 
 void BreathingController::selectDuration(double m)

@@ -34,9 +34,9 @@ class BreathingController : public QObject {
     // The breathing card's title: the phase, or the end-screen title.
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
 public:
-    static constexpr auto InhalationText = "Inhalation";
-    static constexpr auto ExhalationText = "Exhalation";
-    static constexpr auto EndTitleText = "Good job!";
+    static constexpr auto InhalationText = QT_TR_NOOP("Inhalation");
+    static constexpr auto ExhalationText = QT_TR_NOOP("Exhalation");
+    static constexpr auto EndTitleText = QT_TR_NOOP("Good job!");
     static constexpr std::chrono::milliseconds InhalationLength{6000};
     static constexpr std::chrono::milliseconds ExhalationLength{4000};
     static constexpr double DefaultMinute = 0.5;

@@ -16,15 +16,17 @@ PlainPage {
     required property ViewModel vm
     readonly property BreathingController breathing: app.breathing
 
-    readonly property string endText: "End"
-    readonly property string selectTimeText: "Please select time"
-    readonly property string startText: "Let's get started!"
-    readonly property string doneText: "Done!"
+    //: Button that ends the breathing exercise.
+    readonly property string endText: qsTr("End")
+    readonly property string selectTimeText: qsTr("Please select time")
+    readonly property string startText: qsTr("Let's get started!")
+    readonly property string doneText: qsTr("Done!")
     readonly property string emojiText: "🤩"
     readonly property string animationName: "Breath"
-    readonly property var durations: [{ label: "30 Sec", minute: 0.5 }, { label: "1 Min", minute: 1 }, { label: "5 Min", minute: 5 }]
+    //: Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.
+    readonly property var durations: [{ label: QT_TR_NOOP("30 Sec"), minute: 0.5 }, { label: QT_TR_NOOP("1 Min"), minute: 1 }, { label: QT_TR_NOOP("5 Min"), minute: 5 }]
 
-    title: "Take a Breath"
+    title: qsTr("Take a Breath")
 
     // A bold white label on an accent rounded rectangle.
     component AccentButton: Rectangle {
@@ -137,7 +139,7 @@ PlainPage {
                             Chip {
                                 required property var modelData
                                 objectName: "chip" + modelData.label
-                                text: modelData.label
+                                text: qsTr(modelData.label)
                                 selected: page.breathing.minute === modelData.minute // qmllint disable unqualified
                                 onClicked: page.breathing.selectDuration(modelData.minute) // qmllint disable unqualified
                             }
@@ -199,6 +201,9 @@ PlainPage {
                 // with the default animation.
                 Item {
                     id: breathSlot
+                    // The animation is a picture of breathing, not a reading order: never mirrored.
+                    LayoutMirroring.enabled: false
+                    LayoutMirroring.childrenInherit: true
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 200
                     height: page.breathing.showBreathView ? 200 : 0
@@ -238,7 +243,8 @@ PlainPage {
     Text {
         id: endButton
         objectName: "endButton"
-        x: Theme.defaultPadding
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.defaultPadding
         y: 12
         padding: Theme.defaultPadding / 2
         text: page.endText

@@ -50,7 +50,7 @@ QString HomeController::greetingAt(const QTime &localTime)
 {
     // The C locale's day-period texts are exactly "AM" and "PM", whatever the user's locale.
     const QString formatted = QLocale::c().toString(localTime, QStringLiteral("h:mm AP"));
-    return formatted.contains(QLatin1String("AM")) ? MorningGreeting : EveningGreeting;
+    return tr(qUtf8Printable(formatted.contains(QLatin1String("AM")) ? MorningGreeting : EveningGreeting));
 }
 
 QVariant HomeController::sound() const

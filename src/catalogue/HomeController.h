@@ -74,8 +74,8 @@ public:
     Q_INVOKABLE void playPause();
 
     static inline const QString NameKey = QStringLiteral("Name");
-    static inline const QString MorningGreeting = QStringLiteral("Good Morning");
-    static inline const QString EveningGreeting = QStringLiteral("Good Evening");
+    static inline const QString MorningGreeting = QStringLiteral(QT_TR_NOOP("Good Morning"));
+    static inline const QString EveningGreeting = QStringLiteral(QT_TR_NOOP("Good Evening"));
 
 signals:
     void nameChanged();

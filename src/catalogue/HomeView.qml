@@ -18,8 +18,9 @@ Rectangle {
     // What plays, as layers; a view with no app has none, and its cards no add button.
     property Mixer mixer: app ? app.mixer : null
 
-    readonly property string subtitle: "What do you want to listen today?"
-    readonly property string heading: "All"
+    readonly property string subtitle: qsTr("What do you want to listen today?")
+    //: Heading above the grid of every sound.
+    readonly property string heading: qsTr("All")
 
     // The card the player was opened from: its place in the list, where its cover was on
     // screen, and how far the grid was scrolled, so closing returns to the same spot.
@@ -276,7 +277,9 @@ Rectangle {
                         Text {
                             id: headingText
                             objectName: "heading"
-                            x: Theme.defaultPadding - grid.x // qmllint disable unqualified
+                            // Anchored to the leading edge, which is the right one in a mirrored layout.
+                            anchors.left: parent.left
+                            anchors.leftMargin: Theme.defaultPadding - grid.x // qmllint disable unqualified
                             y: Theme.defaultPadding
                             text: view.heading // qmllint disable unqualified
                             Accessible.role: Accessible.StaticText

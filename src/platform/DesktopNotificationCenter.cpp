@@ -128,8 +128,9 @@ void DesktopNotificationCenter::present(const NotificationRequest &request, Noti
         QDBusMessage::createMethodCall(ServiceName, ObjectPath, InterfaceName, QStringLiteral("Notify"));
     const QString appName =
         QCoreApplication::applicationName().isEmpty() ? QStringLiteral("sonavia") : QCoreApplication::applicationName();
+    //: The notification's action that brings the app's window to the front.
     call << appName << m_shownByIdentifier.value(request.identifier, 0u) << appName << request.content.title << body
-         << QStringList{DefaultActionIdentifier, QStringLiteral("Open")} << hints << qint32(-1);
+         << QStringList{DefaultActionIdentifier, tr("Open")} << hints << qint32(-1);
 
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher *w) {

@@ -58,11 +58,11 @@ QVariantList DesktopShareService::activities(const QVariantList &items) const
     QVariantList offered;
     if (items.isEmpty())
         return offered;
-    offered.append(activity(CopyActivity, QStringLiteral("Copy Link"), QStringLiteral("doc.on.doc")));
+    offered.append(activity(CopyActivity, tr("Copy Link"), QStringLiteral("doc.on.doc")));
     if (m_opener->canOpenScheme(QStringLiteral("mailto")))
-        offered.append(activity(MailActivity, QStringLiteral("Mail"), QStringLiteral("envelope")));
+        offered.append(activity(MailActivity, tr("Mail"), QStringLiteral("envelope")));
     if (!webAddresses(items).isEmpty())
-        offered.append(activity(OpenActivity, QStringLiteral("Open in Browser"), QStringLiteral("safari")));
+        offered.append(activity(OpenActivity, tr("Open in Browser"), QStringLiteral("safari")));
     return offered;
 }
 

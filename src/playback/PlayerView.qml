@@ -17,7 +17,7 @@ Item {
     property Mixer mixer: null
     property SoundListModel sounds: null
 
-    readonly property string backgroundNote: "You can listen this sound in the background."
+    readonly property string backgroundNote: qsTr("You can listen this sound in the background.")
     readonly property string soundName: home.sound ? home.sound.nameSound : ""
     readonly property bool isPlaying: home.audiovm.isPlaying
     // Nothing moves while the window cannot be seen; what is shown again is the right state.
@@ -131,7 +131,8 @@ Item {
         FrostedRectangle {
             id: closeButton
             objectName: "closeButton"
-            x: 25 + Theme.defaultPadding
+            anchors.left: parent.left
+            anchors.leftMargin: 25 + Theme.defaultPadding
             y: Theme.defaultPadding
             width: 40
             height: 40
@@ -212,6 +213,8 @@ Item {
                 radius: 30
                 Symbol {
                     objectName: "playSymbol"
+                    // The play triangle points the way sound runs in every language.
+                    LayoutMirroring.enabled: false
                     anchors.centerIn: parent
                     // The play triangle's weight sits left of its box; nudge it to look centred.
                     anchors.horizontalCenterOffset: player.isPlaying ? 0 : 1

@@ -58,7 +58,7 @@ Item {
                         Accessible.ignored: true
                         PressArea {
                             objectName: "star" + (star.index + 1)
-                            name: star.index === 0 ? qsTr("1 star") : qsTr("%1 stars").arg(star.index + 1)
+                            name: star.index === 0 ? qsTr("1 star") : qsTr("%Ln stars", "", star.index + 1)
                             ringRadius: 4
                             onActivated: {
                                 prompt.rating = star.index + 1

@@ -17,10 +17,10 @@ struct RowText {
 
 // In the order of SettingsController::Row.
 constexpr RowText RowTexts[] = {
-    {"Report a Bug", "paperplane"},
-    {"Review This App", "star"},
-    {"Share App", "square.and.arrow.up"},
-    {"Our Apps", "circle.grid.2x2"},
+    {QT_TRANSLATE_NOOP("SettingsController", "Report a Bug"), "paperplane"},
+    {QT_TRANSLATE_NOOP("SettingsController", "Review This App"), "star"},
+    {QT_TRANSLATE_NOOP("SettingsController", "Share App"), "square.and.arrow.up"},
+    {QT_TRANSLATE_NOOP("SettingsController", "Our Apps"), "circle.grid.2x2"},
 };
 
 } // namespace
@@ -39,7 +39,7 @@ QVariantList SettingsController::rows() const
 {
     QVariantList rows;
     for (const RowText &row : RowTexts)
-        rows.append(QVariantMap{{QStringLiteral("label"), QString::fromUtf8(row.label)},
+        rows.append(QVariantMap{{QStringLiteral("label"), tr(row.label)},
                                 {QStringLiteral("symbol"), QString::fromUtf8(row.symbol)}});
     return rows;
 }

@@ -18,7 +18,7 @@ PlainPage {
     readonly property alias mailView: mailView
     readonly property alias shareSheet: shareSheet
 
-    title: "Settings"
+    title: qsTr("Settings")
 
     ScrollView {
         id: scroll
@@ -70,8 +70,9 @@ PlainPage {
                                 color: row.down ? Qt.lighter(Theme.deepBlue, 1.4) : "transparent"
                                 Rectangle {
                                     visible: row.index > 0
-                                    x: 52
-                                    width: parent.width - x
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: 52
+                                    anchors.right: parent.right
                                     height: 1
                                     color: Qt.rgba(1, 1, 1, 0.15)
                                 }

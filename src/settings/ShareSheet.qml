@@ -144,6 +144,9 @@ Popup {
                         Label {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
+                            // Another language's longer name takes a second line, not an ellipsis.
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             text: activityButton.modelData.title
                             Accessible.ignored: true

@@ -36,7 +36,7 @@ Column {
         model: 61
         currentIndex: pickerColumn.value
         onActivated: index => pickerColumn.picked(index)
-        displayText: String(currentIndex)
+        displayText: Number(currentIndex).toLocaleString(Qt.locale(), "f", 0)
         Accessible.name: pickerColumn.modelData.unit
         Accessible.description: displayText
         // The box keeps Escape to itself; with its list closed it goes to the owner.
@@ -66,12 +66,12 @@ Column {
             id: entry
             required property int index
             // Drawn by the content below; names the entry for screen readers.
-            text: String(index)
+            text: Number(index).toLocaleString(Qt.locale(), "f", 0)
             width: picker.width
             height: 30
             highlighted: picker.highlightedIndex === index
             contentItem: Text {
-                text: String(entry.index)
+                text: Number(entry.index).toLocaleString(Qt.locale(), "f", 0)
                 color: entry.index === picker.currentIndex ? Theme.accent : "white"
                 font.pixelSize: Theme.bodySize
                 horizontalAlignment: Text.AlignHCenter

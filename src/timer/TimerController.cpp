@@ -10,20 +10,26 @@
 #include "platform/KeyValueStore.h"
 #include "platform/NotificationCenter.h"
 
+#include <QLocale>
+
 #include <algorithm>
+
 #include <limits>
 
 const QString TimerController::SaveTimeKey = QStringLiteral("saveTime");
-const QString TimerController::NotificationTitle = QStringLiteral("The timer has ended!\u263A\uFE0F");
+const QString TimerController::NotificationTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("TimerController", "The timer has ended!☺️"));
 const QString TimerController::AppearedLine = QStringLiteral("FF");
 const QString TimerController::DoneOnTickLine = QStringLiteral("Done - OnReciveTimer");
 const QString TimerController::DoneOnReturnLine = QStringLiteral("Done");
 const QString TimerController::LeavingLine = QStringLiteral("App going to the background");
 const QString TimerController::ReturningLine = QStringLiteral("App returning to the foreground");
-const QString TimerController::AlertTitle = QStringLiteral("The timer has ended!");
-const QString TimerController::AlertMessage = QStringLiteral("Do you want replay the Timer?");
-const QString TimerController::AlertYes = QStringLiteral("Yes");
-const QString TimerController::AlertNo = QStringLiteral("No");
+const QString TimerController::AlertTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("TimerController", "The timer has ended!"));
+const QString TimerController::AlertMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("TimerController", "Do you want replay the Timer?"));
+const QString TimerController::AlertYes = QStringLiteral(QT_TRANSLATE_NOOP("TimerController", "Yes"));
+const QString TimerController::AlertNo = QStringLiteral(QT_TRANSLATE_NOOP("TimerController", "No"));
 
 namespace {
 
@@ -63,12 +69,16 @@ QString TimerController::durationText(qint64 seconds)
     const qint64 hours = seconds / 3600;
     const qint64 minutes = seconds % 3600 / 60;
     const qint64 secs = seconds % 60;
-    const auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    // The locale's digits, without the group separator a count of hours would otherwise take.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto one = [&locale](qint64 v) { return locale.toString(v); };
+    const auto two = [&locale, &one](qint64 v) { return v < 10 ? locale.zeroDigit() + one(v) : one(v); };
     if (hours > 0)
-        return QStringLiteral("%1:%2:%3").arg(hours).arg(two(minutes), two(secs));
+        return QStringLiteral("%1:%2:%3").arg(one(hours), two(minutes), two(secs));
     if (minutes > 0)
-        return QStringLiteral("%1:%2").arg(minutes).arg(two(secs));
-    return QString::number(secs);
+        return QStringLiteral("%1:%2").arg(one(minutes), two(secs));
+    return one(secs);
 }
 
 QString TimerController::phaseSymbol() const
@@ -81,8 +91,8 @@ QString TimerController::phaseSymbol() const
 QString TimerController::phaseLabel() const
 {
     if (m_sec == 0)
-        return QStringLiteral("Set time");
-    return m_start ? QStringLiteral("Pause") : QStringLiteral("Play");
+        return tr("Set time");
+    return m_start ? tr("Pause") : tr("Play");
 }
 
 void TimerController::appeared()
@@ -113,7 +123,8 @@ void TimerController::toggleStart()
         resetForNewRun();
     setStart(!m_start);
     if (m_start)
-        m_publisher->sendNotification(NotificationTitle, QString(), QString(), m_sec - m_count, false);
+        m_publisher->sendNotification(tr(qUtf8Printable(NotificationTitle)), QString(), QString(), m_sec - m_count,
+                                      false);
     else
         m_center->removeAllPendingNotificationRequests();
 }
@@ -209,10 +220,10 @@ void TimerController::endProcessing(EndSource source)
         m_console->printLine(DoneOnTickLine);
     m_center->removeAllPendingNotificationRequests();
     m_alert = {
-        {QStringLiteral("title"), AlertTitle},
-        {QStringLiteral("message"), AlertMessage},
-        {QStringLiteral("primaryButton"), AlertYes},
-        {QStringLiteral("secondaryButton"), AlertNo},
+        {QStringLiteral("title"), tr(qUtf8Printable(AlertTitle))},
+        {QStringLiteral("message"), tr(qUtf8Printable(AlertMessage))},
+        {QStringLiteral("primaryButton"), tr(qUtf8Printable(AlertYes))},
+        {QStringLiteral("secondaryButton"), tr(qUtf8Printable(AlertNo))},
     };
     emit alertChanged();
     if (m_sec != 0)

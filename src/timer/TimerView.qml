@@ -133,6 +133,9 @@ Rectangle {
 
             Column {
                 anchors.centerIn: parent
+                // A clock's digits read left to right in right-to-left languages too.
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
                 Text {
                     objectName: "countText"
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -281,6 +284,7 @@ Rectangle {
                 Repeater {
                     id: pickers
                     model: [
+                        //: Short column labels of the duration picker (hours, minutes, seconds).
                         { label: qsTr("Hrs"), unit: qsTr("Hours"), field: "hours", name: "hoursPicker" },
                         { label: qsTr("Min"), unit: qsTr("Minutes"), field: "min", name: "minPicker" },
                         { label: qsTr("Sec"), unit: qsTr("Seconds"), field: "secT", name: "secPicker" }

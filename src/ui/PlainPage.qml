@@ -10,7 +10,9 @@ Rectangle {
     color: Theme.background
 
     Text {
-        x: Theme.defaultPadding
+        // Anchored, so a right-to-left layout puts the title at the right.
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.defaultPadding
         y: 56
         text: page.title
         Accessible.role: Accessible.StaticText

@@ -29,6 +29,7 @@ import threading
 import time
 import traceback
 import urllib.request
+import xml.etree.ElementTree as ET
 
 SKIP = 77
 
@@ -58,6 +59,35 @@ try:
     from gi.repository import Atspi
 except ImportError:  # the check happens when a journey starts, so it can report a skip
     pyatspi = None
+
+
+class Translation:
+    """The app's translation for the language the journey runs in (the first of LANGUAGE), read
+    from its source in i18n/, so journeys name controls as the person sees them. In English every
+    text is its own translation."""
+
+    def __init__(self, language=None):
+        if language is None:
+            language = os.environ.get("LANGUAGE", "").split(":")[0]
+        self.language = language
+        self.texts = {}
+        path = os.path.join(os.path.dirname(__file__), "..", "..", "i18n", f"sonavia_{language}.ts")
+        if language and os.path.exists(path):
+            for context in ET.parse(path).getroot().iter("context"):
+                name = context.findtext("name")
+                for message in context.iter("message"):
+                    self.texts[(name, message.findtext("source"))] = message.findtext("translation")
+
+    def __call__(self, context, source):
+        return self.texts.get((context, source), source)
+
+    def left_in_english(self, names):
+        """Those of names that are code texts translated otherwise: seen, they were not translated."""
+        english = {source for (_, source), text in self.texts.items() if text != source}
+        return sorted(set(names) & english)
+
+
+tr = Translation()
 
 
 class JourneyFailure(AssertionError):
@@ -472,7 +502,7 @@ class Journey:
     def launch_onboarded(self, arguments=(), timeout=20):
         """Starts past the name page and waits for the tab bar."""
         app = self.launch(arguments=arguments)
-        app.find("page tab", "Sounds", timeout=timeout)
+        app.find("page tab", tr("ViewDataModel", "Sounds"), timeout=timeout)
         app.window()
         app.focus_window()
         return app

@@ -1,0 +1,358 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG">
+<context>
+    <name>BreathingController</name>
+    <message>
+        <source>Inhalation</source>
+        <translation>شهيق</translation>
+    </message>
+    <message>
+        <source>Exhalation</source>
+        <translation>زفير</translation>
+    </message>
+    <message>
+        <source>Good job!</source>
+        <translation>أحسنت!</translation>
+    </message>
+</context>
+<context>
+    <name>BreathingView</name>
+    <message>
+        <source>End</source>
+        <extracomment>Button that ends the breathing exercise.</extracomment>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Please select time</source>
+        <translation>يُرجى اختيار المدة</translation>
+    </message>
+    <message>
+        <source>Let&apos;s get started!</source>
+        <translation>لنبدأ!</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>تم!</translation>
+    </message>
+    <message>
+        <source>30 Sec</source>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <translation>٣٠ ثانية</translation>
+    </message>
+    <message>
+        <source>1 Min</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message>
+        <source>5 Min</source>
+        <translation>٥ دقائق</translation>
+    </message>
+    <message>
+        <source>Take a Breath</source>
+        <translation>خذ نفسًا</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotificationCenter</name>
+    <message>
+        <source>Open</source>
+        <extracomment>The notification&apos;s action that brings the app&apos;s window to the front.</extracomment>
+        <translation>فتح</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareService</name>
+    <message>
+        <source>Copy Link</source>
+        <translation>نسخ الرابط</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>البريد</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>فتح في المتصفح</translation>
+    </message>
+</context>
+<context>
+    <name>HomeController</name>
+    <message>
+        <source>Good Morning</source>
+        <translation>صباح الخير</translation>
+    </message>
+    <message>
+        <source>Good Evening</source>
+        <translation>مساء الخير</translation>
+    </message>
+</context>
+<context>
+    <name>HomeView</name>
+    <message>
+        <source>What do you want to listen today?</source>
+        <translation>ماذا تريد أن تسمع اليوم؟</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Heading above the grid of every sound.</extracomment>
+        <translation>الكل</translation>
+    </message>
+</context>
+<context>
+    <name>MailView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>New Message</source>
+        <translation>رسالة جديدة</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>إلى:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>الموضوع:</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>الرسالة</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Sonavia</source>
+        <translation>Sonavia</translation>
+    </message>
+</context>
+<context>
+    <name>NamePage</name>
+    <message>
+        <source>What is your name?</source>
+        <translation>ما اسمك؟</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name field&apos;s placeholder: the person&apos;s own first name.</extracomment>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>اسمك</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry, we only want your name to improve user experience and not for other purposes.</source>
+        <translation>لا تقلق، نطلب اسمك فقط لتحسين تجربتك، ولا نستخدمه لأي غرض آخر.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerView</name>
+    <message>
+        <source>You can listen this sound in the background.</source>
+        <translation>يمكنك الاستماع إلى هذا الصوت في الخلفية.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL for a language read from right to left, LTR otherwise. It is not shown.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPromptDialog</name>
+    <message>
+        <source>Enjoying Sonavia?</source>
+        <translation>هل يعجبك Sonavia؟</translation>
+    </message>
+    <message>
+        <source>Tap a star to rate it on the store.</source>
+        <translation>اضغط على نجمة لتقييم التطبيق في المتجر.</translation>
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation>نجمة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln نجمة</numerusform>
+            <numerusform>نجمة واحدة</numerusform>
+            <numerusform>نجمتان</numerusform>
+            <numerusform>%Ln نجوم</numerusform>
+            <numerusform>%Ln نجمة</numerusform>
+            <numerusform>%Ln نجمة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>ليس الآن</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsController</name>
+    <message>
+        <source>Report a Bug</source>
+        <translation>الإبلاغ عن خطأ</translation>
+    </message>
+    <message>
+        <source>Review This App</source>
+        <translation>تقييم التطبيق</translation>
+    </message>
+    <message>
+        <source>Share App</source>
+        <translation>مشاركة التطبيق</translation>
+    </message>
+    <message>
+        <source>Our Apps</source>
+        <translation>تطبيقاتنا</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>TimerController</name>
+    <message>
+        <source>The timer has ended!☺️</source>
+        <translation>انتهى المؤقت!☺️</translation>
+    </message>
+    <message>
+        <source>The timer has ended!</source>
+        <translation>انتهى المؤقت!</translation>
+    </message>
+    <message>
+        <source>Do you want replay the Timer?</source>
+        <translation>هل تريد تشغيل المؤقت مرة أخرى؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Set time</source>
+        <translation>ضبط الوقت</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>TimerView</name>
+    <message>
+        <source>Hrs</source>
+        <extracomment>Short column labels of the duration picker (hours, minutes, seconds).</extracomment>
+        <translation>ساعة</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>الساعات</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>الدقائق</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>ثانية</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>الثواني</translation>
+    </message>
+    <message>
+        <source>Select Time</source>
+        <translation>تحديد الوقت</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>إعادة البدء</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDataModel</name>
+    <message>
+        <source>Sounds</source>
+        <translation>الأصوات</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>التنفس</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>المؤقت</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Ambient sounds, breathing and a timer for relaxation and sleep.</source>
+        <translation>أصوات هادئة وتمارين تنفّس ومؤقت للاسترخاء والنوم.</translation>
+    </message>
+    <message>
+        <source>The app speaks the session&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). To choose another, start it as: LANGUAGE=fr sonavia
+Languages besides English: %1</source>
+        <extracomment>Part of --help. %1 is the list of language codes; keep the variable names and the command as they are.</extracomment>
+        <translation>يستخدم التطبيق لغة الجلسة (LANGUAGE وLC_ALL وLC_MESSAGES وLANG). لاختيار لغة أخرى، شغّله هكذا: LANGUAGE=fr sonavia
+اللغات المتاحة غير الإنجليزية: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,354 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>BreathingController</name>
+    <message>
+        <source>Inhalation</source>
+        <translation>Einatmen</translation>
+    </message>
+    <message>
+        <source>Exhalation</source>
+        <translation>Ausatmen</translation>
+    </message>
+    <message>
+        <source>Good job!</source>
+        <translation>Gut gemacht!</translation>
+    </message>
+</context>
+<context>
+    <name>BreathingView</name>
+    <message>
+        <source>End</source>
+        <extracomment>Button that ends the breathing exercise.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Please select time</source>
+        <translation>Bitte wähle eine Dauer</translation>
+    </message>
+    <message>
+        <source>Let&apos;s get started!</source>
+        <translation>Los geht’s!</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Geschafft!</translation>
+    </message>
+    <message>
+        <source>30 Sec</source>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <translation>30 Sek.</translation>
+    </message>
+    <message>
+        <source>1 Min</source>
+        <translation>1 Min.</translation>
+    </message>
+    <message>
+        <source>5 Min</source>
+        <translation>5 Min.</translation>
+    </message>
+    <message>
+        <source>Take a Breath</source>
+        <translation>Durchatmen</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotificationCenter</name>
+    <message>
+        <source>Open</source>
+        <extracomment>The notification&apos;s action that brings the app&apos;s window to the front.</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareService</name>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>HomeController</name>
+    <message>
+        <source>Good Morning</source>
+        <translation>Guten Morgen</translation>
+    </message>
+    <message>
+        <source>Good Evening</source>
+        <translation>Guten Abend</translation>
+    </message>
+</context>
+<context>
+    <name>HomeView</name>
+    <message>
+        <source>What do you want to listen today?</source>
+        <translation>Was möchtest du heute hören?</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Heading above the grid of every sound.</extracomment>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>MailView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>New Message</source>
+        <translation>Neue Nachricht</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Sonavia</source>
+        <translation>Sonavia</translation>
+    </message>
+</context>
+<context>
+    <name>NamePage</name>
+    <message>
+        <source>What is your name?</source>
+        <translation>Wie heißt du?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name field&apos;s placeholder: the person&apos;s own first name.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry, we only want your name to improve user experience and not for other purposes.</source>
+        <translation>Keine Sorge: Wir fragen nach deinem Namen nur, um die App für dich angenehmer zu machen, und für nichts anderes.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerView</name>
+    <message>
+        <source>You can listen this sound in the background.</source>
+        <translation>Du kannst diesen Klang auch im Hintergrund hören.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL for a language read from right to left, LTR otherwise. It is not shown.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPromptDialog</name>
+    <message>
+        <source>Enjoying Sonavia?</source>
+        <translation>Gefällt dir Sonavia?</translation>
+    </message>
+    <message>
+        <source>Tap a star to rate it on the store.</source>
+        <translation>Tippe auf einen Stern, um die App im Store zu bewerten.</translation>
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation>1 Stern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln Stern</numerusform>
+            <numerusform>%Ln Sterne</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsController</name>
+    <message>
+        <source>Report a Bug</source>
+        <translation>Fehler melden</translation>
+    </message>
+    <message>
+        <source>Review This App</source>
+        <translation>App bewerten</translation>
+    </message>
+    <message>
+        <source>Share App</source>
+        <translation>App teilen</translation>
+    </message>
+    <message>
+        <source>Our Apps</source>
+        <translation>Unsere Apps</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TimerController</name>
+    <message>
+        <source>The timer has ended!☺️</source>
+        <translation>Der Timer ist abgelaufen!☺️</translation>
+    </message>
+    <message>
+        <source>The timer has ended!</source>
+        <translation>Der Timer ist abgelaufen!</translation>
+    </message>
+    <message>
+        <source>Do you want replay the Timer?</source>
+        <translation>Möchtest du den Timer noch einmal starten?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Set time</source>
+        <translation>Zeit einstellen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>TimerView</name>
+    <message>
+        <source>Hrs</source>
+        <extracomment>Short column labels of the duration picker (hours, minutes, seconds).</extracomment>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Sek.</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Select Time</source>
+        <translation>Zeit festlegen</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDataModel</name>
+    <message>
+        <source>Sounds</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Atmen</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Ambient sounds, breathing and a timer for relaxation and sleep.</source>
+        <translation>Klangkulissen, Atemübungen und ein Timer zum Entspannen und Einschlafen.</translation>
+    </message>
+    <message>
+        <source>The app speaks the session&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). To choose another, start it as: LANGUAGE=fr sonavia
+Languages besides English: %1</source>
+        <extracomment>Part of --help. %1 is the list of language codes; keep the variable names and the command as they are.</extracomment>
+        <translation>Die App spricht die Sprache der Sitzung (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Für eine andere Sprache starte sie so: LANGUAGE=fr sonavia
+Sprachen außer Englisch: %1</translation>
+    </message>
+</context>
+</TS>

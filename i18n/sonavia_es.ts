@@ -1,0 +1,354 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>BreathingController</name>
+    <message>
+        <source>Inhalation</source>
+        <translation>Inhala</translation>
+    </message>
+    <message>
+        <source>Exhalation</source>
+        <translation>Exhala</translation>
+    </message>
+    <message>
+        <source>Good job!</source>
+        <translation>¡Bien hecho!</translation>
+    </message>
+</context>
+<context>
+    <name>BreathingView</name>
+    <message>
+        <source>End</source>
+        <extracomment>Button that ends the breathing exercise.</extracomment>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Please select time</source>
+        <translation>Elige una duración</translation>
+    </message>
+    <message>
+        <source>Let&apos;s get started!</source>
+        <translation>¡Empecemos!</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>¡Listo!</translation>
+    </message>
+    <message>
+        <source>30 Sec</source>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>1 Min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>5 Min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>Take a Breath</source>
+        <translation>Respira</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotificationCenter</name>
+    <message>
+        <source>Open</source>
+        <extracomment>The notification&apos;s action that brings the app&apos;s window to the front.</extracomment>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareService</name>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>Abrir en el navegador</translation>
+    </message>
+</context>
+<context>
+    <name>HomeController</name>
+    <message>
+        <source>Good Morning</source>
+        <translation>Buenos días</translation>
+    </message>
+    <message>
+        <source>Good Evening</source>
+        <translation>Buenas tardes</translation>
+    </message>
+</context>
+<context>
+    <name>HomeView</name>
+    <message>
+        <source>What do you want to listen today?</source>
+        <translation>¿Qué quieres escuchar hoy?</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Heading above the grid of every sound.</extracomment>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>MailView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>New Message</source>
+        <translation>Nuevo mensaje</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Para:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Asunto:</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Sonavia</source>
+        <translation>Sonavia</translation>
+    </message>
+</context>
+<context>
+    <name>NamePage</name>
+    <message>
+        <source>What is your name?</source>
+        <translation>¿Cómo te llamas?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name field&apos;s placeholder: the person&apos;s own first name.</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry, we only want your name to improve user experience and not for other purposes.</source>
+        <translation>Tranquilo: solo te pedimos el nombre para mejorar tu experiencia y para nada más.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerView</name>
+    <message>
+        <source>You can listen this sound in the background.</source>
+        <translation>Puedes escuchar este sonido en segundo plano.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL for a language read from right to left, LTR otherwise. It is not shown.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPromptDialog</name>
+    <message>
+        <source>Enjoying Sonavia?</source>
+        <translation>¿Te gusta Sonavia?</translation>
+    </message>
+    <message>
+        <source>Tap a star to rate it on the store.</source>
+        <translation>Toca una estrella para valorar la aplicación en la tienda.</translation>
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation>1 estrella</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln estrella</numerusform>
+            <numerusform>%Ln estrellas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsController</name>
+    <message>
+        <source>Report a Bug</source>
+        <translation>Informar de un error</translation>
+    </message>
+    <message>
+        <source>Review This App</source>
+        <translation>Valorar la aplicación</translation>
+    </message>
+    <message>
+        <source>Share App</source>
+        <translation>Compartir la aplicación</translation>
+    </message>
+    <message>
+        <source>Our Apps</source>
+        <translation>Nuestras aplicaciones</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TimerController</name>
+    <message>
+        <source>The timer has ended!☺️</source>
+        <translation>¡El temporizador ha terminado!☺️</translation>
+    </message>
+    <message>
+        <source>The timer has ended!</source>
+        <translation>¡El temporizador ha terminado!</translation>
+    </message>
+    <message>
+        <source>Do you want replay the Timer?</source>
+        <translation>¿Quieres volver a iniciar el temporizador?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Set time</source>
+        <translation>Ajustar tiempo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>TimerView</name>
+    <message>
+        <source>Hrs</source>
+        <extracomment>Short column labels of the duration picker (hours, minutes, seconds).</extracomment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Select Time</source>
+        <translation>Fijar tiempo</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDataModel</name>
+    <message>
+        <source>Sounds</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Respirar</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Ambient sounds, breathing and a timer for relaxation and sleep.</source>
+        <translation>Sonidos ambientales, ejercicios de respiración y un temporizador para relajarte y dormir.</translation>
+    </message>
+    <message>
+        <source>The app speaks the session&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). To choose another, start it as: LANGUAGE=fr sonavia
+Languages besides English: %1</source>
+        <extracomment>Part of --help. %1 is the list of language codes; keep the variable names and the command as they are.</extracomment>
+        <translation>La aplicación usa el idioma de la sesión (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Para elegir otro, iníciala así: LANGUAGE=fr sonavia
+Idiomas además del inglés: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,354 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>BreathingController</name>
+    <message>
+        <source>Inhalation</source>
+        <translation>Inspirez</translation>
+    </message>
+    <message>
+        <source>Exhalation</source>
+        <translation>Expirez</translation>
+    </message>
+    <message>
+        <source>Good job!</source>
+        <translation>Bravo&#x202f;!</translation>
+    </message>
+</context>
+<context>
+    <name>BreathingView</name>
+    <message>
+        <source>End</source>
+        <extracomment>Button that ends the breathing exercise.</extracomment>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Please select time</source>
+        <translation>Choisissez une durée</translation>
+    </message>
+    <message>
+        <source>Let&apos;s get started!</source>
+        <translation>C’est parti&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Terminé&#x202f;!</translation>
+    </message>
+    <message>
+        <source>30 Sec</source>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <translation>30&#xa0;s</translation>
+    </message>
+    <message>
+        <source>1 Min</source>
+        <translation>1&#xa0;min</translation>
+    </message>
+    <message>
+        <source>5 Min</source>
+        <translation>5&#xa0;min</translation>
+    </message>
+    <message>
+        <source>Take a Breath</source>
+        <translation>Respirez</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotificationCenter</name>
+    <message>
+        <source>Open</source>
+        <extracomment>The notification&apos;s action that brings the app&apos;s window to the front.</extracomment>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareService</name>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+</context>
+<context>
+    <name>HomeController</name>
+    <message>
+        <source>Good Morning</source>
+        <translation>Bonjour</translation>
+    </message>
+    <message>
+        <source>Good Evening</source>
+        <translation>Bonsoir</translation>
+    </message>
+</context>
+<context>
+    <name>HomeView</name>
+    <message>
+        <source>What do you want to listen today?</source>
+        <translation>Qu’avez-vous envie d’écouter aujourd’hui&#x202f;?</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Heading above the grid of every sound.</extracomment>
+        <translation>Tous</translation>
+    </message>
+</context>
+<context>
+    <name>MailView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>New Message</source>
+        <translation>Nouveau message</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>À&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Objet&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Sonavia</source>
+        <translation>Sonavia</translation>
+    </message>
+</context>
+<context>
+    <name>NamePage</name>
+    <message>
+        <source>What is your name?</source>
+        <translation>Comment vous appelez-vous&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name field&apos;s placeholder: the person&apos;s own first name.</extracomment>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre prénom</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry, we only want your name to improve user experience and not for other purposes.</source>
+        <translation>Rassurez-vous&#x202f;: nous vous demandons votre prénom uniquement pour améliorer votre expérience, et pour rien d’autre.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerView</name>
+    <message>
+        <source>You can listen this sound in the background.</source>
+        <translation>Vous pouvez écouter ce son en arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL for a language read from right to left, LTR otherwise. It is not shown.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPromptDialog</name>
+    <message>
+        <source>Enjoying Sonavia?</source>
+        <translation>Vous aimez Sonavia&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Tap a star to rate it on the store.</source>
+        <translation>Touchez une étoile pour noter l’application dans la boutique.</translation>
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation>1 étoile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln étoile</numerusform>
+            <numerusform>%Ln étoiles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Plus tard</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsController</name>
+    <message>
+        <source>Report a Bug</source>
+        <translation>Signaler un bug</translation>
+    </message>
+    <message>
+        <source>Review This App</source>
+        <translation>Évaluer l’application</translation>
+    </message>
+    <message>
+        <source>Share App</source>
+        <translation>Partager l’application</translation>
+    </message>
+    <message>
+        <source>Our Apps</source>
+        <translation>Nos applications</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TimerController</name>
+    <message>
+        <source>The timer has ended!☺️</source>
+        <translation>Le minuteur est terminé&#x202f;!☺️</translation>
+    </message>
+    <message>
+        <source>The timer has ended!</source>
+        <translation>Le minuteur est terminé&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Do you want replay the Timer?</source>
+        <translation>Voulez-vous relancer le minuteur&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Set time</source>
+        <translation>Régler la durée</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>TimerView</name>
+    <message>
+        <source>Hrs</source>
+        <extracomment>Short column labels of the duration picker (hours, minutes, seconds).</extracomment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Select Time</source>
+        <translation>Valider la durée</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Recommencer</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDataModel</name>
+    <message>
+        <source>Sounds</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Respirer</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuteur</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Ambient sounds, breathing and a timer for relaxation and sleep.</source>
+        <translation>Sons d’ambiance, exercices de respiration et minuteur pour se détendre et dormir.</translation>
+    </message>
+    <message>
+        <source>The app speaks the session&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). To choose another, start it as: LANGUAGE=fr sonavia
+Languages besides English: %1</source>
+        <extracomment>Part of --help. %1 is the list of language codes; keep the variable names and the command as they are.</extracomment>
+        <translation>L’application parle la langue de la session (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Pour en choisir une autre, lancez-la ainsi&#xa0;: LANGUAGE=fr sonavia
+Langues en plus de l’anglais&#xa0;: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,354 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>BreathingController</name>
+    <message>
+        <source>Inhalation</source>
+        <translation>Inspire</translation>
+    </message>
+    <message>
+        <source>Exhalation</source>
+        <translation>Expire</translation>
+    </message>
+    <message>
+        <source>Good job!</source>
+        <translation>Muito bem!</translation>
+    </message>
+</context>
+<context>
+    <name>BreathingView</name>
+    <message>
+        <source>End</source>
+        <extracomment>Button that ends the breathing exercise.</extracomment>
+        <translation>Encerrar</translation>
+    </message>
+    <message>
+        <source>Please select time</source>
+        <translation>Escolha a duração</translation>
+    </message>
+    <message>
+        <source>Let&apos;s get started!</source>
+        <translation>Vamos começar!</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Pronto!</translation>
+    </message>
+    <message>
+        <source>30 Sec</source>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>1 Min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>5 Min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>Take a Breath</source>
+        <translation>Respire</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotificationCenter</name>
+    <message>
+        <source>Open</source>
+        <extracomment>The notification&apos;s action that brings the app&apos;s window to the front.</extracomment>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareService</name>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>Abrir no navegador</translation>
+    </message>
+</context>
+<context>
+    <name>HomeController</name>
+    <message>
+        <source>Good Morning</source>
+        <translation>Bom dia</translation>
+    </message>
+    <message>
+        <source>Good Evening</source>
+        <translation>Boa tarde</translation>
+    </message>
+</context>
+<context>
+    <name>HomeView</name>
+    <message>
+        <source>What do you want to listen today?</source>
+        <translation>O que você quer ouvir hoje?</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Heading above the grid of every sound.</extracomment>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>MailView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>New Message</source>
+        <translation>Nova mensagem</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Para:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Assunto:</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Sonavia</source>
+        <translation>Sonavia</translation>
+    </message>
+</context>
+<context>
+    <name>NamePage</name>
+    <message>
+        <source>What is your name?</source>
+        <translation>Qual é o seu nome?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name field&apos;s placeholder: the person&apos;s own first name.</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry, we only want your name to improve user experience and not for other purposes.</source>
+        <translation>Não se preocupe: só pedimos o seu nome para melhorar a sua experiência, e para nada mais.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerView</name>
+    <message>
+        <source>You can listen this sound in the background.</source>
+        <translation>Você pode ouvir este som em segundo plano.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL for a language read from right to left, LTR otherwise. It is not shown.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPromptDialog</name>
+    <message>
+        <source>Enjoying Sonavia?</source>
+        <translation>Está gostando do Sonavia?</translation>
+    </message>
+    <message>
+        <source>Tap a star to rate it on the store.</source>
+        <translation>Toque em uma estrela para avaliar o app na loja.</translation>
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation>1 estrela</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln estrela</numerusform>
+            <numerusform>%Ln estrelas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Agora não</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsController</name>
+    <message>
+        <source>Report a Bug</source>
+        <translation>Relatar um erro</translation>
+    </message>
+    <message>
+        <source>Review This App</source>
+        <translation>Avaliar o app</translation>
+    </message>
+    <message>
+        <source>Share App</source>
+        <translation>Compartilhar o app</translation>
+    </message>
+    <message>
+        <source>Our Apps</source>
+        <translation>Nossos apps</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TimerController</name>
+    <message>
+        <source>The timer has ended!☺️</source>
+        <translation>O timer terminou!☺️</translation>
+    </message>
+    <message>
+        <source>The timer has ended!</source>
+        <translation>O timer terminou!</translation>
+    </message>
+    <message>
+        <source>Do you want replay the Timer?</source>
+        <translation>Quer iniciar o timer de novo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Set time</source>
+        <translation>Definir tempo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>TimerView</name>
+    <message>
+        <source>Hrs</source>
+        <extracomment>Short column labels of the duration picker (hours, minutes, seconds).</extracomment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Select Time</source>
+        <translation>Definir tempo</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDataModel</name>
+    <message>
+        <source>Sounds</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Respirar</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Ambient sounds, breathing and a timer for relaxation and sleep.</source>
+        <translation>Sons ambientes, exercícios de respiração e um timer para relaxar e dormir.</translation>
+    </message>
+    <message>
+        <source>The app speaks the session&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). To choose another, start it as: LANGUAGE=fr sonavia
+Languages besides English: %1</source>
+        <extracomment>Part of --help. %1 is the list of language codes; keep the variable names and the command as they are.</extracomment>
+        <translation>O app usa o idioma da sessão (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Para escolher outro, inicie-o assim: LANGUAGE=fr sonavia
+Idiomas além do inglês: %1</translation>
+    </message>
+</context>
+</TS>
