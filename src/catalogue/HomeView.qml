@@ -229,18 +229,13 @@ Rectangle {
                 radius: 15
                 color: Theme.panelBlue
 
-                Loader {
+                SavedMixesRow {
                     id: mixesRow
                     x: Theme.defaultPadding
                     y: Theme.defaultPadding
                     width: panel.width - 2 * Theme.defaultPadding
-                    active: view.mixer !== null // qmllint disable unqualified
-                    visible: active && item.visible
-                    sourceComponent: SavedMixesRow {
-                        width: mixesRow.width // qmllint disable unqualified
-                        mixer: view.mixer // qmllint disable unqualified
-                        onMixPlayed: view.openMix() // qmllint disable unqualified
-                    }
+                    mixer: view.mixer // qmllint disable unqualified
+                    onMixPlayed: view.openMix() // qmllint disable unqualified
                 }
 
                 GridView {

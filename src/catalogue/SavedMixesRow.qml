@@ -9,12 +9,13 @@ import Sonavia
 // sounds (they left the catalogue) says which.
 Column {
     id: row
-    required property Mixer mixer
+    // None in a view without the app: the row is then hidden.
+    property Mixer mixer: null
     // A mix began to play: the view shows it in the player.
     signal mixPlayed()
 
     spacing: 6
-    visible: mixer.savedMixes.length > 0 || mixer.canUndoRemove || mixer.missingSounds.length > 0
+    visible: mixer !== null && (mixer.savedMixes.length > 0 || mixer.canUndoRemove || mixer.missingNames !== "")
 
     ListView {
         id: chips
@@ -24,7 +25,7 @@ Column {
         orientation: ListView.Horizontal
         spacing: Theme.defaultSpacing
         clip: true
-        model: row.mixer.savedMixes
+        model: row.mixer ? row.mixer.savedMixes : []
         delegate: FrostedRectangle {
             id: chip
             required property string modelData
@@ -48,8 +49,8 @@ Column {
                     name: qsTr("Play mix %1").arg(chip.modelData)
                     ringRadius: 18
                     onActivated: {
-                        if (row.mixer.playMix(chip.modelData))
-                            row.mixPlayed()
+                        if (row.mixer.playMix(chip.modelData)) // qmllint disable unqualified
+                            row.mixPlayed() // qmllint disable unqualified
                     }
                 }
             }
@@ -60,14 +61,14 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "xmark"
                 name: qsTr("Delete mix %1").arg(chip.modelData)
-                onActivated: row.mixer.removeMix(chip.modelData)
+                onActivated: row.mixer.removeMix(chip.modelData) // qmllint disable unqualified
             }
         }
     }
 
     MixTextButton {
         objectName: "undoDeleteMix"
-        visible: row.mixer.canUndoRemove
+        visible: row.mixer !== null && row.mixer.canUndoRemove
         text: qsTr("Undo delete")
         onActivated: row.mixer.undoRemoveMix()
     }
@@ -75,8 +76,8 @@ Column {
     Text {
         objectName: "missingSounds"
         width: row.width
-        visible: row.mixer.missingSounds.length > 0
-        text: qsTr("No longer in the catalogue: %1").arg(row.mixer.missingSounds.join(", "))
+        visible: text !== ""
+        text: row.mixer && row.mixer.missingNames !== "" ? qsTr("No longer in the catalogue: %1").arg(row.mixer.missingNames) : ""
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         color: Theme.secondary

@@ -26,8 +26,8 @@ public:
     // For a source whose samples may change after they were read (a mix whose levels move):
     // the first frame of the stream a change can still reach before it is heard, or -1 for an
     // output that cannot take back what it queued (a change then reaches the next samples read).
-    virtual qint64 rewritableFrame() { return -1; }
-    // Queues the source's samples again from stream frame from (at or after rewritableFrame())
+    virtual qint64 changeableFrame() { return -1; }
+    // Queues the source's samples again from stream frame from (at or after changeableFrame())
     // to what was read, as render gives them now: render(first, frames, into) writes frames
     // frames from stream frame first.
     using Render = std::function<void(qint64 first, qint64 frames, char *into)>;

@@ -94,13 +94,13 @@ void AudioPlayer::loadPlayer(std::unique_ptr<StreamingPlayer> player, const QStr
     // that is not loaded, even while this one's cover is still on its way.
     m_session->setNowPlaying(std::nullopt);
     if (!m_covers) {
-        publishNowPlaying(load, {});
+        publishNowPlaying(load, title, {});
         return;
     }
     QPointer<AudioPlayer> self(this);
-    m_covers->load(imageURL, [self, load](QImage artwork) {
+    m_covers->load(imageURL, [self, load, title](QImage artwork) {
         if (self)
-            self->publishNowPlaying(load, std::move(artwork));
+            self->publishNowPlaying(load, title, std::move(artwork));
     });
 }
 
@@ -116,11 +116,11 @@ void AudioPlayer::setTitle(const QString &title)
     }
 }
 
-void AudioPlayer::publishNowPlaying(quint64 load, QImage artwork)
+void AudioPlayer::publishNowPlaying(quint64 load, const QString &loadedTitle, QImage artwork)
 {
     if (load != m_load) {
         // A newer loadSound or a stop came first.
-        qCDebug(lcPlayback) << "Dropped a stale cover";
+        qCDebug(lcPlayback) << "Dropped the stale cover of" << loadedTitle;
         return;
     }
     if (artwork.isNull())

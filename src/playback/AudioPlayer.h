@@ -66,7 +66,8 @@ private:
     void publishStatus();
     void registerRemoteCommands();
     void loopStep();
-    void publishNowPlaying(quint64 load, QImage artwork);
+    // loadedTitle names the load in the log; the title published is the current one.
+    void publishNowPlaying(quint64 load, const QString &loadedTitle, QImage artwork);
 
     StreamingPlayerFactory m_makePlayer;
     std::unique_ptr<MediaSession> m_ownSession;

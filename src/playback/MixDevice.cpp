@@ -75,11 +75,15 @@ void MixDevice::detachLayer(int id, qint64 fadeFrames)
     Layer *found = layer(id);
     if (!found || !found->source)
         return;
-    found->source->disconnect(this);
     found->tail.assign(size_t(qMax<qint64>(0, fadeFrames) * channels), 0);
-    const qint64 got = qMax<qint64>(0, found->source->read(reinterpret_cast<char *>(found->tail.data()),
-                                                           qint64(found->tail.size() * sizeof(qint16)))) /
-                       frameBytes;
+    qint64 got = 0;
+    // With no fade the source is not touched: it may be gone already.
+    if (fadeFrames > 0) {
+        found->source->disconnect(this);
+        got = qMax<qint64>(0, found->source->read(reinterpret_cast<char *>(found->tail.data()),
+                                                  qint64(found->tail.size() * sizeof(qint16)))) /
+              frameBytes;
+    }
     found->tail.resize(size_t(got * channels));
     found->tailRead = 0;
     found->source = nullptr;

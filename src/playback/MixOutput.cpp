@@ -72,7 +72,7 @@ void MixOutput::changeLevels(const std::function<void(qint64 fromFrame)> &change
 {
     // The change starts where the output can still take back what it queued, so it is heard
     // now rather than once the queue has played out.
-    const qint64 rewritable = m_output ? m_output->rewritableFrame() : -1;
+    const qint64 rewritable = m_output ? m_output->changeableFrame() : -1;
     if (rewritable < 0) {
         change(m_device.framesRead());
         return;
@@ -88,7 +88,8 @@ void MixOutput::inputStarted(MixInput *input, bool paused)
 {
     m_inputs.append(input);
     input->m_playing = !paused;
-    input->m_layer = m_device.addLayer(input->m_source, paused ? 0.0 : layerGain(input->player()), framesFor(fadeMs));
+    input->m_layer =
+        m_device.addLayer(input->m_source.data(), paused ? 0.0 : layerGain(input->player()), framesFor(fadeMs));
     input->m_startFrame = m_device.framesRead();
     ensureOutput();
     updatePaused();
@@ -113,7 +114,8 @@ void MixOutput::inputPlaying(MixInput *input, bool playing)
 void MixOutput::inputFinished(MixInput *input)
 {
     m_inputs.removeOne(input);
-    m_device.detachLayer(input->m_layer, framesFor(fadeMs));
+    // Samples already gone (their owner did not finish() first) leave with no fade.
+    m_device.detachLayer(input->m_layer, input->m_source ? framesFor(fadeMs) : 0);
     updatePaused();
 }
 

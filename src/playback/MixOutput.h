@@ -91,7 +91,7 @@ public:
 private:
     friend class MixOutput;
     QPointer<MixOutput> m_mix;
-    QIODevice *m_source = nullptr;
+    QPointer<QIODevice> m_source;
     int m_layer = 0;
     qint64 m_startFrame = 0;
     bool m_playing = false;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Sonavia
 
 // The mix over the player's cover: with more than one sound, each sound's name, its volume and
@@ -39,7 +38,7 @@ Column {
             MixIconButton {
                 symbol: "xmark"
                 name: qsTr("Remove %1").arg(layerRow.modelData.title)
-                onActivated: panel.mixer.removeLayer(layerRow.index)
+                onActivated: panel.mixer.removeLayer(layerRow.index) // qmllint disable unqualified
             }
         }
     }

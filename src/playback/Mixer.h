@@ -41,6 +41,8 @@ class Mixer : public QObject {
     Q_PROPERTY(QStringList savedMixes READ savedMixNames NOTIFY savedMixesChanged)
     Q_PROPERTY(bool canUndoRemove READ canUndoRemove NOTIFY savedMixesChanged)
     Q_PROPERTY(QStringList missingSounds READ missingSounds NOTIFY missingSoundsChanged)
+    // The same names joined with ", ", for a sentence.
+    Q_PROPERTY(QString missingNames READ missingNames NOTIFY missingSoundsChanged)
 public:
     static constexpr int maxLayers = Mix::maxLayers;
 
@@ -57,6 +59,7 @@ public:
     QStringList savedMixNames() const;
     bool canUndoRemove() const;
     QStringList missingSounds() const { return m_missing; }
+    QString missingNames() const { return m_missing.join(QStringLiteral(", ")); }
     // The title the media controls show: the mix's name, else its sounds' names joined.
     QString title() const;
 

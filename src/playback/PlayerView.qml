@@ -159,8 +159,8 @@ Item {
             anchors.bottom: bottomBar.top
             anchors.margins: Theme.defaultPadding
             sourceComponent: MixPanel {
-                mixer: player.mixer
-                sounds: player.sounds
+                mixer: player.mixer // qmllint disable unqualified
+                sounds: player.sounds // qmllint disable unqualified
             }
         }
 

@@ -56,8 +56,8 @@ Popup {
                 name: row.nameSound
                 ringRadius: 8
                 onActivated: {
-                    picker.mixer.addSound(row.soundId)
-                    picker.close()
+                    picker.mixer.addSound(row.soundId) // qmllint disable unqualified
+                    picker.close() // qmllint disable unqualified
                 }
             }
         }

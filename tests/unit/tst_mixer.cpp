@@ -264,11 +264,12 @@ private slots:
     void layersShareOneOutput()
     {
         MixOutput mix([](const QAudioFormat &, QObject *parent) { return new RecordingOutput(parent); });
+        // The samples outlive the players, whose outputs read them until they go.
+        SampleLoop first;
+        SampleLoop second;
         QObject firstPlayer;
         QObject secondPlayer;
         mix.setLayerGain(&secondPlayer, 0.5); // before its output exists
-        SampleLoop first;
-        SampleLoop second;
         AudioOutput *a = mix.inputFactory()(mixFormat(), &firstPlayer);
         AudioOutput *b = mix.inputFactory()(mixFormat(), &secondPlayer);
         a->start(&first, true);
