@@ -93,6 +93,25 @@ int listMixes(int argc, char *argv[], const QCommandLineParser &parser)
     return 0;
 }
 
+// SONAVIA_BENCH_MIX=<name>,<name>,...: those sounds play together as a mix once the catalogue
+// has them, added as the add buttons of their cards add them.
+void playMixForBenchmark(SonaviaApp &sonavia, const QStringList &names)
+{
+    auto tryAdd = [&sonavia, names] {
+        if (!sonavia.splashScreen() || sonavia.mixer()->count() > 0)
+            return;
+        const QList<Sound> sounds = sonavia.vm()->sounds()->sounds();
+        for (const QString &name : names) {
+            for (const Sound &sound : sounds) {
+                if (sound.nameSound == name)
+                    sonavia.mixer()->addSound(sound.id);
+            }
+        }
+    };
+    QObject::connect(&sonavia, &SonaviaApp::splashScreenChanged, &sonavia, tryAdd);
+    QObject::connect(sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia, tryAdd);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -182,6 +201,8 @@ int main(int argc, char *argv[])
             [] { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/AppIcon1.png"))); },
             Qt::SingleShotConnection);
     }
+    if (qEnvironmentVariableIsSet("SONAVIA_BENCH_MIX"))
+        playMixForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_MIX").split(QLatin1Char(',')));
     if (qEnvironmentVariableIsSet("SONAVIA_BENCH_OPEN_SOUND"))
         openSoundForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_OPEN_SOUND"));
     return QGuiApplication::exec();
