@@ -41,13 +41,15 @@ MixDevice::MixDevice(qint64 historyFrames, QObject *parent)
 
 MixDevice::~MixDevice() = default;
 
-int MixDevice::addLayer(QIODevice *source, double gain, qint64 rampFrames)
+int MixDevice::addLayer(QIODevice *source, double gain, qint64 rampFrames, qint64 fromFrame)
 {
     QMutexLocker locker(&m_lock);
     Layer layer;
     layer.id = m_nextId++;
     layer.source = source;
-    layer.gain = rampFrom(GainSchedule::steady(0.0), m_framesRead, gain, rampFrames);
+    const qint64 kept = qMax<qint64>(0, m_framesRead - m_historyFrames);
+    layer.filledTo = fromFrame < 0 ? m_framesRead : qBound(kept, fromFrame, m_framesRead);
+    layer.gain = rampFrom(GainSchedule::steady(0.0), layer.filledTo, gain, rampFrames);
     layer.history.assign(size_t(m_historyFrames * channels), 0);
     m_layers.push_back(std::move(layer));
     connect(source, &QIODevice::readyRead, this, &MixDevice::wakeReader);
@@ -69,13 +71,37 @@ void MixDevice::setMasterGain(double gain, qint64 rampFrames, qint64 fromFrame)
     m_master = rampFrom(m_master, fromFrame, gain, rampFrames);
 }
 
-void MixDevice::detachLayer(int id, qint64 fadeFrames)
+qint64 MixDevice::lagFrames(int id) const
+{
+    QMutexLocker locker(&m_lock);
+    const auto found =
+        std::find_if(m_layers.begin(), m_layers.end(), [id](const Layer &layer) { return layer.id == id; });
+    return found == m_layers.end() || !found->source ? 0 : m_framesRead - found->filledTo;
+}
+
+qint64 MixDevice::catchUp(int id)
+{
+    QMutexLocker locker(&m_lock);
+    Layer *found = layer(id);
+    if (!found || !found->source || found->filledTo >= m_framesRead)
+        return -1;
+    const qint64 from = found->filledTo;
+    found->filledTo += fillFromSource(*found, from, m_framesRead - from);
+    return found->filledTo > from ? from : -1;
+}
+
+void MixDevice::detachLayer(int id, qint64 fadeFrames, qint64 fromFrame)
 {
     QMutexLocker locker(&m_lock);
     Layer *found = layer(id);
     if (!found || !found->source)
         return;
-    found->tail.assign(size_t(qMax<qint64>(0, fadeFrames) * channels), 0);
+    const qint64 kept = qMax<qint64>(0, m_framesRead - m_historyFrames);
+    const qint64 from = fromFrame < 0 ? m_framesRead : qBound(kept, fromFrame, m_framesRead);
+    fadeFrames = qMax<qint64>(0, fadeFrames);
+    // What the fade needs beyond the frames read (none for a layer that still lags).
+    const bool lagging = found->filledTo < m_framesRead;
+    found->tail.assign(size_t(lagging ? 0 : qMax<qint64>(0, from + fadeFrames - m_framesRead) * channels), 0);
     qint64 got = 0;
     // With no fade the source is not touched: it may be gone already.
     if (fadeFrames > 0) {
@@ -87,8 +113,8 @@ void MixDevice::detachLayer(int id, qint64 fadeFrames)
     found->tail.resize(size_t(got * channels));
     found->tailRead = 0;
     found->source = nullptr;
-    found->endsAt = m_framesRead + got;
-    found->gain = found->gain.continuedFrom(m_framesRead, {GainSchedule::Point{found->endsAt, 0.0}});
+    found->endsAt = qMax(from, qMin(from + fadeFrames, m_framesRead + got));
+    found->gain = found->gain.continuedFrom(from, {GainSchedule::Point{found->endsAt, 0.0}});
 }
 
 qint64 MixDevice::framesRead() const
@@ -134,31 +160,51 @@ qint64 MixDevice::readData(char *data, qint64 maxSize)
 qint64 MixDevice::pullSources(qint64 frames)
 {
     qint64 advance = 0;
+    std::vector<int> following;
     for (Layer &layer : m_layers) {
         qint64 got = 0;
-        while (got < frames) {
-            const qint64 slot = (m_framesRead + got) % m_historyFrames;
-            const qint64 span = qMin(frames - got, m_historyFrames - slot);
-            qint16 *into = layer.history.data() + slot * channels;
-            qint64 read = 0;
-            if (layer.source) {
-                read =
-                    qMax<qint64>(0, layer.source->read(reinterpret_cast<char *>(into), span * frameBytes)) / frameBytes;
-            } else {
-                read = qMin<qint64>(span, qint64(layer.tail.size() - size_t(layer.tailRead)) / channels);
-                std::copy_n(layer.tail.data() + layer.tailRead, read * channels, into);
-                layer.tailRead += read * channels;
+        const bool lagging = layer.source && layer.filledTo < m_framesRead;
+        if (layer.source && !lagging) {
+            got = fillFromSource(layer, m_framesRead, frames);
+            following.push_back(layer.id);
+        } else if (!layer.source) {
+            got = qMin<qint64>(frames, qint64(layer.tail.size() - size_t(layer.tailRead)) / channels);
+            for (qint64 done = 0; done < got;) {
+                const qint64 slot = (m_framesRead + done) % m_historyFrames;
+                const qint64 span = qMin(got - done, m_historyFrames - slot);
+                std::copy_n(layer.tail.data() + layer.tailRead, span * channels,
+                            layer.history.data() + slot * channels);
+                layer.tailRead += span * channels;
+                done += span;
             }
-            // A source with less than asked is silent for the rest of this read.
-            std::fill(into + read * channels, into + span * channels, qint16(0));
-            got += read;
-            if (read < span)
-                break;
+        }
+        // Silence for the rest of this read (a lagging layer's is filled in by catchUp).
+        for (qint64 frame = got; frame < frames; ++frame) {
+            qint16 *into = layer.history.data() + ((m_framesRead + frame) % m_historyFrames) * channels;
+            std::fill(into, into + channels, qint16(0));
         }
         advance = qMax(advance, got);
     }
+    for (int id : following)
+        layer(id)->filledTo = m_framesRead + advance;
     // Silence written past the advance is overwritten by the next read.
     return advance;
+}
+
+qint64 MixDevice::fillFromSource(Layer &layer, qint64 at, qint64 frames)
+{
+    qint64 got = 0;
+    while (got < frames) {
+        const qint64 slot = (at + got) % m_historyFrames;
+        const qint64 span = qMin(frames - got, m_historyFrames - slot);
+        qint16 *into = layer.history.data() + slot * channels;
+        const qint64 read =
+            qMax<qint64>(0, layer.source->read(reinterpret_cast<char *>(into), span * frameBytes)) / frameBytes;
+        got += read;
+        if (read < span)
+            break;
+    }
+    return got;
 }
 
 qint64 MixDevice::renderLocked(qint64 from, qint64 frames, char *out) const

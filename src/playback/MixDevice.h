@@ -35,15 +35,23 @@ public:
     explicit MixDevice(qint64 historyFrames = defaultHistoryFrames, QObject *parent = nullptr);
     ~MixDevice() override;
 
-    // Adds a source, read from the next frame on; its level rises from silence to gain over
-    // rampFrames. Answers the layer's id.
-    int addLayer(QIODevice *source, double gain, qint64 rampFrames);
+    // Adds a source; its level rises from silence to gain over rampFrames. It joins at the next
+    // frame read, or at fromFrame, a frame already read that an output can still take back: the
+    // layer then lags, silent in the reads, until catchUp() has read its source up to them.
+    // Answers the layer's id.
+    int addLayer(QIODevice *source, double gain, qint64 rampFrames, qint64 fromFrame = -1);
+    // Frames a lagging layer still has to read to reach the frames read (0 once it has).
+    qint64 lagFrames(int id) const;
+    // Reads what the lagging layer's source has, up to the frames read; answers the first frame
+    // filled, or -1 when nothing was.
+    qint64 catchUp(int id);
     // Moves a layer's level (or the master's) to gain over rampFrames from the frame given.
     void setLayerGain(int id, double gain, qint64 rampFrames, qint64 fromFrame);
     void setMasterGain(double gain, qint64 rampFrames, qint64 fromFrame);
-    // Reads nothing more from the layer's source (it may go once this returns): the next
-    // fadeFrames of it are copied now and fade out, then the layer leaves.
-    void detachLayer(int id, qint64 fadeFrames);
+    // Reads nothing more from the layer's source (it may go once this returns): it fades out
+    // over fadeFrames from fromFrame (a frame an output can still take back; by default the
+    // next one read), what that needs past the frames read is copied now, then the layer leaves.
+    void detachLayer(int id, qint64 fadeFrames, qint64 fromFrame = -1);
     qint64 framesRead() const;
     int layerCount() const;
 
@@ -70,11 +78,16 @@ private:
         std::vector<qint16> tail;
         qsizetype tailRead = 0;
         qint64 endsAt = -1;
+        // The mix frame up to which the history holds the source's samples; behind the frames
+        // read while the layer lags.
+        qint64 filledTo = 0;
     };
 
     // The lock held. Reads up to frames of each layer into its history at m_framesRead and
     // answers how many frames the mix advances (0 when no layer had any).
     qint64 pullSources(qint64 frames);
+    // Reads the layer's source into its history from mix frame at on; stops at a short read.
+    qint64 fillFromSource(Layer &layer, qint64 at, qint64 frames);
     qint64 renderLocked(qint64 from, qint64 frames, char *out) const;
     void dropEndedLayers();
     Layer *layer(int id);

@@ -68,31 +68,69 @@ void MixOutput::setMasterGain(double gain)
     changeLevels([&](qint64 from) { m_device.setMasterGain(gain, framesFor(fadeMs), from); });
 }
 
+qint64 MixOutput::changeableFrame() const
+{
+    const qint64 frame = m_output ? m_output->changeableFrame() : -1;
+    return frame < 0 ? -1 : m_outputOrigin + frame;
+}
+
+void MixOutput::requeueFrom(qint64 from)
+{
+    if (!m_output || from < 0)
+        return;
+    // Never behind what the output can still take back.
+    const qint64 changeable = changeableFrame();
+    if (changeable < 0)
+        return;
+    m_output->rewriteQueued(qMax(from, changeable) - m_outputOrigin, [this](qint64 first, qint64 frames, char *into) {
+        m_device.render(m_outputOrigin + first, frames, into);
+    });
+}
+
 void MixOutput::changeLevels(const std::function<void(qint64 fromFrame)> &change)
 {
     // The change starts where the output can still take back what it queued, so it is heard
     // now rather than once the queue has played out.
-    const qint64 rewritable = m_output ? m_output->changeableFrame() : -1;
-    if (rewritable < 0) {
-        change(m_device.framesRead());
-        return;
-    }
-    const qint64 from = m_outputOrigin + rewritable;
-    change(from);
-    m_output->rewriteQueued(rewritable, [this](qint64 first, qint64 frames, char *into) {
-        m_device.render(m_outputOrigin + first, frames, into);
-    });
+    const qint64 from = changeableFrame();
+    change(from < 0 ? m_device.framesRead() : from);
+    requeueFrom(from);
 }
 
 void MixOutput::inputStarted(MixInput *input, bool paused)
 {
     m_inputs.append(input);
     input->m_playing = !paused;
+    // A sound that joins a mix already queued joins where the output can still take it back,
+    // so it is heard now; it lags until its samples have been read up to the frames read.
+    const qint64 from = changeableFrame();
     input->m_layer =
-        m_device.addLayer(input->m_source.data(), paused ? 0.0 : layerGain(input->player()), framesFor(fadeMs));
-    input->m_startFrame = m_device.framesRead();
+        m_device.addLayer(input->m_source.data(), paused ? 0.0 : layerGain(input->player()), framesFor(fadeMs), from);
+    input->m_startFrame = from < 0 ? m_device.framesRead() : from;
     ensureOutput();
     updatePaused();
+    if (m_device.lagFrames(input->m_layer) > 0) {
+        connect(input->m_source, &QIODevice::readyRead, input, [this, input] { catchUp(input); });
+        catchUp(input);
+    }
+}
+
+void MixOutput::catchUp(MixInput *input)
+{
+    const qint64 from = m_device.catchUp(input->m_layer);
+    if (from >= 0)
+        input->m_pendingRequeue = input->m_pendingRequeue < 0 ? from : qMin(input->m_pendingRequeue, from);
+    const bool caughtUp = m_device.lagFrames(input->m_layer) == 0;
+    if (caughtUp && input->m_source)
+        input->m_source->disconnect(input);
+    // Each requeue writes everything queued again: while the sound is still decoding they come
+    // at most every catchUpMs, and once more when it has caught up.
+    if (input->m_pendingRequeue < 0)
+        return;
+    if (caughtUp || !input->m_lastRequeue.isValid() || input->m_lastRequeue.hasExpired(catchUpMs)) {
+        requeueFrom(input->m_pendingRequeue);
+        input->m_pendingRequeue = -1;
+        input->m_lastRequeue.start();
+    }
 }
 
 void MixOutput::inputPlaying(MixInput *input, bool playing)
@@ -115,7 +153,9 @@ void MixOutput::inputFinished(MixInput *input)
 {
     m_inputs.removeOne(input);
     // Samples already gone (their owner did not finish() first) leave with no fade.
-    m_device.detachLayer(input->m_layer, input->m_source ? framesFor(fadeMs) : 0);
+    const qint64 from = changeableFrame();
+    m_device.detachLayer(input->m_layer, input->m_source ? framesFor(fadeMs) : 0, from);
+    requeueFrom(from);
     updatePaused();
 }
 

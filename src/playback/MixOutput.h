@@ -7,6 +7,7 @@
 #include "MixDevice.h"
 
 #include <QAudioFormat>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 
@@ -24,6 +25,7 @@ class MixOutput : public QObject {
     Q_OBJECT
 public:
     static constexpr int fadeMs = 250;
+    static constexpr int catchUpMs = 150;
 
     explicit MixOutput(AudioOutputFactory makeOutput = createAudioOutput, QObject *parent = nullptr);
     ~MixOutput() override;
@@ -51,6 +53,11 @@ private:
     // Runs change with the mix frame a change of level should start from, then has the output
     // queue the changed samples again.
     void changeLevels(const std::function<void(qint64 fromFrame)> &change);
+    // The first mix frame the output can still take back, or -1.
+    qint64 changeableFrame() const;
+    // Has the output queue the mix again from from (or the first frame it can) to what it read.
+    void requeueFrom(qint64 from);
+    void catchUp(MixInput *input);
     // The mix frame being heard.
     qint64 heardFrame() const;
     void ensureOutput();
@@ -92,6 +99,9 @@ private:
     friend class MixOutput;
     QPointer<MixOutput> m_mix;
     QPointer<QIODevice> m_source;
+    // A joining layer's frames filled in and not yet queued again, and when that was last done.
+    qint64 m_pendingRequeue = -1;
+    QElapsedTimer m_lastRequeue;
     int m_layer = 0;
     qint64 m_startFrame = 0;
     bool m_playing = false;

@@ -37,6 +37,9 @@ constexpr qint64 timingReportMs = 10000;
 // The fade at the end starts this far after the sample being heard (the server must still be
 // able to take it back from the sink), lasts this long, and is followed by silence.
 constexpr pa_usec_t fadeLeadUsec = 30 * PA_USEC_PER_MSEC;
+// A source whose queued samples change (a mix whose levels move) is written again from this far
+// after the sample being heard: the server must get the rewrite before the sink plays any of it.
+constexpr pa_usec_t requeueLeadUsec = 100 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t fadeUsec = 40 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t silenceAfterFadeUsec = 200 * PA_USEC_PER_MSEC;
 // Kept back for the fade: everything queued, what the sink may have taken ahead of the
@@ -434,6 +437,39 @@ bool PulseAudioOutput::refreshTiming()
     const bool answered = pa_operation_get_state(update) == PA_OPERATION_DONE;
     pa_operation_unref(update);
     return answered && streamReady();
+}
+
+qint64 PulseAudioOutput::changeableFrame()
+{
+    if (!m_running)
+        return -1;
+    LoopLock lock(m_loop);
+    pa_usec_t heard = 0;
+    if (!streamReady() || m_ending || m_history.end() == 0 || !refreshTiming() ||
+        pa_stream_get_time(m_stream, &heard) < 0)
+        return -1;
+    const auto frame = qint64(pa_frame_size(&m_spec));
+    return qMin(m_history.end(), qint64(pa_usec_to_bytes(heard + requeueLeadUsec, &m_spec))) / frame;
+}
+
+void PulseAudioOutput::rewriteQueued(qint64 from, const Render &render)
+{
+    if (!m_running)
+        return;
+    LoopLock lock(m_loop);
+    const auto frame = qint64(pa_frame_size(&m_spec));
+    const qint64 frames = m_history.end() / frame - from;
+    if (frames <= 0 || from < 0 || !streamReady() || m_ending)
+        return;
+    QByteArray queued(qsizetype(frames * frame), Qt::Uninitialized);
+    render(from, frames, queued.data());
+    // The history must hold what the stream holds, for the fade at the end.
+    if (!m_history.replace(from * frame, queued))
+        return;
+    if (pa_stream_write(m_stream, queued.constData(), size_t(queued.size()), nullptr, from * frame, PA_SEEK_ABSOLUTE) <
+        0)
+        qCInfo(lcPlayback, "PulseAudio output: cannot write the changed samples (%s)",
+               pa_strerror(pa_context_errno(m_context)));
 }
 
 qint64 PulseAudioOutput::playedBytes() const

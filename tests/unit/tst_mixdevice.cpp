@@ -147,6 +147,38 @@ private slots:
         QCOMPARE(again.front(), qint16(0));
     }
 
+    // A layer that joins at a frame already read (one an output can still take back) lags:
+    // silent in the reads until catchUp() has read its source up to them, after which the
+    // frames from where it joined mix in its samples, in order, and it follows the reads.
+    void layerJoiningBehindTheReadsCatchesUp()
+    {
+        MixDevice mix(1000);
+        auto playing = constantLoop(1000);
+        mix.addLayer(playing.get(), 1.0, 0);
+        readFrames(mix, 500);
+        SampleLoop joining;
+        joining.setFrameBytes(MixDevice::frameBytes);
+        const int id = mix.addLayer(&joining, 1.0, 1, 300);
+        QCOMPARE(mix.lagFrames(id), 200);
+        std::vector<qint16> ramp(300 * MixDevice::channels);
+        for (size_t i = 0; i < ramp.size(); ++i)
+            ramp[i] = qint16(i / 2); // frame n holds n
+        joining.append(reinterpret_cast<const char *>(ramp.data()), 150 * MixDevice::frameBytes);
+        QCOMPARE(readFrames(mix, 10).front(), qint16(1000)); // lagging: silent in the reads
+        QCOMPARE(mix.catchUp(id), qint64(300));
+        QCOMPARE(mix.lagFrames(id), 60); // 150 of the 210 it needs
+        joining.append(reinterpret_cast<const char *>(ramp.data() + 300), 150 * MixDevice::frameBytes);
+        QCOMPARE(mix.catchUp(id), qint64(450));
+        QCOMPARE(mix.lagFrames(id), 0);
+        std::vector<qint16> again(210 * MixDevice::channels);
+        mix.render(300, 210, reinterpret_cast<char *>(again.data()));
+        QCOMPARE(again[0], qint16(1000));
+        QCOMPARE(again[2 * 100], qint16(1100));
+        QCOMPARE(again[2 * 209], qint16(1209));
+        // Caught up, it is read with the others.
+        QCOMPARE(readFrames(mix, 1).front(), qint16(1210));
+    }
+
     // A detached layer is not read again (its source may be gone): it fades out on what was
     // copied and leaves; the other layers go on.
     void detachedLayerFadesOutAndLeaves()
