@@ -4,7 +4,8 @@
 // Helper of the playback benchmarks (bench/loop_seam.sh, bench/playback_cpu.sh).
 //   bench_playback tone FILE.wav SECONDS          writes the benchmark's tone
 //   bench_playback play looping|qmediaplayer URL SECONDS
-//                                                 loops URL through AudioPlayer for SECONDS, no window
+//                                                 loops URL through AudioPlayer for SECONDS, no window;
+//                                                 prints the seams told and its resident memory
 //   bench_playback seams FILE.raw                 silences in a recording (s16le, 44.1 kHz, stereo)
 #include "playback/AudioPlayer.h"
 #include "playback/PlayerFactory.h"
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -84,11 +86,14 @@ int findSeams(const QString &path)
     qsizetype last = frames - 1;
     while (last > first && quiet(last))
         --last;
+    // A player that is closed fades out over its last tens of milliseconds; a tone passing zero
+    // at that low level is no seam, so the last 100 ms are left out of the search.
+    const qsizetype searchEnd = std::max(first, last - rate / 10);
     // The tone crosses zero for a frame or two; a silence is longer than 8 frames (0.18 ms).
     const qsizetype minimum = 8;
     int seams = 0;
     double maxMs = 0, totalMs = 0;
-    for (qsizetype i = first; i <= last;) {
+    for (qsizetype i = first; i <= searchEnd;) {
         if (!quiet(i)) {
             ++i;
             continue;
@@ -125,6 +130,14 @@ int play(int argc, char **argv)
     QTimer::singleShot(int(seconds * 1000), &app, &QCoreApplication::quit);
     app.exec();
     std::printf("ends: %d\n", ends);
+    // Resident memory now and at its peak, as the kernel counts it.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:") || line.startsWith("VmHWM:"))
+                std::printf("%s\n", line.simplified().constData());
+        }
+    }
     return 0;
 }
 

@@ -5,9 +5,11 @@
 
 #include "platform/LocalAddress.h"
 #include "platform/LogCategories.h"
+#include "platform/SystemClock.h"
 
-#include "MediaStreamPlayer.h"
+#include "ArrivingFile.h"
 #include "SampleLoop.h"
+#include "SoundFetcher.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -33,12 +35,15 @@ qint64 msForBytes(const QAudioFormat &format, qint64 bytes)
 
 } // namespace
 
-LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, AudioOutputFactory makeOutput, QObject *parent)
+LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, AudioOutputFactory makeOutput, QObject *parent,
+                             Clock *clock)
     : StreamingPlayer(item, parent)
     , m_makeOutput(std::move(makeOutput))
     , m_maxSampleBytes(maxSampleBytes)
 {
     m_samples = new SampleLoop(this);
+    // Queued: the reader tells it from its own thread, or from inside a read.
+    connect(m_samples, &SampleLoop::roomAvailable, this, &LoopingPlayer::readBuffers, Qt::QueuedConnection);
     m_wrapTimer.setSingleShot(true);
     m_wrapTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_wrapTimer, &QTimer::timeout, this, &LoopingPlayer::deliverHeardWraps);
@@ -64,12 +69,21 @@ LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, AudioOutputFactor
             setMode(Mode::Failed);
             return;
         }
-        readGaplessInfo();
-        m_decoder->setSourceDevice(m_file);
+        readGaplessInfo(m_file);
+        startDecoding(m_file);
+    } else if (item.scheme() == QLatin1String("http") || item.scheme() == QLatin1String("https")) {
+        if (!clock) {
+            m_ownClock = std::make_unique<SystemClock>();
+            clock = m_ownClock.get();
+        }
+        m_fetcher = new SoundFetcher(item, *clock, this);
+        connect(m_fetcher, &SoundFetcher::arrived, this, &LoopingPlayer::beginWhenHeadArrived);
+        connect(m_fetcher, &SoundFetcher::completed, this, &LoopingPlayer::beginWhenHeadArrived);
     } else {
         m_decoder->setSource(item);
+        m_decoder->start();
+        m_decodingStarted = true;
     }
-    m_decoder->start();
 }
 
 LoopingPlayer::~LoopingPlayer()
@@ -84,6 +98,21 @@ qint64 LoopingPlayer::sampleBytes() const
     return m_samples->sampleBytes();
 }
 
+qint64 LoopingPlayer::residentSampleBytes() const
+{
+    return m_samples->residentBytes();
+}
+
+bool LoopingPlayer::isBounded() const
+{
+    return m_samples->isBounded();
+}
+
+QIODevice *LoopingPlayer::samples() const
+{
+    return m_samples;
+}
+
 void LoopingPlayer::setMode(Mode mode)
 {
     if (m_mode == mode)
@@ -92,11 +121,70 @@ void LoopingPlayer::setMode(Mode mode)
     emit modeChanged();
 }
 
+void LoopingPlayer::beginWhenHeadArrived()
+{
+    // Decoding waits for the head (the tag and the first frame, a few kilobytes), so the
+    // encoder's record is known before the first sample is kept.
+    if (m_decodingStarted)
+        return;
+    if (m_fetcher->hasFailed()) {
+        setMode(Mode::Failed);
+        return;
+    }
+    QFile head(m_fetcher->filePath());
+    if (!head.open(QIODevice::ReadOnly))
+        return;
+    const qint64 needed = Mp3GaplessInfo::headBytesNeeded(head.read(Mp3GaplessInfo::headBytesNeeded({})));
+    if (!m_fetcher->isComplete() && m_fetcher->arrivedBytes() < needed)
+        return;
+    head.seek(0);
+    readGaplessInfo(&head);
+    startDecoding(compressedFromStart());
+}
+
+QIODevice *LoopingPlayer::compressedFromStart()
+{
+    if (m_fetcher && !m_fetcher->isComplete()) {
+        // Still arriving: read as it comes. A device from an earlier start is done with.
+        if (m_arriving)
+            m_arriving->deleteLater();
+        m_arriving = new ArrivingFile(m_fetcher, this);
+        return m_arriving;
+    }
+    if (!m_file && m_fetcher) {
+        m_file = new QFile(m_fetcher->filePath(), this);
+        m_file->open(QIODevice::ReadOnly);
+    }
+    m_file->seek(0);
+    return m_file;
+}
+
+void LoopingPlayer::startDecoding(QIODevice *source)
+{
+    m_decodingStarted = true;
+    m_decoder->setSourceDevice(source);
+    m_decoder->start();
+}
+
+void LoopingPlayer::restartDecoding()
+{
+    // Another pass through the compressed sound; its start is skipped as it is kept.
+    m_restartQueued = false;
+    m_decoder->stop();
+    m_decodedBytes = 0;
+    m_samples->restartPass();
+    if (m_file || m_fetcher)
+        m_decoder->setSourceDevice(compressedFromStart());
+    m_decoder->start(); // an address the decoder streams itself starts again
+}
+
 void LoopingPlayer::readBuffers()
 {
-    while (m_decoder->bufferAvailable()) {
+    // A bounded loop takes buffers only while it has room: the decoder then holds a few and
+    // waits, so the sound is decoded a few tens of seconds ahead of the output, no further.
+    while (m_decoder->bufferAvailable() && m_samples->wantsMore()) {
         const QAudioBuffer buffer = m_decoder->read();
-        if (m_mode != Mode::Decoding || !buffer.isValid())
+        if (m_mode == Mode::Failed || !buffer.isValid())
             continue;
         if (!m_format.isValid()) {
             m_format = buffer.format();
@@ -112,25 +200,23 @@ void LoopingPlayer::readBuffers()
             continue; // a change of format mid-way has no place in one loop
         }
         appendTrimmed(buffer.constData<char>(), buffer.byteCount());
-        if (m_samples->sampleBytes() > m_maxSampleBytes) {
-            switchToStreaming();
-            return;
-        }
+        if (!m_samples->isBounded() && m_samples->sampleBytes() > m_maxSampleBytes)
+            bound();
         if (!m_output && m_samples->sampleBytes() > 0)
             startOutput();
     }
     checkCap(m_decoder->duration());
 }
 
-void LoopingPlayer::readGaplessInfo()
+void LoopingPlayer::readGaplessInfo(QIODevice *file)
 {
-    // The head is read on the GUI thread: a local file's tag and first frame, a few kilobytes
+    // The head is read on the GUI thread: a file's tag and first frame, a few kilobytes
     // (more when the tag holds a large picture).
-    QByteArray head = m_file->read(Mp3GaplessInfo::headBytesNeeded({}));
+    QByteArray head = file->read(Mp3GaplessInfo::headBytesNeeded({}));
     const qint64 needed = Mp3GaplessInfo::headBytesNeeded(head);
     if (needed > head.size())
-        head += m_file->read(needed - head.size());
-    m_file->seek(0);
+        head += file->read(needed - head.size());
+    file->seek(0);
     m_gapless = Mp3GaplessInfo::read(head);
     // GStreamer's MP3 parser (1.20 on) trims files that LAME itself wrote, by the same record;
     // those come out of the decoder as the original already.
@@ -159,34 +245,68 @@ void LoopingPlayer::appendTrimmed(const char *data, qint64 length)
 
 void LoopingPlayer::checkCap(qint64 durationMs)
 {
-    if (m_mode != Mode::Decoding || durationMs <= 0 || !m_format.isValid())
+    if (m_mode != Mode::Decoding || !m_format.isValid() || m_samples->isBounded())
         return;
-    if (m_format.bytesForDuration(durationMs * 1000) > m_maxSampleBytes)
-        switchToStreaming();
+    if (expectedSampleBytes(durationMs) > m_maxSampleBytes)
+        bound();
+}
+
+qint64 LoopingPlayer::expectedSampleBytes(qint64 durationMs) const
+{
+    if (durationMs > 0)
+        return m_format.bytesForDuration(durationMs * 1000);
+    if (m_gapless)
+        return m_keepTo - m_keepFrom;
+    // A stream as it arrives has no duration: the samples so far against the share of the
+    // fetched length read (the decoder reads a little ahead, so this errs short).
+    auto *arriving = qobject_cast<ArrivingFile *>(m_arriving.data());
+    const qint64 total = m_fetcher ? m_fetcher->totalBytes() : -1;
+    constexpr qint64 enoughToTell = 256 * 1024;
+    if (arriving && total > 0 && arriving->bytesRead() >= enoughToTell)
+        return qint64(double(m_samples->sampleBytes()) * double(total) / double(arriving->bytesRead()));
+    return -1;
+}
+
+void LoopingPlayer::bound()
+{
+    // Ten seconds of the start carry the seam while the decoder begins the next pass again,
+    // twenty decoded ahead outlast the output's refills; a small cap (tests) shrinks both.
+    const qint64 second = m_format.bytesForDuration(1000000);
+    m_samples->setBounded(std::min(10 * second, m_maxSampleBytes / 4), std::min(20 * second, m_maxSampleBytes / 2));
+    qCDebug(lcPlayback, "%s: longer than the cap, decoded again for each pass", qPrintable(logged(currentItem())));
 }
 
 void LoopingPlayer::decodingFinished()
 {
-    if (m_mode != Mode::Decoding)
+    if (m_mode == Mode::Failed)
         return;
-    if (m_samples->sampleBytes() == 0) {
-        qCInfo(lcPlayback, "%s decoded to no sound", qPrintable(logged(currentItem())));
-        setMode(Mode::Failed);
-        return;
+    if (m_mode == Mode::Decoding) {
+        if (m_samples->sampleBytes() == 0) {
+            qCInfo(lcPlayback, "%s decoded to no sound", qPrintable(logged(currentItem())));
+            setMode(Mode::Failed);
+            return;
+        }
+        m_samples->finish();
+        setMode(Mode::Looping);
+        if (!m_output)
+            startOutput();
+        deliverHeardWraps();
     }
-    m_samples->finish();
-    setMode(Mode::Looping);
-    if (!m_output)
-        startOutput();
-    deliverHeardWraps();
+    // From the event loop: the decoder is still telling its end.
+    if (m_samples->needsPasses() && !m_restartQueued) {
+        m_restartQueued = true;
+        QMetaObject::invokeMethod(this, &LoopingPlayer::restartDecoding, Qt::QueuedConnection);
+    }
 }
 
 void LoopingPlayer::decodingFailed()
 {
     qCInfo(lcPlayback, "Decoding %s failed after %lld bytes: %s", qPrintable(logged(currentItem())),
            m_samples->sampleBytes(), qPrintable(m_decoder->errorString()));
-    // What arrived before the error (a cut stream, a truncated file) loops as it is.
-    decodingFinished();
+    // What arrived before the error (a cut stream, a truncated file) loops as it is; a pass after
+    // the first fails the same way as the first did not, so it is not tried again.
+    if (m_mode == Mode::Decoding)
+        decodingFinished();
 }
 
 void LoopingPlayer::startOutput()
@@ -200,7 +320,7 @@ void LoopingPlayer::startOutput()
 void LoopingPlayer::outputFailed()
 {
     // Once only: the portable output failing too leaves the player silent but usable.
-    if (m_fellBack || m_mode == Mode::Streaming)
+    if (m_fellBack)
         return;
     m_fellBack = true;
     // What the failed output read but never played is lost; the loop goes on from where it is.
@@ -216,9 +336,7 @@ void LoopingPlayer::play()
 {
     const bool changed = !m_wantPlaying;
     m_wantPlaying = true;
-    if (m_stream) {
-        m_stream->play();
-    } else if (m_output) {
+    if (m_output) {
         m_output->resume();
         deliverHeardWraps();
     }
@@ -232,9 +350,7 @@ void LoopingPlayer::pause()
     m_wantPlaying = false;
     m_pendingWraps = 0;
     m_wrapTimer.stop();
-    if (m_stream)
-        m_stream->pause();
-    else if (m_output)
+    if (m_output)
         m_output->pause();
     if (changed)
         emit rateChanged();
@@ -242,10 +358,6 @@ void LoopingPlayer::pause()
 
 void LoopingPlayer::seekToZero()
 {
-    if (m_stream) {
-        m_stream->seekToZero();
-        return;
-    }
     if (m_pendingWraps > 0) {
         --m_pendingWraps; // the loop is already back at the start
         return;
@@ -253,6 +365,8 @@ void LoopingPlayer::seekToZero()
     // What the output has queued still plays; the new passes begin after it.
     m_passOrigin = m_samples->rewind();
     m_passesHeard = 0;
+    if (m_samples->isBounded() && !m_restartQueued)
+        restartDecoding(); // what was decoded ahead was let go
     deliverHeardWraps();
 }
 
@@ -284,26 +398,7 @@ void LoopingPlayer::deliverHeardWraps()
 
 void LoopingPlayer::wrapped()
 {
-    if (m_stream)
-        return;
     ++m_wraps;
     ++m_pendingWraps;
     emit endOfItem();
-}
-
-void LoopingPlayer::switchToStreaming()
-{
-    const qint64 playedMs = m_output ? msForBytes(m_format, m_output->playedBytes()) : 0;
-    m_decoder->stop();
-    delete m_output;
-    m_output = nullptr;
-    m_wrapTimer.stop();
-    m_samples->clear();
-    m_stream = new MediaStreamPlayer(currentItem(), this);
-    connect(m_stream, &StreamingPlayer::endOfItem, this, &StreamingPlayer::endOfItem);
-    if (playedMs > 0)
-        m_stream->setStartPosition(playedMs);
-    if (m_wantPlaying)
-        m_stream->play();
-    setMode(Mode::Streaming);
 }

@@ -8,17 +8,25 @@
 #include "StreamingPlayer.h"
 
 #include <QAudioFormat>
+#include <QPointer>
 #include <QTimer>
 
-class MediaStreamPlayer;
+#include <memory>
+
+class Clock;
 class QAudioDecoder;
 class QFile;
+class QIODevice;
 class SampleLoop;
+class SoundFetcher;
 
-// The app's streaming player for a real sound. It decodes the sound once with QAudioDecoder
-// and plays the samples in a loop through an AudioOutput, so the end runs into the start with
-// no gap; playback starts with the first decoded samples. A sound whose samples would pass the
-// cap is handed to a MediaStreamPlayer instead, which streams it and loops by seeking to zero.
+// The app's streaming player for a real sound. It decodes the sound with QAudioDecoder and
+// plays the samples in a loop through an AudioOutput, so the end runs into the start with no
+// gap; playback starts with the first decoded samples. A sound whose samples fit the cap is
+// decoded once and held whole; a longer one is held bounded (see SampleLoop): its start is
+// kept, the decoder runs a few tens of seconds ahead of the output and goes through the sound
+// again for every pass. Sounds over http(s) are fetched into a file (SoundFetcher) as they are
+// decoded, so the later passes read them from disk.
 //
 // It sends endOfItem when a wrap is heard (the output reads ahead of what is heard, by up to sixteen
 // seconds); the owner's answer (seekToZero, play) then finds the sound already at the start and
@@ -26,7 +34,7 @@ class SampleLoop;
 //
 // An MP3 whose encoder recorded its delay and padding (LAME/Xing header, iTunSMPB) loops on
 // exactly the original samples; one with no record loops on all it decodes to. The record is
-// read from the file's head, so only local and resource files are trimmed.
+// read from the head of the file, or of the fetched bytes before decoding starts.
 //
 // Errors (address not found, not audio, cut mid-way) never reach the owner: what was decoded
 // before an error loops; with nothing decoded the player stays silent and usable.
@@ -35,11 +43,12 @@ class LoopingPlayer : public StreamingPlayer {
 public:
     static constexpr qint64 defaultMaxSampleBytes = 64 * 1024 * 1024;
 
-    enum class Mode { Decoding, Looping, Streaming, Failed };
+    enum class Mode { Decoding, Looping, Failed };
     Q_ENUM(Mode)
 
     explicit LoopingPlayer(QUrl item, qint64 maxSampleBytes = defaultMaxSampleBytes,
-                           AudioOutputFactory makeOutput = createAudioOutput, QObject *parent = nullptr);
+                           AudioOutputFactory makeOutput = createAudioOutput, QObject *parent = nullptr,
+                           Clock *clock = nullptr);
     ~LoopingPlayer() override;
 
     float rate() const override { return m_wantPlaying ? 1.0f : 0.0f; }
@@ -48,7 +57,15 @@ public:
     void seekToZero() override;
 
     Mode mode() const { return m_mode; }
+    // The length of a pass in bytes (so far, while the first is decoded).
     qint64 sampleBytes() const;
+    // The decoded samples held in memory: all of them, or the bounded part of a long sound.
+    qint64 residentSampleBytes() const;
+    bool isBounded() const;
+    // The samples' device the output reads (tests read it themselves).
+    QIODevice *samples() const;
+    // Fetched over http(s): the fetcher, else none.
+    SoundFetcher *fetcher() const { return m_fetcher; }
     int wraps() const { return m_wraps; }
     // Whether the output in use was replaced by the portable one after a failure.
     bool fellBack() const { return m_fellBack; }
@@ -58,20 +75,31 @@ signals:
 
 private:
     void setMode(Mode mode);
+    void beginWhenHeadArrived();
+    QIODevice *compressedFromStart();
+    void startDecoding(QIODevice *source);
+    void restartDecoding();
     void readBuffers();
-    void readGaplessInfo();
+    void readGaplessInfo(QIODevice *file);
     void appendTrimmed(const char *data, qint64 length);
     void decodingFinished();
     void decodingFailed();
     void checkCap(qint64 durationMs);
+    qint64 expectedSampleBytes(qint64 durationMs) const;
     void startOutput();
     void outputFailed();
-    void switchToStreaming();
+    void bound();
     void deliverHeardWraps();
     void wrapped();
 
     QAudioDecoder *m_decoder = nullptr;
+    // The compressed sound for the decoder: a local file, or the fetched one once complete.
     QFile *m_file = nullptr;
+    std::unique_ptr<Clock> m_ownClock;
+    SoundFetcher *m_fetcher = nullptr;
+    QPointer<QIODevice> m_arriving; // the fetched bytes while they arrive
+    bool m_decodingStarted = false;
+    bool m_restartQueued = false;
     SampleLoop *m_samples = nullptr;
     AudioOutput *m_output = nullptr;
     AudioOutputFactory m_makeOutput;
@@ -81,7 +109,6 @@ private:
     qint64 m_passOrigin = 0;
     qint64 m_passesHeard = 0;
     QTimer m_wrapTimer;
-    MediaStreamPlayer *m_stream = nullptr;
     QAudioFormat m_format;
     std::optional<Mp3GaplessInfo> m_gapless;
     // The decoded bytes to keep, [m_keepFrom, m_keepTo), and how many were decoded so far.

@@ -7,10 +7,19 @@
 #include <QIODevice>
 #include <QMutex>
 
+#include <deque>
+#include <limits>
+
 // Decoded samples read in a ring: past the end, reading goes on from the start with nothing in
-// between. Until the decoder has finished, reading stops at the end of what has arrived.
-// Passes follow each other in what is read: with L bytes of samples, the n-th pass ends at
+// between. Until the first pass has been decoded, reading stops at the end of what has arrived.
+// Passes follow each other in what is read: with L bytes in a pass, the n-th pass ends at
 // byte n * L of the reading (counted from the last rewind).
+//
+// It keeps every sample unless it is bounded: then it keeps the first headBytes of the sound for
+// good and at most about aheadBytes decoded ahead of the reader, and the decoder goes through the
+// sound again for each pass (restartPass), its samples of the start dropped since they are kept.
+// The end of a pass runs into the kept start while the decoder begins again, so a long sound
+// crosses its seam on exactly its own samples, in the memory of a few tens of seconds.
 //
 // The decoder appends on the owner's thread while an output may read on its own audio thread;
 // the samples are behind a lock.
@@ -20,12 +29,29 @@ public:
     explicit SampleLoop(QObject *parent = nullptr);
 
     void setFrameBytes(int bytes) { m_frameBytes = qMax(1, bytes); }
-    // New samples, and the end of decoding, wake a reader that ran dry.
+    // From now on keeps the first headBytes and what lies ahead of the reader (see above). What is
+    // kept beyond the start and behind the reader is let go.
+    void setBounded(qint64 headBytes, qint64 aheadBytes);
+    bool isBounded() const;
+    // The next decoded samples of the pass being decoded. New samples, and the end of the first
+    // pass, wake a reader that ran dry.
     void append(const char *data, qint64 length);
+    // The pass being decoded is complete; the first one tells the length of a pass.
     void finish();
+    bool isFinished() const;
+    // The decoder goes through the sound again from its start.
+    void restartPass();
+    // Whether the decoder has to go through the sound again for the next pass: bounded, and
+    // longer than what is kept of its start.
+    bool needsPasses() const;
+    // Whether the decoder should hand over more samples now (always, unless bounded and full).
+    bool wantsMore();
+    // The length of a pass (so far, while the first is decoded).
     qint64 sampleBytes() const;
-    void clear();
+    // The samples held in memory.
+    qint64 residentBytes() const;
     // Reading goes on from the start; answers the bytes read so far, where the new pass begins.
+    // A bounded loop drops what it decoded ahead: the decoder has to restart the pass.
     qint64 rewind();
     qint64 bytesRead() const;
 
@@ -33,14 +59,33 @@ public:
     bool atEnd() const override { return false; }
     qint64 bytesAvailable() const override;
 
+signals:
+    // A bounded loop has room for more decoded samples again. Sent from the reader's thread.
+    void roomAvailable();
+
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
+    qint64 aheadOfHead() const;
+
+    static constexpr qint64 unlimited = std::numeric_limits<qint64>::max();
+
     mutable QMutex m_lock;
-    QByteArray m_samples;
-    qint64 m_position = 0;
+    // The start of the sound (all of it unless bounded).
+    QByteArray m_head;
+    qint64 m_headLimit = unlimited;
+    // Bounded: the samples after the head, in the order they will be read (the rest of this pass,
+    // then the next pass's), as the decoder handed them over.
+    std::deque<QByteArray> m_ahead;
+    qint64 m_aheadUsed = 0; // bytes of the first chunk already read
+    qint64 m_aheadBytes = 0;
+    qint64 m_aheadLimit = unlimited;
+    bool m_roomWanted = false;
+    qint64 m_length = 0;   // of a pass, the longest decoded so far
+    qint64 m_writePos = 0; // where the next appended byte lies in its pass
+    qint64 m_position = 0; // where the reader is in its pass
     qint64 m_readTotal = 0;
     int m_frameBytes = 1;
     bool m_finished = false;

@@ -8,6 +8,8 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MediaStreamPlayer.h ${CMAKE_CURRENT_LIST_DIR}/MediaStreamPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Mp3GaplessInfo.h ${CMAKE_CURRENT_LIST_DIR}/Mp3GaplessInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SampleLoop.h ${CMAKE_CURRENT_LIST_DIR}/SampleLoop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundFetcher.h ${CMAKE_CURRENT_LIST_DIR}/SoundFetcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ArrivingFile.h ${CMAKE_CURRENT_LIST_DIR}/ArrivingFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioOutput.h ${CMAKE_CURRENT_LIST_DIR}/AudioOutput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SampleHistory.h ${CMAKE_CURRENT_LIST_DIR}/SampleHistory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtAudioOutput.h ${CMAKE_CURRENT_LIST_DIR}/QtAudioOutput.cpp

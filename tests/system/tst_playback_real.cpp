@@ -138,6 +138,31 @@ public:
         return loud;
     }
 
+    // Stops recording; answers the longest run of near-silent frames between the first and the
+    // last sound, in milliseconds (the tone crosses zero for a frame at a time).
+    double stopAndFindLongestSilenceMs()
+    {
+        m_parec.terminate();
+        m_parec.waitForFinished(5000);
+        const QByteArray recorded = m_parec.readAllStandardOutput();
+        const qsizetype frames = recorded.size() / 4;
+        auto quiet = [&recorded](qsizetype frame) {
+            return std::abs(qFromLittleEndian<qint16>(recorded.constData() + 4 * frame)) <= 200 &&
+                   std::abs(qFromLittleEndian<qint16>(recorded.constData() + 4 * frame + 2)) <= 200;
+        };
+        qsizetype first = 0, last = frames - 1;
+        while (first < frames && quiet(first))
+            ++first;
+        while (last > first && quiet(last))
+            --last;
+        qsizetype longest = 0, run = 0;
+        for (qsizetype i = first; i <= last; ++i) {
+            run = quiet(i) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return 1000.0 * double(longest) / 44100;
+    }
+
 private:
     QProcess m_parec;
     bool m_started = false;
@@ -200,7 +225,7 @@ private slots:
     void pauseCorksTheStreamWhateverIsQueued();
     void seamsAreToldByWhatWasHeard();
     void aStreamWithNoServerFailsOnce();
-    void tooBigForTheCapStreamsAndLoopsBySeeking();
+    void overTheCapLoopsFromBoundedMemoryWithoutAGap();
     void aSlowServerPlaysOnAsTheSamplesArrive();
     void coversOverHttp_data();
     void coversOverHttp();
@@ -217,7 +242,7 @@ void PlaybackRealTest::initTestCase()
     const QDir root(TestServers::httpRoot());
     m_tone = toneWav(0.6);
     QVERIFY(writeFile(root.filePath(QStringLiteral("playback-tone.wav")), m_tone));
-    QVERIFY(writeFile(root.filePath(QStringLiteral("playback-long.wav")), toneWav(1.5)));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("playback-long.wav")), toneWav(4)));
     QVERIFY(writeFile(root.filePath(QStringLiteral("playback-not-audio.mp3")),
                       QByteArray("<html><body>Not here</body></html>\n").repeated(50)));
     // The first third of a WAV whose header announces the whole: a truncated file.
@@ -379,26 +404,33 @@ void PlaybackRealTest::aStreamWithNoServerFailsOnce()
     QCOMPARE(failures, 1);
 }
 
-void PlaybackRealTest::tooBigForTheCapStreamsAndLoopsBySeeking()
+void PlaybackRealTest::overTheCapLoopsFromBoundedMemoryWithoutAGap()
 {
-    // A cap below the decoded size: the sound goes to the streaming player, and the loop step
-    // restarts it at its end.
+    // A cap below the decoded size: the start is kept, the rest decoded ahead of the output and
+    // again for each pass. Heard through the sink, every seam is as seamless as a short sound's.
+    MonitorRecorder recorder;
+    QVERIFY(recorder.started());
     AudioPlayer audio([](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
         if (url.isEmpty())
             return std::make_unique<StreamingPlayer>();
-        return std::make_unique<LoopingPlayer>(url, 64 * 1024);
+        return std::make_unique<LoopingPlayer>(url, 512 * 1024);
     });
     audio.loadSound(served(QStringLiteral("playback-long.wav")), QStringLiteral("Long"), QUrl());
     auto *player = qobject_cast<LoopingPlayer *>(audio.player());
     audio.setIsPlaying(true);
     audio.player()->play();
-    QTRY_COMPARE_WITH_TIMEOUT(player->mode(), LoopingPlayer::Mode::Streaming, 10000);
-    QCOMPARE(player->sampleBytes(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isBounded(), 10000);
 
     int ends = 0;
     connect(player, &StreamingPlayer::endOfItem, this, [&ends] { ++ends; });
-    QTRY_VERIFY_WITH_TIMEOUT(ends >= 2, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(ends >= 2, 20000);
     QVERIFY(audio.isPlaying());
+    QCOMPARE(player->mode(), LoopingPlayer::Mode::Looping);
+    QCOMPARE(player->sampleBytes(), 4 * 44100 * 4);
+    QVERIFY(player->residentSampleBytes() < 512 * 1024); // under the cap the sound passes
+    QTest::qWait(300);
+    const double silence = recorder.stopAndFindLongestSilenceMs();
+    QVERIFY2(silence < 2, qPrintable(QStringLiteral("%1 ms of silence heard").arg(silence)));
 }
 
 void PlaybackRealTest::aSlowServerPlaysOnAsTheSamplesArrive()

@@ -1,0 +1,234 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SoundFetcher.h"
+
+#include "platform/LogCategories.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+QString logged(const QUrl &url)
+{
+    return url.toDisplayString(QUrl::RemoveUserInfo);
+}
+
+// A folder for the sounds' bytes; the system's temporary folder when the cache has none.
+QString soundsFolder()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString folder = cache + QStringLiteral("/sounds");
+    if (!cache.isEmpty() && QDir().mkpath(folder))
+        return folder;
+    return QDir::tempPath();
+}
+
+// "bytes 100-199/1000": the first byte and the whole length (-1 for "*").
+bool parseContentRange(const QByteArray &value, qint64 &first, qint64 &total)
+{
+    static const QRegularExpression pattern(QStringLiteral("^bytes\\s+(\\d+)-\\d+/(\\d+|\\*)$"));
+    const auto match = pattern.match(QString::fromLatin1(value.trimmed()));
+    if (!match.hasMatch())
+        return false;
+    first = match.captured(1).toLongLong();
+    total = match.captured(2) == QLatin1String("*") ? -1 : match.captured(2).toLongLong();
+    return true;
+}
+
+} // namespace
+
+SoundFetcher::SoundFetcher(QUrl url, Clock &clock, QObject *parent)
+    : SoundFetcher(std::move(url), clock, Limits{}, parent)
+{
+}
+
+SoundFetcher::SoundFetcher(QUrl url, Clock &clock, Limits limits, QObject *parent)
+    : QObject(parent)
+    , m_url(std::move(url))
+    , m_clock(clock)
+    , m_limits(limits)
+    , m_file(soundsFolder() + QStringLiteral("/sound-XXXXXX"))
+{
+    m_network = new QNetworkAccessManager(this);
+    // The name comes from the template alone, never from the address.
+    if (!m_file.open()) {
+        qCInfo(lcPlayback, "Cannot keep %s: %s", qPrintable(logged(m_url)), qPrintable(m_file.errorString()));
+        QMetaObject::invokeMethod(this, &SoundFetcher::complete, Qt::QueuedConnection);
+        return;
+    }
+    request();
+}
+
+SoundFetcher::~SoundFetcher()
+{
+    if (m_reply)
+        m_reply->abort();
+}
+
+QString SoundFetcher::filePath() const
+{
+    return m_file.isOpen() ? m_file.fileName() : QString();
+}
+
+void SoundFetcher::request()
+{
+    QNetworkRequest request(m_url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(m_limits.transferTimeoutMs);
+    if (m_arrived > 0) {
+        request.setRawHeader("Range", "bytes=" + QByteArray::number(m_arrived) + '-');
+        if (!m_validator.isEmpty())
+            request.setRawHeader("If-Range", m_validator);
+    }
+    m_skip = -1;
+    m_progressAtRequest = m_arrived;
+    m_reply = m_network->get(request);
+    // Qt reads the socket on a thread of its own and would buffer a whole fast body before the
+    // file gets it; the heap it grows stays with the process.
+    m_reply->setReadBufferSize(256 * 1024);
+    connect(m_reply, &QNetworkReply::readyRead, this, &SoundFetcher::readReply);
+    connect(m_reply, &QNetworkReply::finished, this, &SoundFetcher::replyFinished);
+}
+
+bool SoundFetcher::acceptHeaders()
+{
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 206) {
+        qint64 first = 0, total = -1;
+        if (!parseContentRange(m_reply->rawHeader("Content-Range"), first, total) || first > m_arrived)
+            return false;
+        m_skip = m_arrived - first;
+        if (total >= 0)
+            m_total = total;
+        return true;
+    }
+    if (status != 200)
+        return false;
+    // The whole body, from its first byte: what is already kept is skipped.
+    m_skip = m_arrived;
+    if (m_arrived == 0) {
+        m_validator = m_reply->rawHeader("ETag");
+        if (m_validator.isEmpty() || m_validator.startsWith("W/"))
+            m_validator = m_reply->rawHeader("Last-Modified");
+    }
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && !m_reply->hasRawHeader("Content-Encoding"))
+        m_total = length.toLongLong();
+    return true;
+}
+
+void SoundFetcher::readReply()
+{
+    if (m_skip < 0 && !acceptHeaders())
+        return; // an error status or an answer that does not fit: told when the reply ends
+    const QByteArray data = m_reply->readAll();
+    const qint64 skipped = std::min<qint64>(m_skip, data.size());
+    m_skip -= skipped;
+    keep(data.constData() + skipped, data.size() - skipped);
+}
+
+void SoundFetcher::keep(const char *data, qint64 length)
+{
+    if (length <= 0 || m_complete)
+        return;
+    const qint64 room = m_limits.maxBytes - m_arrived;
+    const qint64 kept = std::min(length, room);
+    if (m_file.write(data, kept) != kept || !m_file.flush()) {
+        qCInfo(lcPlayback, "Cannot keep %s: %s", qPrintable(logged(m_url)), qPrintable(m_file.errorString()));
+        complete();
+        return;
+    }
+    m_arrived += kept;
+    emit arrived();
+    if (kept < length) {
+        qCInfo(lcPlayback, "%s is longer than %lld bytes: the rest is left out", qPrintable(logged(m_url)),
+               m_limits.maxBytes);
+        complete();
+    }
+}
+
+void SoundFetcher::replyFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply || m_complete)
+        return;
+    reply->deleteLater();
+    m_reply = nullptr;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool answered = status.isValid();
+    const bool accepted = m_skip >= 0;
+    const bool short_ = m_total >= 0 && m_arrived < m_total;
+    if (reply->error() == QNetworkReply::NoError && accepted && !short_) {
+        complete();
+        return;
+    }
+    if (m_arrived == 0) {
+        // Nothing arrived: no server, an error status, not what was asked for.
+        qCInfo(lcPlayback, "Fetching %s failed: %s", qPrintable(logged(m_url)),
+               qPrintable(reply->error() != QNetworkReply::NoError ? reply->errorString()
+                                                                   : QStringLiteral("status %1").arg(status.toInt())));
+        complete();
+        return;
+    }
+    if (answered && !accepted && status.toInt() >= 400 && status.toInt() < 500) {
+        // The server will not give the rest (416: there is none); what arrived is the sound.
+        complete();
+        return;
+    }
+    connectionLost(reply->error() != QNetworkReply::NoError ? reply->errorString()
+                                                            : QStringLiteral("the body ended early"),
+                   answered);
+}
+
+void SoundFetcher::connectionLost(const QString &reason, bool answered)
+{
+    const bool progress = m_arrived > m_progressAtRequest;
+    if (progress) {
+        m_fruitless = 0;
+        m_unanswered = 0;
+        m_lossTold = false;
+    } else if (answered) {
+        ++m_fruitless;
+    } else {
+        ++m_unanswered;
+    }
+    if (!m_lossTold) {
+        qCInfo(lcPlayback, "Connection for %s lost after %lld bytes (%s): resuming", qPrintable(logged(m_url)),
+               m_arrived, qPrintable(reason));
+        m_lossTold = true; // one line per loss, not one per try
+    }
+    if (m_fruitless >= m_limits.fruitlessAnswers || m_unanswered >= m_limits.unansweredTries) {
+        qCDebug(lcPlayback, "%s: giving up, %lld bytes kept", qPrintable(logged(m_url)), m_arrived);
+        complete();
+        return;
+    }
+    const int tries = std::max(0, m_fruitless + m_unanswered - 1);
+    const auto delay = std::min(m_limits.longestRetry, m_limits.firstRetry * (1 << std::min(tries, 10)));
+    m_retry = m_clock.singleShot(delay, [this] {
+        ++m_resumes;
+        request();
+    });
+}
+
+void SoundFetcher::complete()
+{
+    if (m_complete)
+        return;
+    m_complete = true;
+    m_retry.cancel();
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+    emit completed();
+}
