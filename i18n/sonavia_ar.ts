@@ -15,6 +15,10 @@
         <source>Good job!</source>
         <translation>أحسنت!</translation>
     </message>
+    <message>
+        <source>Hold</source>
+        <translation>حبس النفس</translation>
+    </message>
 </context>
 <context>
     <name>BreathingView</name>
@@ -37,7 +41,7 @@
     </message>
     <message>
         <source>30 Sec</source>
-        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1, 5 and 10 minutes.</extracomment>
         <translation>٣٠ ثانية</translation>
     </message>
     <message>
@@ -51,6 +55,54 @@
     <message>
         <source>Take a Breath</source>
         <translation>خذ نفسًا</translation>
+    </message>
+    <message>
+        <source>10 Min</source>
+        <translation>١٠ دقائق</translation>
+    </message>
+    <message>
+        <source>6-4</source>
+        <translation>٦-٤</translation>
+    </message>
+    <message>
+        <source>4-7-8</source>
+        <translation>٤-٧-٨</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>مربّع</translation>
+    </message>
+    <message>
+        <source>Resonant</source>
+        <translation>رنيني</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصّص</translation>
+    </message>
+    <message>
+        <source>Inhale</source>
+        <translation>شهيق</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>حبس</translation>
+    </message>
+    <message>
+        <source>Exhale</source>
+        <translation>زفير</translation>
+    </message>
+    <message>
+        <source>Hold after</source>
+        <translation>حبس بعد الزفير</translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds</source>
+        <translation>%1، %2 ثانية</translation>
+    </message>
+    <message>
+        <source>Sound cues</source>
+        <translation>إشارات صوتية</translation>
     </message>
 </context>
 <context>
@@ -101,6 +153,21 @@
     <message>
         <source>Add %1 to the mix</source>
         <translation>إضافة %1 إلى المزيج</translation>
+    </message>
+</context>
+<context>
+    <name>LengthStepper</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>%1 shorter</source>
+        <translation>تقصير %1</translation>
+    </message>
+    <message>
+        <source>%1 longer</source>
+        <translation>إطالة %1</translation>
     </message>
 </context>
 <context>
@@ -308,12 +375,50 @@
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while playing</source>
+        <translation>إبقاء الحاسوب مستيقظًا أثناء التشغيل</translation>
+    </message>
+    <message>
+        <source>Keep playing when the window closes</source>
+        <translation>متابعة التشغيل عند إغلاق النافذة</translation>
+    </message>
 </context>
 <context>
     <name>ShareSheet</name>
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerOptions</name>
+    <message>
+        <source>Sleep timer: fade the sound out</source>
+        <translation>مؤقت النوم: خفض الصوت تدريجيًا</translation>
+    </message>
+    <message>
+        <source>Fade over</source>
+        <translation>مدة الخفض</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>Fade length: %1</source>
+        <translation>مدة الخفض: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SonaviaApp</name>
+    <message>
+        <source>Playing a sound</source>
+        <translation>يجري تشغيل صوت</translation>
     </message>
 </context>
 <context>
@@ -392,6 +497,14 @@
     <message>
         <source>Restart</source>
         <translation>إعادة البدء</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+١ د</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+٥ د</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>Good job!</source>
         <translation>Gut gemacht!</translation>
     </message>
+    <message>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
 </context>
 <context>
     <name>BreathingView</name>
@@ -37,7 +41,7 @@
     </message>
     <message>
         <source>30 Sec</source>
-        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1, 5 and 10 minutes.</extracomment>
         <translation>30 Sek.</translation>
     </message>
     <message>
@@ -51,6 +55,54 @@
     <message>
         <source>Take a Breath</source>
         <translation>Durchatmen</translation>
+    </message>
+    <message>
+        <source>10 Min</source>
+        <translation>10 Min.</translation>
+    </message>
+    <message>
+        <source>6-4</source>
+        <translation>6-4</translation>
+    </message>
+    <message>
+        <source>4-7-8</source>
+        <translation>4-7-8</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Resonant</source>
+        <translation>Resonanz</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Inhale</source>
+        <translation>Einatmen</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Exhale</source>
+        <translation>Ausatmen</translation>
+    </message>
+    <message>
+        <source>Hold after</source>
+        <translation>Halten danach</translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds</source>
+        <translation>%1, %2 Sekunden</translation>
+    </message>
+    <message>
+        <source>Sound cues</source>
+        <translation>Klanghinweise</translation>
     </message>
 </context>
 <context>
@@ -101,6 +153,21 @@
     <message>
         <source>Add %1 to the mix</source>
         <translation>%1 zur Mischung hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>LengthStepper</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 shorter</source>
+        <translation>%1 kürzer</translation>
+    </message>
+    <message>
+        <source>%1 longer</source>
+        <translation>%1 länger</translation>
     </message>
 </context>
 <context>
@@ -304,12 +371,50 @@
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while playing</source>
+        <translation>Computer während der Wiedergabe wach halten</translation>
+    </message>
+    <message>
+        <source>Keep playing when the window closes</source>
+        <translation>Nach dem Schließen des Fensters weiterspielen</translation>
+    </message>
 </context>
 <context>
     <name>ShareSheet</name>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerOptions</name>
+    <message>
+        <source>Sleep timer: fade the sound out</source>
+        <translation>Schlaftimer: Ton langsam ausblenden</translation>
+    </message>
+    <message>
+        <source>Fade over</source>
+        <translation>Ausblenden über</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>Fade length: %1</source>
+        <translation>Ausblenddauer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SonaviaApp</name>
+    <message>
+        <source>Playing a sound</source>
+        <translation>Ein Klang wird abgespielt</translation>
     </message>
 </context>
 <context>
@@ -388,6 +493,14 @@
     <message>
         <source>Restart</source>
         <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 Min.</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 Min.</translation>
     </message>
 </context>
 <context>

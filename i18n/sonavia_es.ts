@@ -15,6 +15,10 @@
         <source>Good job!</source>
         <translation>¡Bien hecho!</translation>
     </message>
+    <message>
+        <source>Hold</source>
+        <translation>Mantén</translation>
+    </message>
 </context>
 <context>
     <name>BreathingView</name>
@@ -37,7 +41,7 @@
     </message>
     <message>
         <source>30 Sec</source>
-        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1, 5 and 10 minutes.</extracomment>
         <translation>30 s</translation>
     </message>
     <message>
@@ -51,6 +55,54 @@
     <message>
         <source>Take a Breath</source>
         <translation>Respira</translation>
+    </message>
+    <message>
+        <source>10 Min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>6-4</source>
+        <translation>6-4</translation>
+    </message>
+    <message>
+        <source>4-7-8</source>
+        <translation>4-7-8</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Resonant</source>
+        <translation>Resonante</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Inhale</source>
+        <translation>Inhalar</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Retener</translation>
+    </message>
+    <message>
+        <source>Exhale</source>
+        <translation>Exhalar</translation>
+    </message>
+    <message>
+        <source>Hold after</source>
+        <translation>Retener después</translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds</source>
+        <translation>%1, %2 segundos</translation>
+    </message>
+    <message>
+        <source>Sound cues</source>
+        <translation>Señales sonoras</translation>
     </message>
 </context>
 <context>
@@ -101,6 +153,21 @@
     <message>
         <source>Add %1 to the mix</source>
         <translation>Añadir %1 a la mezcla</translation>
+    </message>
+</context>
+<context>
+    <name>LengthStepper</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 shorter</source>
+        <translation>%1: más corto</translation>
+    </message>
+    <message>
+        <source>%1 longer</source>
+        <translation>%1: más largo</translation>
     </message>
 </context>
 <context>
@@ -304,12 +371,50 @@
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while playing</source>
+        <translation>Mantener el equipo activo durante la reproducción</translation>
+    </message>
+    <message>
+        <source>Keep playing when the window closes</source>
+        <translation>Seguir reproduciendo al cerrar la ventana</translation>
+    </message>
 </context>
 <context>
     <name>ShareSheet</name>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerOptions</name>
+    <message>
+        <source>Sleep timer: fade the sound out</source>
+        <translation>Temporizador de sueño: atenuar el sonido</translation>
+    </message>
+    <message>
+        <source>Fade over</source>
+        <translation>Atenuar durante</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Fade length: %1</source>
+        <translation>Duración de la atenuación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SonaviaApp</name>
+    <message>
+        <source>Playing a sound</source>
+        <translation>Reproduciendo un sonido</translation>
     </message>
 </context>
 <context>
@@ -388,6 +493,14 @@
     <message>
         <source>Restart</source>
         <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>Good job!</source>
         <translation>Bravo&#x202f;!</translation>
     </message>
+    <message>
+        <source>Hold</source>
+        <translation>Retenez</translation>
+    </message>
 </context>
 <context>
     <name>BreathingView</name>
@@ -37,7 +41,7 @@
     </message>
     <message>
         <source>30 Sec</source>
-        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1, 5 and 10 minutes.</extracomment>
         <translation>30&#xa0;s</translation>
     </message>
     <message>
@@ -51,6 +55,54 @@
     <message>
         <source>Take a Breath</source>
         <translation>Respirez</translation>
+    </message>
+    <message>
+        <source>10 Min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>6-4</source>
+        <translation>6-4</translation>
+    </message>
+    <message>
+        <source>4-7-8</source>
+        <translation>4-7-8</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Resonant</source>
+        <translation>Résonance</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Inhale</source>
+        <translation>Inspiration</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Rétention</translation>
+    </message>
+    <message>
+        <source>Exhale</source>
+        <translation>Expiration</translation>
+    </message>
+    <message>
+        <source>Hold after</source>
+        <translation>Rétention après</translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds</source>
+        <translation>%1, %2 secondes</translation>
+    </message>
+    <message>
+        <source>Sound cues</source>
+        <translation>Signaux sonores</translation>
     </message>
 </context>
 <context>
@@ -101,6 +153,21 @@
     <message>
         <source>Add %1 to the mix</source>
         <translation>Ajouter %1 au mélange</translation>
+    </message>
+</context>
+<context>
+    <name>LengthStepper</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 shorter</source>
+        <translation>%1&#x202f;: plus court</translation>
+    </message>
+    <message>
+        <source>%1 longer</source>
+        <translation>%1&#x202f;: plus long</translation>
     </message>
 </context>
 <context>
@@ -304,12 +371,50 @@
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while playing</source>
+        <translation>Empêcher la mise en veille pendant la lecture</translation>
+    </message>
+    <message>
+        <source>Keep playing when the window closes</source>
+        <translation>Continuer la lecture après la fermeture de la fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>ShareSheet</name>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerOptions</name>
+    <message>
+        <source>Sleep timer: fade the sound out</source>
+        <translation>Minuterie de sommeil&#x202f;: baisser le son en fondu</translation>
+    </message>
+    <message>
+        <source>Fade over</source>
+        <translation>Fondu sur</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Fade length: %1</source>
+        <translation>Durée du fondu&#x202f;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SonaviaApp</name>
+    <message>
+        <source>Playing a sound</source>
+        <translation>Lecture d’un son</translation>
     </message>
 </context>
 <context>
@@ -388,6 +493,14 @@
     <message>
         <source>Restart</source>
         <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
     </message>
 </context>
 <context>

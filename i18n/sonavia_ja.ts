@@ -15,6 +15,10 @@
         <source>Good job!</source>
         <translation>よくできました！</translation>
     </message>
+    <message>
+        <source>Hold</source>
+        <translation>止めて</translation>
+    </message>
 </context>
 <context>
     <name>BreathingView</name>
@@ -37,7 +41,7 @@
     </message>
     <message>
         <source>30 Sec</source>
-        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1, 5 and 10 minutes.</extracomment>
         <translation>30秒</translation>
     </message>
     <message>
@@ -51,6 +55,54 @@
     <message>
         <source>Take a Breath</source>
         <translation>深呼吸</translation>
+    </message>
+    <message>
+        <source>10 Min</source>
+        <translation>10分</translation>
+    </message>
+    <message>
+        <source>6-4</source>
+        <translation>6-4</translation>
+    </message>
+    <message>
+        <source>4-7-8</source>
+        <translation>4-7-8</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>ボックス</translation>
+    </message>
+    <message>
+        <source>Resonant</source>
+        <translation>共鳴</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Inhale</source>
+        <translation>吸う</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>止める</translation>
+    </message>
+    <message>
+        <source>Exhale</source>
+        <translation>吐く</translation>
+    </message>
+    <message>
+        <source>Hold after</source>
+        <translation>吐いた後に止める</translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds</source>
+        <translation>%1、%2秒</translation>
+    </message>
+    <message>
+        <source>Sound cues</source>
+        <translation>音の合図</translation>
     </message>
 </context>
 <context>
@@ -101,6 +153,21 @@
     <message>
         <source>Add %1 to the mix</source>
         <translation>%1 をミックスに追加</translation>
+    </message>
+</context>
+<context>
+    <name>LengthStepper</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 shorter</source>
+        <translation>%1を短く</translation>
+    </message>
+    <message>
+        <source>%1 longer</source>
+        <translation>%1を長く</translation>
     </message>
 </context>
 <context>
@@ -303,12 +370,50 @@
         <source>Settings</source>
         <translation>設定</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while playing</source>
+        <translation>再生中はコンピューターをスリープさせない</translation>
+    </message>
+    <message>
+        <source>Keep playing when the window closes</source>
+        <translation>ウィンドウを閉じても再生を続ける</translation>
+    </message>
 </context>
 <context>
     <name>ShareSheet</name>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerOptions</name>
+    <message>
+        <source>Sleep timer: fade the sound out</source>
+        <translation>スリープタイマー：音をフェードアウト</translation>
+    </message>
+    <message>
+        <source>Fade over</source>
+        <translation>フェード時間</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>Fade length: %1</source>
+        <translation>フェード時間：%1</translation>
+    </message>
+</context>
+<context>
+    <name>SonaviaApp</name>
+    <message>
+        <source>Playing a sound</source>
+        <translation>サウンドを再生中</translation>
     </message>
 </context>
 <context>
@@ -387,6 +492,14 @@
     <message>
         <source>Restart</source>
         <translation>最初から</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1分</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5分</translation>
     </message>
 </context>
 <context>

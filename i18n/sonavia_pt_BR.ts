@@ -15,6 +15,10 @@
         <source>Good job!</source>
         <translation>Muito bem!</translation>
     </message>
+    <message>
+        <source>Hold</source>
+        <translation>Segure</translation>
+    </message>
 </context>
 <context>
     <name>BreathingView</name>
@@ -37,7 +41,7 @@
     </message>
     <message>
         <source>30 Sec</source>
-        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.</extracomment>
+        <extracomment>Lengths of the breathing exercise on short chips: 30 seconds, 1, 5 and 10 minutes.</extracomment>
         <translation>30 s</translation>
     </message>
     <message>
@@ -51,6 +55,54 @@
     <message>
         <source>Take a Breath</source>
         <translation>Respire</translation>
+    </message>
+    <message>
+        <source>10 Min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>6-4</source>
+        <translation>6-4</translation>
+    </message>
+    <message>
+        <source>4-7-8</source>
+        <translation>4-7-8</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Quadrada</translation>
+    </message>
+    <message>
+        <source>Resonant</source>
+        <translation>Ressonante</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Inhale</source>
+        <translation>Inspirar</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Segurar</translation>
+    </message>
+    <message>
+        <source>Exhale</source>
+        <translation>Expirar</translation>
+    </message>
+    <message>
+        <source>Hold after</source>
+        <translation>Segurar depois</translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds</source>
+        <translation>%1, %2 segundos</translation>
+    </message>
+    <message>
+        <source>Sound cues</source>
+        <translation>Sinais sonoros</translation>
     </message>
 </context>
 <context>
@@ -101,6 +153,21 @@
     <message>
         <source>Add %1 to the mix</source>
         <translation>Adicionar %1 à mixagem</translation>
+    </message>
+</context>
+<context>
+    <name>LengthStepper</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 shorter</source>
+        <translation>%1: mais curto</translation>
+    </message>
+    <message>
+        <source>%1 longer</source>
+        <translation>%1: mais longo</translation>
     </message>
 </context>
 <context>
@@ -304,12 +371,50 @@
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while playing</source>
+        <translation>Manter o computador ativo durante a reprodução</translation>
+    </message>
+    <message>
+        <source>Keep playing when the window closes</source>
+        <translation>Continuar tocando ao fechar a janela</translation>
+    </message>
 </context>
 <context>
     <name>ShareSheet</name>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerOptions</name>
+    <message>
+        <source>Sleep timer: fade the sound out</source>
+        <translation>Timer de sono: diminuir o som aos poucos</translation>
+    </message>
+    <message>
+        <source>Fade over</source>
+        <translation>Diminuir em</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Fade length: %1</source>
+        <translation>Duração da diminuição: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SonaviaApp</name>
+    <message>
+        <source>Playing a sound</source>
+        <translation>Tocando um som</translation>
     </message>
 </context>
 <context>
@@ -388,6 +493,14 @@
     <message>
         <source>Restart</source>
         <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
     </message>
 </context>
 <context>

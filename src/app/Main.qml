@@ -23,6 +23,13 @@ Window {
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
     LayoutMirroring.childrenInherit: true
 
+    // Ctrl+Q ends the app from the window, whatever closing the window does.
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
+    }
+
     SplashScreen {
         id: splash
         anchors.fill: parent

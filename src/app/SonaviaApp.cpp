@@ -11,6 +11,7 @@
 #include "Translations.h"
 #include "ViewDataModel.h"
 
+#include "breathing/BreathCuePlayer.h"
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
 #include "platform/AppLifecycle.h"
@@ -26,6 +27,7 @@
 #include "playback/MixOutput.h"
 #include "playback/SavedMixes.h"
 #include "platform/MailComposer.h"
+#include "platform/SleepInhibitor.h"
 #include "platform/StoreReview.h"
 #include "platform/SystemClock.h"
 #include "platform/UrlOpener.h"
@@ -87,11 +89,21 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
         },
         Qt::SingleShotConnection);
     m_mpris = std::make_unique<MprisService>(m_mediaSession.get(), m_console.get(), m_coverNetwork->cacheDirectory());
+    m_keepPlaying = std::make_unique<KeepPlayingOnClose>(m_audioPlayer.get(), m_mpris.get(), m_store.get());
     m_notificationCenter = std::make_unique<DesktopNotificationCenter>(m_clock.get(), m_lifecycle.get(),
                                                                        m_console.get(), QDBusConnection::sessionBus());
     m_timer = std::make_unique<TimerController>(m_clock.get(), m_console.get(), m_store.get(), m_lifecycle.get(),
                                                 m_notificationCenter.get());
-    m_breathing = std::make_unique<BreathingController>(m_clock.get(), m_haptics.get());
+    m_sleepTimer = std::make_unique<SleepTimer>(m_timer.get(), m_audioPlayer.get(), m_store.get());
+    m_sleepInhibitor =
+        std::make_unique<LogindSleepInhibitor>([] { return QDBusConnection::systemBus(); }, m_console.get(),
+                                               QGuiApplication::applicationDisplayName(), tr("Playing a sound"));
+    m_keepAwake = std::make_unique<KeepAwake>(m_audioPlayer.get(), m_sleepInhibitor.get(), m_store.get());
+    m_breathing = std::make_unique<BreathingController>(m_clock.get(), m_haptics.get(), m_store.get());
+    // The cues are streams of their own beside the sound's, mixed by the sound server.
+    m_breathCues = std::make_unique<BreathCuePlayer>(m_clock.get(), createAudioOutput);
+    connect(m_breathing.get(), &BreathingController::cueDue, m_breathCues.get(),
+            [cues = m_breathCues.get()](BreathPhase phase) { cues->play(phase); });
     m_home = std::make_unique<HomeController>(m_store.get(), m_clock.get(), m_console.get(), m_vm.get(),
                                               m_audioPlayer.get());
     m_mailComposer = std::make_unique<DesktopMailComposer>(m_urlOpener.get());
@@ -141,6 +153,12 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     // Opening a notification brings the window to the front.
     connect(m_notificationCenter.get(), &NotificationCenter::activationRequested, this, &SonaviaApp::raiseWindow);
     connect(m_mpris.get(), &MprisService::raiseRequested, this, &SonaviaApp::raiseWindow);
+    // The media controls' Quit: the app ends as a closed window ends it, the sound fading out.
+    // exit(), not quit(): quit() first asks each window to close, which a window kept for the sound
+    // would turn down.
+    connect(
+        m_mpris.get(), &MprisService::quitRequested, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    m_keepPlaying->watch(window);
     if (!m_config.screenshotFile.isEmpty())
         scheduleScreenshot(window);
     if (!m_config.tourFolder.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "AppConfig.h"
 #include "AppDelegate.h"
 #include "HiddenWindowTrim.h"
+#include "KeepPlayingOnClose.h"
 #include "SplashController.h"
 #include "WindowPlacement.h"
 
@@ -16,10 +17,12 @@
 #include "catalogue/ViewModel.h"
 #include "playback/AudioPlayer.h"
 #include "playback/Mixer.h"
+#include "playback/KeepAwake.h"
 #include "platform/Haptics.h"
 #include "platform/ShareService.h"
 #include "settings/SettingsController.h"
 #include "platform/StoreReview.h"
+#include "timer/SleepTimer.h"
 #include "timer/TimerController.h"
 
 #include <QObject>
@@ -32,6 +35,7 @@
 #include <memory>
 
 class AppLifecycle;
+class BreathCuePlayer;
 class Clock;
 class Console;
 class KeyValueStore;
@@ -48,6 +52,7 @@ class QQuickWindow;
 class GuidedTour;
 class ReviewPrompt;
 class SavedMixes;
+class SleepInhibitor;
 class UrlOpener;
 
 // The composition root: builds the platform services, the shared model and the controllers,
@@ -66,6 +71,9 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(AudioPlayer *audioPlayer READ audioPlayer CONSTANT)
     Q_PROPERTY(Mixer *mixer READ mixer CONSTANT)
     Q_PROPERTY(TimerController *timer READ timer CONSTANT)
+    Q_PROPERTY(SleepTimer *sleepTimer READ sleepTimer CONSTANT)
+    Q_PROPERTY(KeepAwake *keepAwake READ keepAwake CONSTANT)
+    Q_PROPERTY(KeepPlayingOnClose *keepPlaying READ keepPlaying CONSTANT)
     Q_PROPERTY(BreathingController *breathing READ breathing CONSTANT)
     Q_PROPERTY(HomeController *home READ home CONSTANT)
     Q_PROPERTY(SettingsController *settings READ settings CONSTANT)
@@ -86,6 +94,9 @@ public:
     AudioPlayer *audioPlayer() const { return m_audioPlayer.get(); }
     Mixer *mixer() const { return m_mixer.get(); }
     TimerController *timer() const { return m_timer.get(); }
+    SleepTimer *sleepTimer() const { return m_sleepTimer.get(); }
+    KeepAwake *keepAwake() const { return m_keepAwake.get(); }
+    KeepPlayingOnClose *keepPlaying() const { return m_keepPlaying.get(); }
     BreathingController *breathing() const { return m_breathing.get(); }
     HomeController *home() const { return m_home.get(); }
     SettingsController *settings() const { return m_settings.get(); }
@@ -138,8 +149,13 @@ private:
     std::unique_ptr<Mixer> m_mixer;
     std::unique_ptr<NotificationCenter> m_notificationCenter;
     std::unique_ptr<TimerController> m_timer;
+    std::unique_ptr<SleepTimer> m_sleepTimer;
+    std::unique_ptr<SleepInhibitor> m_sleepInhibitor;
+    std::unique_ptr<KeepAwake> m_keepAwake;
     std::unique_ptr<MprisService> m_mpris;
+    std::unique_ptr<KeepPlayingOnClose> m_keepPlaying;
     std::unique_ptr<BreathingController> m_breathing;
+    std::unique_ptr<BreathCuePlayer> m_breathCues;
     std::unique_ptr<HomeController> m_home;
     std::unique_ptr<MailComposer> m_mailComposer;
     std::unique_ptr<ShareService> m_shareService;

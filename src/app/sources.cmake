@@ -5,6 +5,7 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AppDelegate.h ${CMAKE_CURRENT_LIST_DIR}/AppDelegate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HiddenWindowTrim.h ${CMAKE_CURRENT_LIST_DIR}/HiddenWindowTrim.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuidedTour.h ${CMAKE_CURRENT_LIST_DIR}/GuidedTour.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeepPlayingOnClose.h ${CMAKE_CURRENT_LIST_DIR}/KeepPlayingOnClose.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LaunchStep.h ${CMAKE_CURRENT_LIST_DIR}/LaunchStep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RendererChoice.h ${CMAKE_CURRENT_LIST_DIR}/RendererChoice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SplashController.h ${CMAKE_CURRENT_LIST_DIR}/SplashController.cpp

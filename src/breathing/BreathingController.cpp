@@ -4,23 +4,174 @@
 #include "BreathingController.h"
 
 #include "platform/Haptics.h"
+#include "platform/KeyValueStore.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <cmath>
 
-BreathingController::BreathingController(Clock *clock, Haptics *haptics, QObject *parent)
+using namespace std::chrono_literals;
+
+namespace {
+
+// The custom pattern a person starts from before changing it.
+constexpr BreathPattern DefaultCustomPattern{4000ms, 2000ms, 6000ms, 0ms};
+
+struct CustomKey {
+    BreathPhase phase;
+    const char *key;
+};
+constexpr CustomKey CustomKeys[] = {
+    {BreathPhase::Inhalation, BreathingController::CustomInhalationKey},
+    {BreathPhase::Hold, BreathingController::CustomHoldKey},
+    {BreathPhase::Exhalation, BreathingController::CustomExhalationKey},
+    {BreathPhase::HoldAfter, BreathingController::CustomHoldAfterKey},
+};
+
+std::chrono::milliseconds &lengthOf(BreathPattern &pattern, BreathPhase phase)
+{
+    switch (phase) {
+    case BreathPhase::Hold:
+        return pattern.hold;
+    case BreathPhase::Exhalation:
+        return pattern.exhalation;
+    case BreathPhase::HoldAfter:
+        return pattern.holdAfter;
+    case BreathPhase::Inhalation:
+        break;
+    }
+    return pattern.inhalation;
+}
+
+bool isPresetKey(const QString &key)
+{
+    const auto &presets = presetBreathPatterns();
+    return std::any_of(presets.begin(), presets.end(),
+                       [&](const NamedBreathPattern &named) { return key == QLatin1String(named.key); });
+}
+
+} // namespace
+
+BreathingController::BreathingController(Clock *clock, Haptics *haptics, KeyValueStore *store, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
     , m_haptics(haptics)
+    , m_store(store)
+    , m_patternKey(QString::fromLatin1(presetBreathPatterns().front().key))
+    , m_custom(DefaultCustomPattern)
 {
+    loadPreferences();
+    m_phase = m_timeline.phase(0);
 }
 
 BreathingController::~BreathingController() = default;
+
+void BreathingController::loadPreferences()
+{
+    if (!m_store)
+        return;
+    const QString key = m_store->string(QString::fromLatin1(PatternKey), m_patternKey);
+    if (isPresetKey(key) || key == QLatin1String(CustomBreathPatternKey))
+        m_patternKey = key;
+    // A stored length that is not one the custom pattern allows (edited by hand, or from a later
+    // version) is left out, and that phase keeps its default.
+    for (const CustomKey &custom : CustomKeys) {
+        const auto stored = m_store->integer(QString::fromLatin1(custom.key));
+        if (stored && BreathPattern::isValidCustomLength(custom.phase, std::chrono::milliseconds(*stored)))
+            lengthOf(m_custom, custom.phase) = std::chrono::milliseconds(*stored);
+    }
+    m_cues = m_store->boolean(QString::fromLatin1(CuesKey), false);
+}
 
 QString BreathingController::title() const
 {
     if (m_showEndView)
         return tr(EndTitleText);
-    return tr(m_isSheeg ? InhalationText : ExhalationText);
+    switch (m_phase.kind) {
+    case BreathPhase::Inhalation:
+        return tr(InhalationText);
+    case BreathPhase::Exhalation:
+        return tr(ExhalationText);
+    case BreathPhase::Hold:
+    case BreathPhase::HoldAfter:
+        break;
+    }
+    return tr("Hold");
+}
+
+BreathPattern BreathingController::chosenPattern() const
+{
+    for (const NamedBreathPattern &named : presetBreathPatterns())
+        if (m_patternKey == QLatin1String(named.key))
+            return named.pattern;
+    return m_custom;
+}
+
+bool BreathingController::showCountdown() const
+{
+    return m_patternKey != QLatin1String(presetBreathPatterns().front().key);
+}
+
+void BreathingController::selectPattern(const QString &key)
+{
+    if (key == m_patternKey || !(isPresetKey(key) || key == QLatin1String(CustomBreathPatternKey)))
+        return;
+    m_patternKey = key;
+    if (m_store)
+        m_store->setString(QString::fromLatin1(PatternKey), key);
+    emit patternChanged();
+    emit showCountdownChanged();
+}
+
+void BreathingController::stepCustom(int phase, int direction)
+{
+    if (phase < int(BreathPhase::Inhalation) || phase > int(BreathPhase::HoldAfter) || direction == 0)
+        return;
+    const auto kind = BreathPhase(phase);
+    BreathPattern pattern = m_custom;
+    lengthOf(pattern, kind) = BreathPattern::stepCustomLength(kind, pattern.length(kind), direction > 0 ? 1 : -1);
+    setCustomPattern(pattern);
+}
+
+void BreathingController::setCustomPattern(const BreathPattern &pattern)
+{
+    BreathPattern valid = pattern;
+    for (const CustomKey &custom : CustomKeys)
+        lengthOf(valid, custom.phase) = BreathPattern::clampCustomLength(custom.phase, valid.length(custom.phase));
+    if (valid == m_custom)
+        return;
+    for (const CustomKey &custom : CustomKeys)
+        if (m_store && valid.length(custom.phase) != m_custom.length(custom.phase))
+            m_store->setInteger(QString::fromLatin1(custom.key), valid.length(custom.phase).count());
+    m_custom = valid;
+    emit customChanged();
+}
+
+void BreathingController::setCues(bool on)
+{
+    if (m_cues == on)
+        return;
+    m_cues = on;
+    if (m_store)
+        m_store->setBoolean(QString::fromLatin1(CuesKey), on);
+    emit cuesChanged();
+}
+
+std::chrono::milliseconds BreathingController::elapsed() const
+{
+    if (!m_started.isValid())
+        return 0ms;
+    return std::max(0ms, std::chrono::milliseconds(m_started.msecsTo(m_clock->now())));
+}
+
+double BreathingController::phaseProgress() const
+{
+    const auto length = m_phase.length();
+    if (length <= 0ms)
+        return 0;
+    const double progress = double((elapsed() - m_phase.start).count()) / double(length.count());
+    return std::clamp(progress, 0.0, 1.0);
 }
 
 void BreathingController::selectDuration(double m)
@@ -37,12 +188,15 @@ void BreathingController::startExercise()
 
 void BreathingController::revealBreathing()
 {
+    m_timeline = BreathTimeline(chosenPattern());
+    m_started = m_clock->now();
+    setPhase(m_timeline.phase(0));
     setShowBreathView(true);
+    if (m_cues)
+        emit cueDue(m_phase.kind);
     // The opening inhalation.
-    replaceTimer(m_clock->singleShot(InhalationLength, [this] {
-        setIsSheeg(false);
-        settle();
-    }));
+    schedulePhaseSwitch();
+    updateSecondsLeft();
 }
 
 void BreathingController::scheduleFinish()
@@ -54,10 +208,14 @@ void BreathingController::scheduleFinish()
     });
 }
 
-void BreathingController::schedulePhaseSwitch(bool inhaling)
+void BreathingController::schedulePhaseSwitch()
 {
-    replaceTimer(m_clock->singleShot(inhaling ? InhalationLength : ExhalationLength, [this, inhaling] {
-        setIsSheeg(!inhaling);
+    const BreathTimeline::Phase next = m_timeline.phase(m_phase.index + 1);
+    // The boundary is where the timeline puts it, whenever this runs; should the wall clock be
+    // set back, the phase still lasts no longer than its own length.
+    const auto delay = std::clamp(next.start - elapsed(), 0ms, m_phase.length());
+    replaceTimer(m_clock->singleShot(delay, [this, next] {
+        setPhase(next);
         settle();
     }));
 }
@@ -84,7 +242,8 @@ void BreathingController::resetExercise()
     setShowBreathView(false);
     replaceTimer({});
     setMinute(DefaultMinute);
-    setIsSheeg(true);
+    m_started = QDateTime();
+    setPhase(m_timeline.phase(0));
     setBreathIndex(0);
     setPlayAnimation(false);
     setShowEmoji(false);
@@ -104,6 +263,7 @@ void BreathingController::settle()
             if (m_breathIndex == 1) {
                 setPlayAnimation(true);
                 revealBreathing();
+                m_seenPhaseIndex = m_phase.index;
             }
             continue;
         }
@@ -114,15 +274,48 @@ void BreathingController::settle()
                 scheduleFinish();
             continue;
         }
-        if (m_isSheeg != m_seenIsSheeg) {
-            m_seenIsSheeg = m_isSheeg;
+        if (m_phase.index != m_seenPhaseIndex) {
+            m_seenPhaseIndex = m_phase.index;
             changed = true;
-            if (m_breathIndex == 1)
-                schedulePhaseSwitch(m_isSheeg);
+            if (m_breathIndex == 1) {
+                schedulePhaseSwitch();
+                updateSecondsLeft();
+            }
             continue;
         }
     }
     m_settling = false;
+}
+
+void BreathingController::setPhase(const BreathTimeline::Phase &phase)
+{
+    const BreathTimeline::Phase old = m_phase;
+    m_phase = phase;
+    setIsSheeg(phase.kind == BreathPhase::Inhalation);
+    if (old.index != phase.index || old.kind != phase.kind || old.start != phase.start || old.end != phase.end)
+        emit phaseChanged();
+    if (old.kind != phase.kind && !m_showEndView)
+        emit titleChanged();
+    if (old.index != phase.index && m_cues && m_showBreathView)
+        emit cueDue(phase.kind);
+}
+
+void BreathingController::updateSecondsLeft()
+{
+    m_secondTick.cancel();
+    int left = 0;
+    if (m_breathIndex == 1 && m_showBreathView) {
+        const auto remaining = std::max(0ms, m_phase.end - elapsed());
+        left = int((remaining.count() + 999) / 1000);
+        // The next whole second of the countdown; the phase switch itself covers the last.
+        if (showCountdown() && left > 1)
+            m_secondTick =
+                m_clock->singleShot(remaining - std::chrono::seconds(left - 1), [this] { updateSecondsLeft(); });
+    }
+    if (left != m_secondsLeft) {
+        m_secondsLeft = left;
+        emit phaseSecondsLeftChanged();
+    }
 }
 
 void BreathingController::replaceTimer(TimerHandle handle)
@@ -156,7 +349,6 @@ void BreathingController::setIsSheeg(bool value)
         return;
     m_isSheeg = value;
     emit isSheegChanged();
-    emit titleChanged();
 }
 
 void BreathingController::setShowBreathView(bool value)
@@ -165,6 +357,8 @@ void BreathingController::setShowBreathView(bool value)
         return;
     m_showBreathView = value;
     emit showBreathViewChanged();
+    if (!value)
+        updateSecondsLeft();
 }
 
 void BreathingController::setPlayAnimation(bool value)

@@ -23,8 +23,32 @@ PlainPage {
     readonly property string doneText: qsTr("Done!")
     readonly property string emojiText: "🤩"
     readonly property string animationName: "Breath"
-    //: Lengths of the breathing exercise on short chips: 30 seconds, 1 minute, 5 minutes.
-    readonly property var durations: [{ label: QT_TR_NOOP("30 Sec"), minute: 0.5 }, { label: QT_TR_NOOP("1 Min"), minute: 1 }, { label: QT_TR_NOOP("5 Min"), minute: 5 }]
+    //: Lengths of the breathing exercise on short chips: 30 seconds, 1, 5 and 10 minutes.
+    readonly property var durations: [{ label: QT_TR_NOOP("30 Sec"), minute: 0.5 }, { label: QT_TR_NOOP("1 Min"), minute: 1 }, { label: QT_TR_NOOP("5 Min"), minute: 5 }, { label: QT_TR_NOOP("10 Min"), minute: 10 }]
+    // The patterns by their stored keys; the first is the tab's own rhythm.
+    readonly property var patterns: [
+        { label: qsTr("6-4"), key: "standard" },
+        { label: qsTr("4-7-8"), key: "4-7-8" },
+        { label: qsTr("Box"), key: "box" },
+        { label: qsTr("Resonant"), key: "resonant" },
+        { label: qsTr("Custom"), key: "custom" }
+    ]
+    // The custom pattern's phases (BreathPhase numbers) and their names.
+    readonly property var customPhases: [
+        { label: qsTr("Inhale"), phase: 0 },
+        { label: qsTr("Hold"), phase: 1 },
+        { label: qsTr("Exhale"), phase: 2 },
+        { label: qsTr("Hold after"), phase: 3 }
+    ]
+    // Seconds as a person says them: "4", "5.5".
+    function secondsText(seconds: real): string {
+        return Number(seconds).toLocaleString(Qt.locale(), "f", seconds % 1 === 0 ? 0 : 1)
+    }
+    // What a screen reader hears at each phase change: the title and the phase's length.
+    readonly property string announcement: page.breathing.showBreathView
+        ? qsTr("%1, %2 seconds").arg(page.breathing.title).arg(page.secondsText(page.breathing.phaseLength)) : ""
+    // The animation's frames are read once; the view shows them and the follower picks them.
+    readonly property VectorAnimation breathAnimation: VectorAnimation { name: page.animationName }
 
     title: qsTr("Take a Breath")
 
@@ -57,6 +81,7 @@ PlainPage {
         id: chip
         property alias text: label.text
         property bool selected
+        property int accessibleRole: Accessible.RadioButton
         signal clicked()
         implicitWidth: label.implicitWidth + 2 * Theme.defaultPadding
         implicitHeight: label.implicitHeight + 2 * Theme.defaultPadding
@@ -80,7 +105,7 @@ PlainPage {
         // One choice of several: a radio button, the chosen one checked and selected.
         PressArea {
             name: label.text
-            accessibleRole: Accessible.RadioButton
+            accessibleRole: chip.accessibleRole
             checkable: true
             checked: chip.selected
             ringRadius: 16
@@ -109,48 +134,102 @@ PlainPage {
             opacity: page.breathing.breathIndex === 0 ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: stage.moveDuration; easing: stage.moveCurve } }
 
-            Column {
-                anchors.centerIn: parent
-                width: parent.width
-                spacing: 20
+            // Centred as it always was where it fits; on a window too short for it (the custom
+            // lengths on a small phone) it scrolls between the title and the tab bar.
+            Flickable {
+                id: startScroll
+                anchors.fill: parent
+                contentHeight: Math.max(height, startColumn.y + startColumn.height + 100)
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height
 
                 Column {
-                    id: chooser
-                    width: parent.width
-                    spacing: Theme.defaultSpacing
-                    // Leaves to and comes back from the trailing edge.
-                    x: page.breathing.breathIndex === 0 ? 0 : stage.width
-                    Behavior on x { NumberAnimation { duration: stage.moveDuration; easing: stage.moveCurve } }
+                    id: startColumn
+                    y: Math.max(110, (startScroll.height - height) / 2)
+                    width: startScroll.width
+                    spacing: 20
 
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: page.selectTimeText
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                        color: "white"
-                        font.pixelSize: 25
-                        font.bold: true
-                    }
-                    Row {
-                        anchors.horizontalCenter: parent.horizontalCenter
+                    Column {
+                        id: chooser
+                        width: parent.width
                         spacing: Theme.defaultSpacing
-                        Repeater {
-                            model: page.durations
-                            Chip {
-                                required property var modelData
-                                objectName: "chip" + modelData.label
-                                text: qsTr(modelData.label)
-                                selected: page.breathing.minute === modelData.minute // qmllint disable unqualified
-                                onClicked: page.breathing.selectDuration(modelData.minute) // qmllint disable unqualified
+                        // Leaves to and comes back from the trailing edge.
+                        x: page.breathing.breathIndex === 0 ? 0 : stage.width
+                        Behavior on x { NumberAnimation { duration: stage.moveDuration; easing: stage.moveCurve } }
+
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: page.selectTimeText
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            color: "white"
+                            font.pixelSize: 25
+                            font.bold: true
+                        }
+                        Row {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: Theme.defaultSpacing
+                            Repeater {
+                                model: page.durations
+                                Chip {
+                                    required property var modelData
+                                    objectName: "chip" + modelData.label
+                                    text: qsTr(modelData.label)
+                                    selected: page.breathing.minute === modelData.minute // qmllint disable unqualified
+                                    onClicked: page.breathing.selectDuration(modelData.minute) // qmllint disable unqualified
+                                }
                             }
                         }
+                        // The patterns, in two rows so that they fit the narrowest phone.
+                        Repeater {
+                            model: [page.patterns.slice(0, 3), page.patterns.slice(3)]
+                            Row {
+                                id: patternRow
+                                required property var modelData
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                spacing: Theme.defaultSpacing
+                                Repeater {
+                                    model: patternRow.modelData
+                                    Chip {
+                                        required property var modelData
+                                        objectName: "pattern" + modelData.key
+                                        text: modelData.label
+                                        selected: page.breathing.pattern === modelData.key // qmllint disable unqualified
+                                        onClicked: page.breathing.selectPattern(modelData.key) // qmllint disable unqualified
+                                    }
+                                }
+                            }
+                        }
+                        // The custom pattern's lengths, while it is the one chosen.
+                        Column {
+                            objectName: "customLengths"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            visible: page.breathing.pattern === "custom"
+                            Repeater {
+                                model: page.customPhases
+                                LengthStepper {
+                                    required property var modelData
+                                    label: modelData.label
+                                    phase: modelData.phase
+                                    breathing: page.breathing // qmllint disable unqualified
+                                }
+                            }
+                        }
+                        Chip {
+                            objectName: "cueSwitch"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("Sound cues")
+                            accessibleRole: Accessible.CheckBox
+                            selected: page.breathing.cues
+                            onClicked: page.breathing.cues = !page.breathing.cues
+                        }
                     }
-                }
-                AccentButton {
-                    objectName: "startButton"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: page.startText
-                    onClicked: page.breathing.startExercise()
+                    AccentButton {
+                        objectName: "startButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: page.startText
+                        onClicked: page.breathing.startExercise()
+                    }
                 }
             }
         }
@@ -170,15 +249,38 @@ PlainPage {
                 width: parent.width
                 spacing: 20
 
-                Text {
-                    objectName: "breathTitle"
+                Row {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: page.breathing.title
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                    color: "white"
-                    font.pixelSize: 25
-                    font.bold: true
+                    spacing: Theme.defaultSpacing
+                    Text {
+                        objectName: "breathTitle"
+                        text: page.breathing.title
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        color: "white"
+                        font.pixelSize: 25
+                        font.bold: true
+                    }
+                    // The seconds left of the phase, beside its title.
+                    Text {
+                        objectName: "phaseCountdown"
+                        visible: page.breathing.showCountdown && page.breathing.showBreathView
+                        text: page.breathing.phaseSecondsLeft
+                        Accessible.ignored: true
+                        color: Theme.accent
+                        font.pixelSize: 25
+                        font.bold: true
+                    }
+                }
+                // Tells a screen reader each new phase: its name changes at every phase change,
+                // which Qt sends over AT-SPI as a property change of its accessible name.
+                Item {
+                    objectName: "phaseAnnouncement"
+                    width: 1
+                    height: 1
+                    visible: page.breathing.showBreathView
+                    Accessible.role: Accessible.StatusBar
+                    Accessible.name: page.announcement
                 }
 
                 // Grows from nothing and fades in with the spring when the exercise ends.
@@ -218,12 +320,22 @@ PlainPage {
                         width: 200
                         height: 200
                         sourceComponent: AnimationClipView {
+                            id: clip
                             objectName: "breathAnimation"
+                            readonly property bool seen: WindowExposure.exposed
                             Accessible.ignored: true
                             AnimationLoopModeKey.animationLoopMode: AnimationLoopModeKey.loop()
-                            name: page.animationName // qmllint disable unqualified
+                            animation: page.breathAnimation // qmllint disable unqualified
                             // It stands still while the window cannot be seen.
                             play: page.breathing.playAnimation && WindowExposure.exposed // qmllint disable unqualified
+                            // The frame follows the breath instead of the file's own rhythm.
+                            frame: follower.frame
+                            BreathAnimationFollower {
+                                id: follower
+                                breathing: page.breathing // qmllint disable unqualified
+                                animation: page.breathAnimation // qmllint disable unqualified
+                                active: clip.seen
+                            }
                         }
                     }
                 }

@@ -16,6 +16,7 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FirestoreDatabase.h ${CMAKE_CURRENT_LIST_DIR}/FirestoreDatabase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotificationCenter.h ${CMAKE_CURRENT_LIST_DIR}/NotificationCenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopNotificationCenter.h ${CMAKE_CURRENT_LIST_DIR}/DesktopNotificationCenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SleepInhibitor.h ${CMAKE_CURRENT_LIST_DIR}/SleepInhibitor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalAddress.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkReplies.h ${CMAKE_CURRENT_LIST_DIR}/NetworkReplies.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IdleMemory.h ${CMAKE_CURRENT_LIST_DIR}/IdleMemory.cpp

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "GainSchedule.h"
+
 #include <QObject>
 
 #include <functional>
@@ -20,7 +22,8 @@ public:
     // Starts pulling from source, which outlives the output; held silent until resume() when
     // paused is true. Samples appended later reach the output through the source's readyRead.
     virtual void start(QIODevice *source, bool paused) = 0;
-    // Silences the output at once; what is queued stays and is heard on resume().
+    // Silences the output (one that can fades out first, then stops); what is queued stays and
+    // is heard on resume() (one that can fades it in).
     virtual void pause() = 0;
     virtual void resume() = 0;
     // For a source whose samples may change after they were read (a mix whose levels move):
@@ -36,6 +39,10 @@ public:
         Q_UNUSED(from)
         Q_UNUSED(render)
     }
+    // Plans the sound's level (the sleep fade; a master volume): from the level heard now through
+    // each point, whose position is in milliseconds from now; replaces the plan before. An output
+    // that can applies it to each sample as that sample is heard; this one ignores it.
+    virtual void planLevel(const QList<GainSchedule::Point> &msFromNow) { Q_UNUSED(msFromNow) }
     // Bytes of the source heard so far: estimated between the sound server's reports, never
     // going back.
     virtual qint64 playedBytes() const = 0;

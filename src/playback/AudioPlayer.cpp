@@ -141,6 +141,11 @@ void AudioPlayer::stop()
     m_session->setNowPlaying(std::nullopt);
 }
 
+void AudioPlayer::planLevel(const QList<GainSchedule::Point> &msFromNow)
+{
+    m_player->planLevel(msFromNow);
+}
+
 void AudioPlayer::registerRemoteCommands()
 {
     if (m_commandsRegistered)

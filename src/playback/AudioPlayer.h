@@ -52,6 +52,10 @@ public:
     // Ends the current sound: isPlaying false, an empty player, nothing on the media controls.
     Q_INVOKABLE void stop();
 
+    // Plans the sound's level from now on (the sleep fade), through the current player; a new
+    // player starts at full level.
+    void planLevel(const QList<GainSchedule::Point> &msFromNow);
+
     // The remote command handlers (also reachable through the session).
     RemoteCommandStatus playCommand();
     RemoteCommandStatus pauseCommand();

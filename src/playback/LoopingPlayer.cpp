@@ -315,6 +315,21 @@ void LoopingPlayer::startOutput()
     m_output = m_makeOutput(m_format, this);
     connect(m_output, &AudioOutput::failed, this, &LoopingPlayer::outputFailed);
     m_output->start(m_samples, !m_wantPlaying);
+    if (!m_levelPlan.isEmpty()) {
+        // The plan's moments were counted from when it was given.
+        QList<GainSchedule::Point> fromNow = m_levelPlan;
+        for (GainSchedule::Point &point : fromNow)
+            point.position -= m_levelPlanned.elapsed();
+        m_output->planLevel(fromNow);
+    }
+}
+
+void LoopingPlayer::planLevel(const QList<GainSchedule::Point> &msFromNow)
+{
+    m_levelPlan = msFromNow;
+    m_levelPlanned.start();
+    if (m_output)
+        m_output->planLevel(msFromNow);
 }
 
 void LoopingPlayer::outputFailed()

@@ -9,6 +9,7 @@
 
 #include <QAudioFormat>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <memory>
@@ -55,6 +56,7 @@ public:
     void play() override;
     void pause() override;
     void seekToZero() override;
+    void planLevel(const QList<GainSchedule::Point> &msFromNow) override;
 
     Mode mode() const { return m_mode; }
     // The length of a pass in bytes (so far, while the first is decoded).
@@ -121,4 +123,7 @@ private:
     int m_pendingWraps = 0;
     int m_wraps = 0;
     bool m_fellBack = false;
+    // The last level plan, for an output made after it, and when it was given.
+    QList<GainSchedule::Point> m_levelPlan;
+    QElapsedTimer m_levelPlanned;
 };

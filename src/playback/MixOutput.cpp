@@ -87,6 +87,14 @@ void MixOutput::requeueFrom(qint64 from)
     });
 }
 
+void MixOutput::planLevel(const QList<GainSchedule::Point> &msFromNow)
+{
+    m_levelPlan = msFromNow;
+    m_levelPlanned.start();
+    if (m_output)
+        m_output->planLevel(msFromNow);
+}
+
 void MixOutput::changeLevels(const std::function<void(qint64 fromFrame)> &change)
 {
     // The change starts where the output can still take back what it queued, so it is heard
@@ -169,6 +177,12 @@ void MixOutput::ensureOutput()
     m_outputPaused =
         std::none_of(m_inputs.cbegin(), m_inputs.cend(), [](const MixInput *input) { return input->m_playing; });
     m_output->start(&m_device, m_outputPaused);
+    if (!m_levelPlan.isEmpty()) {
+        QList<GainSchedule::Point> fromNow = m_levelPlan;
+        for (GainSchedule::Point &point : fromNow)
+            point.position -= m_levelPlanned.elapsed();
+        m_output->planLevel(fromNow);
+    }
 }
 
 void MixOutput::outputFailed()
@@ -239,6 +253,12 @@ qint64 MixInput::playedBytes() const
     if (!m_mix)
         return 0;
     return qMax<qint64>(0, m_mix->heardFrame() - m_startFrame) * MixDevice::frameBytes;
+}
+
+void MixInput::planLevel(const QList<GainSchedule::Point> &msFromNow)
+{
+    if (m_mix)
+        m_mix->planLevel(msFromNow);
 }
 
 void MixInput::finish()

@@ -37,6 +37,8 @@ public:
     void setLayerGain(const QObject *player, double gain);
     double layerGain(const QObject *player) const;
     void setMasterGain(double gain);
+    // The level of the whole mix from now on (the sleep fade), planned on the real output.
+    void planLevel(const QList<GainSchedule::Point> &msFromNow);
     double masterGain() const { return m_masterGain; }
 
     MixDevice *device() { return &m_device; }
@@ -73,6 +75,9 @@ private:
     QList<MixInput *> m_inputs;
     QHash<const QObject *, double> m_gains;
     double m_masterGain = 1.0;
+    // The last level plan, for an output made after it, and when it was given.
+    QList<GainSchedule::Point> m_levelPlan;
+    QElapsedTimer m_levelPlanned;
     bool m_outputPaused = true;
     bool m_fellBack = false;
 };
@@ -90,6 +95,8 @@ public:
     void resume() override;
     qint64 playedBytes() const override;
     void finish() override;
+    // Any layer's player plans the level of the whole mix.
+    void planLevel(const QList<GainSchedule::Point> &msFromNow) override;
 
     const QObject *player() const { return parent(); }
     int layerId() const { return m_layer; }

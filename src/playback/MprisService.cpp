@@ -221,3 +221,17 @@ void MprisService::propertiesChanged(const QString &interface, const QVariantMap
     if (!m_bus.send(signal))
         qCDebug(lcMpris) << "PropertiesChanged not sent:" << m_bus.lastError().message();
 }
+
+void MprisService::setCanQuit(bool canQuit)
+{
+    if (m_canQuit == canQuit)
+        return;
+    m_canQuit = canQuit;
+    propertiesChanged(QStringLiteral("org.mpris.MediaPlayer2"), {{QStringLiteral("CanQuit"), canQuit}});
+}
+
+void MprisService::quit()
+{
+    if (m_canQuit)
+        emit quitRequested();
+}

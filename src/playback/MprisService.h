@@ -46,10 +46,16 @@ public:
     void play();
     void pause();
     void playPause();
+    // Whether Quit ends the app (CanQuit): only where the app can outlive its window.
+    bool canQuit() const { return m_canQuit; }
+    void setCanQuit(bool canQuit);
+    void quit();
 
 signals:
     // A media control asked to see the app (MPRIS Raise).
     void raiseRequested();
+    // A media control asked the app to end (MPRIS Quit, while canQuit).
+    void quitRequested();
 
 private:
     void nowPlayingChanged();
@@ -69,6 +75,7 @@ private:
     QString m_lastStatus;
     bool m_lastCanPlay = false;
     bool m_lastCanPause = false;
+    bool m_canQuit = false;
     QDBusConnection m_bus;
     QString m_name;
 };
@@ -89,7 +96,7 @@ public:
         , m_service(service)
     {
     }
-    bool canQuit() const { return false; }
+    bool canQuit() const { return m_service->canQuit(); }
     bool canRaise() const { return true; }
     bool hasTrackList() const { return false; }
     QString identity() const { return QStringLiteral("Sonavia"); }
@@ -99,7 +106,7 @@ public:
     QStringList supportedMimeTypes() const { return {}; }
 public slots:
     void Raise() { emit m_service->raiseRequested(); }
-    void Quit() {}
+    void Quit() { m_service->quit(); }
 
 private:
     MprisService *m_service;

@@ -37,15 +37,23 @@ constexpr qint64 timingReportMs = 10000;
 // The fade at the end starts this far after the sample being heard (the server must still be
 // able to take it back from the sink), lasts this long, and is followed by silence.
 constexpr pa_usec_t fadeLeadUsec = 30 * PA_USEC_PER_MSEC;
-// A source whose queued samples change (a mix whose levels move) is written again from this far
-// after the sample being heard: the server must get the rewrite before the sink plays any of it.
-constexpr pa_usec_t requeueLeadUsec = 100 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t fadeUsec = 40 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t silenceAfterFadeUsec = 200 * PA_USEC_PER_MSEC;
 // Kept back for the fade: everything queued, what the sink may have taken ahead of the
 // listener (two seconds), and a second to spare.
 constexpr pa_usec_t historyUsec = queuedUsec + 3 * PA_USEC_PER_SEC;
 constexpr int fadeWaitMs = 400;
+// Nothing starts or stops with a jolt: the first start fades in over a second and a half, a
+// resume over half a second, and a pause fades out before the stream corks. The cork waits a
+// little past the fade's end so that the end of the fade is surely heard first.
+constexpr qint64 firstFadeInMs = 1500;
+constexpr qint64 resumeFadeInMs = 500;
+constexpr qint64 pauseFadeOutMs = 400;
+constexpr int corkAfterFadeMs = 60;
+// A change of level rewrites the queue from this far after the sample being heard: the sink must
+// not have played any of it before the rewrite reaches the server, which on a busy machine takes
+// tens of milliseconds (the rewrite is up to fourteen seconds of samples).
+constexpr pa_usec_t rewriteLeadUsec = 100 * PA_USEC_PER_MSEC;
 constexpr int fadeCheckMs = 10;
 
 bool sampleSpecOf(const QAudioFormat &format, pa_sample_spec *spec)
@@ -253,6 +261,8 @@ void PulseAudioOutput::streamStateChanged(pa_stream *stream, void *self)
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
         output->applyPause(); // pause() or resume() may have come while the stream was opening
+        if (!output->m_paused)
+            output->fadeTransport(1.0, firstFadeInMs);
         output->fill();
         break;
     case PA_STREAM_FAILED:
@@ -295,7 +305,9 @@ void PulseAudioOutput::fill()
             pa_stream_cancel_write(m_stream);
             return;
         }
+        // The history keeps the samples unscaled, so that a change of plan can scale them again.
         m_history.append(static_cast<const char *>(buffer), got);
+        applyGains(static_cast<char *>(buffer), got, (m_history.end() - got) / qint64(frame));
         if (pa_stream_write(m_stream, buffer, size_t(got), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
             fail("cannot write to the stream");
             return;
@@ -325,7 +337,127 @@ void PulseAudioOutput::setPaused(bool paused)
     if (m_paused == paused)
         return;
     m_paused = paused;
-    applyPause();
+    if (!streamReady())
+        return; // the stream starts as the last call asked
+    if (paused) {
+        fadeTransport(0.0, pauseFadeOutMs);
+        m_corkPending = true;
+        corkWhenFadedOut();
+        return;
+    }
+    // A resume during the pause's fade turns the fade back from where it is, uncorked.
+    const bool corked = !m_corkPending;
+    m_corkPending = false;
+    if (m_corkTimer)
+        m_corkTimer->stop();
+    fadeTransport(1.0, m_everPlayed ? resumeFadeInMs : firstFadeInMs);
+    if (corked)
+        applyPause();
+}
+
+void PulseAudioOutput::corkWhenFadedOut()
+{
+    if (!m_corkTimer) {
+        m_corkTimer = new QTimer(this);
+        m_corkTimer->setSingleShot(true);
+        connect(m_corkTimer, &QTimer::timeout, this, [this] {
+            LoopLock lock(m_loop);
+            if (!m_corkPending)
+                return;
+            m_corkPending = false;
+            applyPause();
+        });
+    }
+    m_corkTimer->start(int(rewriteLeadUsec / PA_USEC_PER_MSEC + pauseFadeOutMs) + corkAfterFadeMs);
+}
+
+qint64 PulseAudioOutput::heardFrame() const
+{
+    pa_usec_t heard = 0;
+    if (!streamReady() || pa_stream_get_time(m_stream, &heard) < 0)
+        return 0;
+    return qint64(pa_usec_to_bytes(heard, &m_spec) / pa_frame_size(&m_spec));
+}
+
+qint64 PulseAudioOutput::rewritableFrame()
+{
+    const qint64 written = m_history.end() / qint64(pa_frame_size(&m_spec));
+    if (written == 0)
+        return 0;
+    // The interpolated time drifts between reports; a rewrite that starts behind what the sink
+    // already played would be heard as a step, so the server is asked first (one round trip).
+    refreshTiming();
+    const qint64 lead = qint64(pa_usec_to_bytes(rewriteLeadUsec, &m_spec) / pa_frame_size(&m_spec));
+    return qMin(written, heardFrame() + lead);
+}
+
+void PulseAudioOutput::fadeTransport(double to, qint64 ms)
+{
+    if (to > 0)
+        m_everPlayed = true;
+    const qint64 from = rewritableFrame();
+    m_transport = m_transport.continuedFrom(from, {{from + ms * m_spec.rate / 1000, to}});
+    rewriteFrom(from);
+}
+
+void PulseAudioOutput::planLevel(const QList<GainSchedule::Point> &msFromNow)
+{
+    const auto plan = [this, &msFromNow] {
+        const qint64 from = rewritableFrame();
+        const qint64 heard = m_history.end() == 0 ? 0 : heardFrame();
+        QList<GainSchedule::Point> points;
+        for (const GainSchedule::Point &point : msFromNow)
+            points.append({qMax(from + 1, heard + point.position * m_spec.rate / 1000), point.gain});
+        m_level = m_level.continuedFrom(from, points);
+        rewriteFrom(from);
+    };
+    if (!m_running) {
+        plan();
+        return;
+    }
+    LoopLock lock(m_loop);
+    plan();
+}
+
+void PulseAudioOutput::applyGains(char *data, qint64 bytes, qint64 first) const
+{
+    const qint64 frames = bytes / qint64(pa_frame_size(&m_spec));
+    const int channels = m_spec.channels;
+    for (const GainSchedule *schedule : {&m_transport, &m_level}) {
+        switch (m_spec.format) {
+        case PA_SAMPLE_U8:
+            schedule->apply(reinterpret_cast<uint8_t *>(data), frames, channels, first);
+            break;
+        case PA_SAMPLE_S16NE:
+            schedule->apply(reinterpret_cast<int16_t *>(data), frames, channels, first);
+            break;
+        case PA_SAMPLE_S32NE:
+            schedule->apply(reinterpret_cast<int32_t *>(data), frames, channels, first);
+            break;
+        case PA_SAMPLE_FLOAT32NE:
+            schedule->apply(reinterpret_cast<float *>(data), frames, channels, first);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void PulseAudioOutput::rewriteFrom(qint64 from)
+{
+    if (!streamReady() || m_ending)
+        return;
+    const qint64 start = from * qint64(pa_frame_size(&m_spec));
+    const qint64 length = m_history.end() - start;
+    if (length <= 0)
+        return;
+    QByteArray queued = m_history.read(start, qsizetype(length));
+    if (queued.isEmpty())
+        return; // no longer kept: the change is heard once the queue has moved past it
+    applyGains(queued.data(), queued.size(), from);
+    if (pa_stream_write(m_stream, queued.constData(), size_t(queued.size()), nullptr, start, PA_SEEK_ABSOLUTE) < 0)
+        qCInfo(lcPlayback, "PulseAudio output: cannot write a change of level (%s)",
+               pa_strerror(pa_context_errno(m_context)));
 }
 
 void PulseAudioOutput::applyPause()
@@ -374,7 +506,10 @@ bool PulseAudioOutput::beginFade()
     if (m_fading)
         return true;
     m_ending = true;
-    if (!streamReady() || m_paused || m_history.end() == 0)
+    if (m_corkTimer)
+        m_corkTimer->stop();
+    // A pause whose fade is still heard is faded out to the end as well.
+    if (!streamReady() || (m_paused && !m_corkPending) || m_history.end() == 0)
         return false;
     pa_usec_t heard = 0;
     if (!refreshTiming() || pa_stream_get_time(m_stream, &heard) < 0)
@@ -387,6 +522,7 @@ bool PulseAudioOutput::beginFade()
     QByteArray ending = m_history.read(from, qsizetype(length));
     if (ending.isEmpty())
         return false; // the queue ran dry: nothing is left to fade
+    applyGains(ending.data(), ending.size(), from / qint64(frame));
     fadeToSilence(ending, m_spec);
     ending += silenceOf(pa_usec_to_bytes(silenceAfterFadeUsec, &m_spec), m_spec);
     if (pa_stream_write(m_stream, ending.constData(), size_t(ending.size()), nullptr, from, PA_SEEK_ABSOLUTE) < 0) {
@@ -444,12 +580,9 @@ qint64 PulseAudioOutput::changeableFrame()
     if (!m_running)
         return -1;
     LoopLock lock(m_loop);
-    pa_usec_t heard = 0;
-    if (!streamReady() || m_ending || m_history.end() == 0 || !refreshTiming() ||
-        pa_stream_get_time(m_stream, &heard) < 0)
+    if (!streamReady() || m_ending || m_history.end() == 0)
         return -1;
-    const auto frame = qint64(pa_frame_size(&m_spec));
-    return qMin(m_history.end(), qint64(pa_usec_to_bytes(heard + requeueLeadUsec, &m_spec))) / frame;
+    return rewritableFrame();
 }
 
 void PulseAudioOutput::rewriteQueued(qint64 from, const Render &render)
@@ -461,15 +594,12 @@ void PulseAudioOutput::rewriteQueued(qint64 from, const Render &render)
     const qint64 frames = m_history.end() / frame - from;
     if (frames <= 0 || from < 0 || !streamReady() || m_ending)
         return;
+    // The history keeps the source's samples unscaled: the new ones go there, and the queue is
+    // written again from it, scaled by the schedules as for any change of level.
     QByteArray queued(qsizetype(frames * frame), Qt::Uninitialized);
     render(from, frames, queued.data());
-    // The history must hold what the stream holds, for the fade at the end.
-    if (!m_history.replace(from * frame, queued))
-        return;
-    if (pa_stream_write(m_stream, queued.constData(), size_t(queued.size()), nullptr, from * frame, PA_SEEK_ABSOLUTE) <
-        0)
-        qCInfo(lcPlayback, "PulseAudio output: cannot write the changed samples (%s)",
-               pa_strerror(pa_context_errno(m_context)));
+    if (m_history.replace(from * frame, queued))
+        rewriteFrom(from);
 }
 
 qint64 PulseAudioOutput::playedBytes() const

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 
 #include <pulse/sample.h>
 
@@ -20,7 +21,12 @@ struct pa_threaded_mainloop;
 //
 // Fourteen seconds are queued on the server and refilled six at a time; the audio thread wakes
 // about every six seconds and reads the source there (SampleLoop locks its samples for that).
-// Pausing corks the stream, which silences it at once however much is queued.
+// Every change of level is heard when it is planned for, not when its samples are written: the
+// samples are scaled as they are written by two GainSchedules on the stream's own timeline
+// (frames from its start): the transport (fade in at the start and on resume, fade out before
+// the pause corks the stream) and the level (the plan the owner gives, e.g. the sleep fade). A
+// change of either rewrites what is queued from a moment after the sample being heard, from the
+// unscaled samples SampleHistory keeps.
 //
 // Its end is never a click: finish() writes what is queued from the sample being heard on again
 // as a short fade into silence and deletes the output once that is heard, and an output deleted
@@ -41,6 +47,7 @@ public:
     qint64 changeableFrame() override;
     void rewriteQueued(qint64 from, const Render &render) override;
     void finish() override;
+    void planLevel(const QList<GainSchedule::Point> &msFromNow) override;
 
 private:
     PulseAudioOutput(const pa_sample_spec &spec, QObject *parent);
@@ -62,6 +69,17 @@ private:
     void waitForFade();
     // Asks the server where the stream is and waits a moment for the answer.
     bool refreshTiming();
+    // The lock held. The frame being heard (interpolated), and the first frame a rewrite can
+    // still reach before the sink plays it.
+    qint64 heardFrame() const;
+    qint64 rewritableFrame();
+    // Scales samples written (or rewritten) from stream frame first by both schedules.
+    void applyGains(char *data, qint64 bytes, qint64 first) const;
+    // Writes what is queued from frame from on again, scaled by the schedules as they are now.
+    void rewriteFrom(qint64 from);
+    // The lock held: fades the transport in or out from the next frame a rewrite can reach.
+    void fadeTransport(double to, qint64 ms);
+    void corkWhenFadedOut();
     // Tells the owner once; says what went wrong on the playback log category.
     void fail(const char *what);
 
@@ -76,6 +94,13 @@ private:
     QElapsedTimer m_timingAsked;
     // What was written lately, from which the fade is made; fill() writes nothing once ending.
     SampleHistory m_history;
+    GainSchedule m_transport = GainSchedule::steady(0.0);
+    GainSchedule m_level;
+    // A pause whose fade is still being heard: the cork follows it.
+    bool m_corkPending = false;
+    // The first play fades in longer than a resume.
+    bool m_everPlayed = false;
+    QTimer *m_corkTimer = nullptr;
     bool m_ending = false;
     bool m_fading = false;
     pa_usec_t m_fadeEnds = 0;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "GainSchedule.h"
+
 #include <QObject>
 #include <QUrl>
 #include <qqmlintegration.h>
@@ -37,6 +39,9 @@ public:
     Q_INVOKABLE virtual void play() {}
     Q_INVOKABLE virtual void pause() {}
     virtual void seekToZero() {}
+    // Plans the sound's level from now (see AudioOutput::planLevel); a player that cannot
+    // ignores it.
+    virtual void planLevel(const QList<GainSchedule::Point> &msFromNow) { Q_UNUSED(msFromNow) }
 
 signals:
     void rateChanged();

@@ -10,10 +10,12 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SampleLoop.h ${CMAKE_CURRENT_LIST_DIR}/SampleLoop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundFetcher.h ${CMAKE_CURRENT_LIST_DIR}/SoundFetcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ArrivingFile.h ${CMAKE_CURRENT_LIST_DIR}/ArrivingFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.h ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioOutput.h ${CMAKE_CURRENT_LIST_DIR}/AudioOutput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SampleHistory.h ${CMAKE_CURRENT_LIST_DIR}/SampleHistory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtAudioOutput.h ${CMAKE_CURRENT_LIST_DIR}/QtAudioOutput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoopingPlayer.h ${CMAKE_CURRENT_LIST_DIR}/LoopingPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwake.h ${CMAKE_CURRENT_LIST_DIR}/KeepAwake.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerFactory.h ${CMAKE_CURRENT_LIST_DIR}/PlayerFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MprisService.h ${CMAKE_CURRENT_LIST_DIR}/MprisService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.h ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.cpp

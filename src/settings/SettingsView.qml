@@ -98,6 +98,38 @@ PlainPage {
                     }
                 }
             }
+
+            // Playback preferences, below the list.
+            Switch {
+                id: keepAwakeSwitch
+                objectName: "keepAwakeSwitch"
+                x: Theme.defaultPadding
+                y: list.height + 2 * Theme.defaultPadding
+                width: list.width
+                visible: page.app !== null && page.app.keepAwake !== null
+                text: qsTr("Keep the computer awake while playing")
+                Accessible.name: text
+                checked: page.app && page.app.keepAwake ? page.app.keepAwake.enabled : true
+                onToggled: page.app.keepAwake.enabled = checked
+                palette.windowText: "white"
+                font.pixelSize: Theme.bodySize
+                FocusRing { shown: keepAwakeSwitch.visualFocus }
+            }
+            Switch {
+                id: keepPlayingSwitch
+                objectName: "keepPlayingSwitch"
+                x: Theme.defaultPadding
+                y: keepAwakeSwitch.y + keepAwakeSwitch.height + Theme.defaultSpacing
+                width: list.width
+                visible: page.app !== null && page.app.keepPlaying !== null
+                text: qsTr("Keep playing when the window closes")
+                Accessible.name: text
+                checked: page.app && page.app.keepPlaying ? page.app.keepPlaying.enabled : false
+                onToggled: page.app.keepPlaying.enabled = checked
+                palette.windowText: "white"
+                font.pixelSize: Theme.bodySize
+                FocusRing { shown: keepPlayingSwitch.visualFocus }
+            }
         }
     }
 

@@ -32,10 +32,15 @@ public:
     Q_INVOKABLE void sendNotification(const QString &title, const QString &subtitle, const QString &body, int delay,
                                       bool immediate);
 
+    // A quiet publisher sends its notifications without a sound (the sleep timer's end).
+    bool quiet() const { return m_quiet; }
+    void setQuiet(bool quiet) { m_quiet = quiet; }
+
     NotificationPresentationOptions willPresentNotification(const NotificationRequest &request) override;
     void didReceiveNotificationResponse(const NotificationResponse &response) override;
 
 private:
     NotificationCenter *m_center;
     Console *m_console;
+    bool m_quiet = false;
 };

@@ -123,10 +123,46 @@ void TimerController::toggleStart()
         resetForNewRun();
     setStart(!m_start);
     if (m_start)
-        m_publisher->sendNotification(tr(qUtf8Printable(NotificationTitle)), QString(), QString(), m_sec - m_count,
-                                      false);
+        scheduleEndNotification();
     else
         m_center->removeAllPendingNotificationRequests();
+}
+
+void TimerController::scheduleEndNotification()
+{
+    m_publisher->sendNotification(tr(qUtf8Printable(NotificationTitle)), QString(), QString(), m_sec - m_count, false);
+}
+
+bool TimerController::canAddTime() const
+{
+    return m_sec > 0 && (m_start || m_runningMsBefore > 0);
+}
+
+qint64 TimerController::remainingMs() const
+{
+    return std::max<qint64>(0, qint64(m_sec) * SecondMs - runningMs());
+}
+
+void TimerController::setQuietEnd(bool quiet)
+{
+    if (m_publisher->quiet() == quiet)
+        return;
+    m_publisher->setQuiet(quiet);
+    // A notification already pending is sent again, with or without its sound.
+    if (m_start)
+        scheduleEndNotification();
+}
+
+void TimerController::addTime(int seconds)
+{
+    if (seconds <= 0 || !canAddTime())
+        return;
+    setSec(m_sec + seconds);
+    // The count and the running time stay; the ring shows the share of the new whole.
+    setTo(double(m_count) / double(m_sec), true);
+    if (m_start)
+        scheduleEndNotification();
+    emit countdownChanged();
 }
 
 void TimerController::resetForNewRun()
@@ -138,6 +174,7 @@ void TimerController::resetForNewRun()
         m_segmentStart = m_clock->now();
     setTo(0, true);
     m_center->removeAllPendingNotificationRequests();
+    emit countdownChanged();
 }
 
 void TimerController::setStart(bool value)
@@ -156,6 +193,7 @@ void TimerController::setStart(bool value)
     }
     emit startChanged();
     emit phaseChanged();
+    emit countdownChanged();
 }
 
 qint64 TimerController::runningMs() const
@@ -208,6 +246,7 @@ void TimerController::tick()
 
 void TimerController::endProcessing(EndSource source)
 {
+    emit ended();
     if (source == EndSource::Return)
         m_console->printLine(DoneOnReturnLine);
     removeSaveTime();
@@ -216,6 +255,7 @@ void TimerController::endProcessing(EndSource source)
     setTo(0, false);
     setStart(false);
     m_runningMsBefore = 0;
+    emit countdownChanged();
     if (source == EndSource::Tick)
         m_console->printLine(DoneOnTickLine);
     m_center->removeAllPendingNotificationRequests();
@@ -241,6 +281,7 @@ void TimerController::restart()
         m_segmentStart = m_clock->now();
     setSec(0);
     setTo(0, true);
+    emit countdownChanged();
 }
 
 void TimerController::selectTime()

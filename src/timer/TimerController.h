@@ -54,6 +54,8 @@ class TimerController : public QObject {
     Q_PROPERTY(QString secText READ secText NOTIFY secChanged)
     Q_PROPERTY(int pickedTotal READ pickedTotal NOTIFY pickedTotalChanged)
     Q_PROPERTY(QString pickedTotalText READ pickedTotalText NOTIFY pickedTotalChanged)
+    // Whether "+1 min" and "+5 min" can add to the countdown: it runs, or was paused part-way.
+    Q_PROPERTY(bool canAddTime READ canAddTime NOTIFY countdownChanged)
 public:
     static const QString SaveTimeKey;
     static const QString NotificationTitle;
@@ -100,6 +102,12 @@ public:
     int pickedTotal() const { return m_hours * 3600 + m_min * 60 + m_secT; }
     QString pickedTotalText() const { return durationText(pickedTotal()); }
 
+    bool canAddTime() const;
+    // Milliseconds of the countdown still to run, read off the clock; 0 with none set.
+    qint64 remainingMs() const;
+    // The end comes without the alarm sound: the end notification is sent without one.
+    void setQuietEnd(bool quiet);
+
     // The screen exists: from now on it follows the app leaving and returning to the foreground
     // (before that there is no timer screen to hear them). Idempotent.
     Q_INVOKABLE void screenCreated();
@@ -110,6 +118,9 @@ public:
     Q_INVOKABLE void selectTime();
     // Escape on the selection panel: closes it and leaves the duration and the picks as they are.
     Q_INVOKABLE void cancelSelection() { setShowSelectTimeView(false); }
+    // Adds to the running (or paused) countdown: the count and the time already run stay, the
+    // ring shows the share of the longer whole, and the end notification moves with the end.
+    Q_INVOKABLE void addTime(int seconds);
     // The alert's "Yes".
     Q_INVOKABLE void replay();
     // The alert's "No": only closes it.
@@ -129,6 +140,11 @@ signals:
     void showSelectTimeViewChanged();
     void phaseChanged();
     void pickedTotalChanged();
+    // The moment the countdown ends moved: it started, paused, was restarted or lengthened.
+    void countdownChanged();
+    // The countdown reached its end (on the tick or on the return to the foreground); sent
+    // before the end is processed, while the countdown still counts as running.
+    void ended();
 
 private:
     enum class EndSource { Tick, Return };
@@ -151,6 +167,7 @@ private:
     void setCountDiff(int value);
     void setSec(int value);
     void setShowSelectTimeView(bool value);
+    void scheduleEndNotification();
     bool setPick(int &field, int value);
 
     Clock *m_clock;

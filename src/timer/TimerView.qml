@@ -167,6 +167,18 @@ Rectangle {
 
     }
 
+    // The sleep timer's options, above the ring; part of the ring page, first in the Tab chain as it
+    // is first on the page.
+    SleepTimerOptions {
+        id: sleepOptions
+        sleepTimer: view.app ? view.app.sleepTimer : null
+        visible: sleepTimer !== null && ringPage.visible
+        enabled: ringPage.enabled
+        opacity: ringPage.opacity
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(Theme.defaultPadding, view.pageTop - height - 24)
+    }
+
     // The Play button, which is also the selection panel.
     Rectangle {
         id: morph
@@ -361,6 +373,47 @@ Rectangle {
             name: qsTr("Restart")
             ringRadius: parent.radius
             onActivated: view.controller.restart()
+        }
+    }
+
+    // More time for a countdown that runs or was paused, below the buttons; the ring keeps what
+    // was counted.
+    Row {
+        id: moreTime
+        objectName: "moreTime"
+        visible: view.controller !== null && view.controller.canAddTime && ringPage.visible
+        enabled: ringPage.enabled
+        opacity: ringPage.opacity
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: view.playY + view.buttonHeight + 20
+        spacing: 30
+        Repeater {
+            model: [
+                { label: qsTr("+1 min"), seconds: 60 },
+                { label: qsTr("+5 min"), seconds: 300 }
+            ]
+            delegate: Rectangle {
+                id: moreButton
+                required property var modelData
+                width: 100
+                height: 36
+                radius: height / 2
+                color: "transparent"
+                border.color: Theme.accent
+                border.width: 2
+                Text {
+                    anchors.centerIn: parent
+                    text: moreButton.modelData.label
+                    Accessible.ignored: true
+                    color: Theme.accent
+                    font.pixelSize: Theme.bodySize
+                }
+                PressArea {
+                    name: moreButton.modelData.label
+                    ringRadius: parent.radius
+                    onActivated: view.controller.addTime(moreButton.modelData.seconds)
+                }
+            }
         }
     }
 

@@ -8,6 +8,8 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
+
 AnimationClipView::AnimationClipView(QQuickItem *parent)
     : QQuickItem(parent)
 {
@@ -47,6 +49,21 @@ void AnimationClipView::setPlay(bool play)
     m_play = play;
     emit playChanged();
     if (isComponentComplete())
+        updateUIView();
+}
+
+void AnimationClipView::setFrame(int frame)
+{
+    frame = std::max(frame, -1);
+    if (m_frame == frame)
+        return;
+    m_frame = frame;
+    emit frameChanged();
+    if (!isComponentComplete() || !m_container)
+        return;
+    if (m_frame >= 0)
+        m_container->showFrame(m_frame);
+    else
         updateUIView();
 }
 
@@ -112,7 +129,9 @@ void AnimationClipView::updateUIView()
         emit loopModeChanged();
     }
     m_container->setLoopMode(m_loopMode);
-    if (m_play) {
+    if (m_frame >= 0) {
+        m_container->showFrame(m_frame);
+    } else if (m_play) {
         QPointer<AnimationClipView> self(this);
         m_container->play([self](bool finished) {
             if (self)

@@ -28,6 +28,10 @@
 // Write-backs are made by the view itself, so an owner's binding on `play` stays in place and
 // decides again whenever what it depends on changes (on a constant binding they change nothing).
 // Each write-back that changes `play` is followed by a new update.
+//
+// Its owner may instead set `frame` (0 or more) to drive the animation itself: the view then
+// stands on that frame, follows every change of it, and does not play; `play` is left as it is.
+// Setting `frame` back to -1 hands the animation to `play` again.
 class AnimationClipView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +39,7 @@ class AnimationClipView : public QQuickItem {
     Q_PROPERTY(QString filepath READ filepath WRITE setFilepath NOTIFY filepathChanged)
     Q_PROPERTY(VectorAnimation *animation READ animation WRITE setAnimation NOTIFY animationChanged)
     Q_PROPERTY(bool play READ play WRITE setPlay NOTIFY playChanged)
+    Q_PROPERTY(int frame READ frame WRITE setFrame NOTIFY frameChanged)
     Q_PROPERTY(AnimationLoopMode loopMode READ loopMode NOTIFY loopModeChanged)
     Q_PROPERTY(WrapperAnimationView *container READ container NOTIFY containerChanged)
 public:
@@ -52,6 +57,9 @@ public:
     bool play() const { return m_play; }
     void setPlay(bool play);
 
+    int frame() const { return m_frame; }
+    void setFrame(int frame);
+
     AnimationLoopMode loopMode() const { return m_loopMode; }
     WrapperAnimationView *container() const { return m_container; }
 
@@ -60,6 +68,7 @@ signals:
     void filepathChanged();
     void animationChanged();
     void playChanged();
+    void frameChanged();
     void loopModeChanged();
     void containerChanged();
 
@@ -81,6 +90,7 @@ private:
     QPointer<VectorAnimation> m_animation;
     VectorAnimation *m_ownAnimation = nullptr;
     bool m_play = true;
+    int m_frame = -1;
     AnimationLoopMode m_loopMode;
     WrapperAnimationView *m_container = nullptr;
     bool m_updateScheduled = false;

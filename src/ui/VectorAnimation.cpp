@@ -4,6 +4,7 @@
 #include "VectorAnimation.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -27,6 +28,11 @@ void VectorAnimation::setFilepath(const QString &path)
     load(path, QUrl::fromLocalFile(path));
 }
 
+int VectorAnimation::marker(const QString &name, int fallback) const
+{
+    return m_markers.value(name, fallback).toInt();
+}
+
 double VectorAnimation::passMilliseconds() const
 {
     return m_frameRate > 0 ? (m_endFrame - m_startFrame) * 1000.0 / m_frameRate : 0;
@@ -39,6 +45,7 @@ void VectorAnimation::load(const QString &file, const QUrl &source)
     m_width = m_height = 0;
     m_startFrame = m_endFrame = 0;
     m_frameRate = 0;
+    m_markers.clear();
 
     QFile f(file);
     if (!file.isEmpty() && f.open(QIODevice::ReadOnly)) {
@@ -56,6 +63,12 @@ void VectorAnimation::load(const QString &file, const QUrl &source)
             m_frameRate = fr;
             m_startFrame = int(ip);
             m_endFrame = int(op);
+            for (const QJsonValue &marker : root.value(QLatin1String("markers")).toArray()) {
+                const QString name = marker.toObject().value(QLatin1String("cm")).toString();
+                const double frame = marker.toObject().value(QLatin1String("tm")).toDouble(-1);
+                if (!name.isEmpty() && frame >= ip && frame <= op)
+                    m_markers.insert(name, int(frame));
+            }
         }
     }
     emit loaded();

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QVariantMap>
 #include <qqmlintegration.h>
 
 // A vector animation (Lottie JSON) loaded for an animation view: by the name of one of the app's
@@ -24,6 +25,8 @@ class VectorAnimation : public QObject {
     Q_PROPERTY(int startFrame READ startFrame NOTIFY loaded)
     Q_PROPERTY(int endFrame READ endFrame NOTIFY loaded)
     Q_PROPERTY(qreal frameRate READ frameRate NOTIFY loaded)
+    // The named frames of the animation (its markers: name to frame).
+    Q_PROPERTY(QVariantMap markers READ markers NOTIFY loaded)
 public:
     using QObject::QObject;
 
@@ -42,6 +45,9 @@ public:
     int startFrame() const { return m_startFrame; }
     int endFrame() const { return m_endFrame; }
     qreal frameRate() const { return m_frameRate; }
+    QVariantMap markers() const { return m_markers; }
+    // The frame of a marker, or fallback when the animation has none of that name.
+    int marker(const QString &name, int fallback) const;
     // Length of one pass in milliseconds.
     double passMilliseconds() const;
 
@@ -60,4 +66,5 @@ private:
     int m_startFrame = 0;
     int m_endFrame = 0;
     qreal m_frameRate = 0;
+    QVariantMap m_markers;
 };

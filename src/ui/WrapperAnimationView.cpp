@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -164,6 +165,10 @@ void WrapperAnimationView::play(Completion completion)
 void WrapperAnimationView::startPass()
 {
     createPlayer(true);
+    if (m_shownFrame != -1) {
+        m_shownFrame = -1;
+        emit shownFrameChanged();
+    }
 }
 
 void WrapperAnimationView::passFinished()
@@ -187,6 +192,34 @@ void WrapperAnimationView::stop()
         QMetaObject::invokeMethod(m_animationView, "pause");
     if (wasPlaying)
         complete(false);
+}
+
+void WrapperAnimationView::showFrame(int frame)
+{
+    if (!m_ready)
+        return;
+    if (m_playing)
+        stop();
+    const int first = m_animationView->property("startFrame").toInt();
+    const int last = m_animationView->property("endFrame").toInt();
+    frame = std::clamp(frame, first, last);
+    // Asking again for the frame on screen would wait for a frame the prerender thread has
+    // already handed over and dropped, and would never come.
+    if (frame == m_shownFrame)
+        return;
+    // The prerender thread keeps the frames after the last one asked for and renders ahead of
+    // it, wrapping from the last frame to the first. Asking for an earlier frame while its cache
+    // holds later ones would wait for ever (see createPlayer), so it is first sent to the last
+    // frame, which drops every other: the earlier frame then either follows it in the wrap or
+    // is rendered afresh. A new player's cache is unknown (it may have painted its first frame
+    // already), so it is treated the same way. The detour is gotoAndPlay, stopped at once by
+    // the gotoAndStop that follows: gotoAndStop would also wait for the last frame to be drawn
+    // and, when it arrives, draw whatever frame is current then, ready or not (a blank picture).
+    if ((m_shownFrame < 0 || frame < m_shownFrame) && m_shownFrame != last && frame != last)
+        QMetaObject::invokeMethod(m_animationView, "gotoAndPlay", Q_ARG(int, last));
+    QMetaObject::invokeMethod(m_animationView, "gotoAndStop", Q_ARG(int, frame));
+    m_shownFrame = frame;
+    emit shownFrameChanged();
 }
 
 void WrapperAnimationView::complete(bool finished)

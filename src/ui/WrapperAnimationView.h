@@ -30,6 +30,8 @@ class WrapperAnimationView : public QQuickItem {
     QML_UNCREATABLE("Made by AnimationClipView with its animation")
     Q_PROPERTY(QQuickItem *animationView READ animationView NOTIFY animationViewChanged)
     Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged)
+    // The frame last put on screen by showFrame(), or -1.
+    Q_PROPERTY(int shownFrame READ shownFrame NOTIFY shownFrameChanged)
 public:
     // Creates the player's view for the animation (absent or invalid: an empty player).
     WrapperAnimationView(QQmlEngine *engine, VectorAnimation *animation, QQuickItem *parent);
@@ -46,10 +48,15 @@ public:
     void play(Completion completion);
     // Ends playback (the first frame stays on screen); a running playback completes with false.
     void stop();
+    // Stands the animation still on one frame (clamped to the animation's own), ending any
+    // playback. Any frame may follow any other, back or forth.
+    void showFrame(int frame);
+    int shownFrame() const { return m_shownFrame; }
 
 signals:
     void playingChanged();
     void animationViewChanged();
+    void shownFrameChanged();
 
 private slots:
     void passFinished();
@@ -73,6 +80,7 @@ private:
     double m_passMs = 0;
     QUrl m_source;
     bool m_ready = false;
+    int m_shownFrame = -1;
 
     AnimationLoopMode m_mode;
     Completion m_completion;

@@ -920,3 +920,21 @@ def close_window(window_id):
         xlib.XFlush(display)
     finally:
         xlib.XCloseDisplay(display)
+
+
+# --- the system bus's sleep inhibitors (logind's mock from scripts/with-test-services) ---------
+
+class SleepInhibitors:
+    """What logind holds, read with ListInhibitors on the private system bus."""
+
+    def __init__(self):
+        require_env("DBUS_SYSTEM_BUS_ADDRESS")
+        require_program("gdbus")
+
+    def held(self, who="Sonavia"):
+        """The inhibitors this program holds, as (what, why, mode)."""
+        out = run(["gdbus", "call", "--system", "--dest", "org.freedesktop.login1",
+                   "--object-path", "/org/freedesktop/login1",
+                   "--method", "org.freedesktop.login1.Manager.ListInhibitors"])
+        found = re.findall(r"\('([^']*)', '([^']*)', '([^']*)', '([^']*)', uint32 \d+, uint32 \d+\)", out)
+        return [(what, why, mode) for what, holder, why, mode in found if holder == who]

@@ -61,7 +61,9 @@ with Journey("keyboard_only") as j:
     # Breath: chips, start, end.
     choose_tab(j, app, 2, "Breath")
     assert_reaches(j, app, [("radio button", "30 Sec"), ("radio button", "1 Min"), ("radio button", "5 Min"),
-                            ("push button", START)] + TAB_BAR)
+                            ("radio button", "10 Min")]
+                   + [("radio button", name) for name in ("6-4", "4-7-8", "Box", "Resonant", "Custom")]
+                   + [("check box", "Sound cues"), ("push button", START)] + TAB_BAR)
     j.tab_to(app, "radio button", "1 Min")
     j.key("space")
     wait_for("1 Min to be chosen", lambda: app.find("radio button", "1 Min").checked)

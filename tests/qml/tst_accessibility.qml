@@ -115,10 +115,29 @@ TestCase {
               expected: tabs("Breath").concat([text("Take a Breath"), text("Please select time"), button("Let's get started!"),
                   { role: Accessible.RadioButton, name: "30 Sec", checkable: true, checked: true, selected: true },
                   { role: Accessible.RadioButton, name: "1 Min", checkable: true, checked: false },
-                  { role: Accessible.RadioButton, name: "5 Min", checkable: true, checked: false }]) },
+                  { role: Accessible.RadioButton, name: "5 Min", checkable: true, checked: false },
+                  { role: Accessible.RadioButton, name: "10 Min", checkable: true, checked: false },
+                  { role: Accessible.RadioButton, name: "6-4", checkable: true, checked: true, selected: true },
+                  { role: Accessible.RadioButton, name: "4-7-8", checkable: true, checked: false },
+                  { role: Accessible.RadioButton, name: "Box", checkable: true, checked: false },
+                  { role: Accessible.RadioButton, name: "Resonant", checkable: true, checked: false },
+                  { role: Accessible.RadioButton, name: "Custom", checkable: true, checked: false },
+                  { role: Accessible.CheckBox, name: "Sound cues", checkable: true, checked: false, focusable: true }]),
+              absent: [{ role: Accessible.Button, name: "Inhale longer" }] },
+            { tag: "custom pattern", tab: 1, prepare: () => content.app.breathing.selectPattern("custom"),
+              expected: [button("Inhale shorter"), button("Inhale longer"), button("Hold shorter"), button("Hold longer"),
+                         button("Exhale shorter"), button("Exhale longer"), button("Hold after shorter"),
+                         button("Hold after longer"), text("Inhale 4 s"), text("Hold 2 s"), text("Exhale 6 s"),
+                         text("Hold after 0 s"),
+                         { role: Accessible.RadioButton, name: "Custom", checkable: true, checked: true }] },
             { tag: "breathing", tab: 1, prepare: () => content.app.breathing.startExercise(),
-              expected: [button("End"), text("Inhalation")],
+              expected: [button("End"), text("Inhalation"),
+                         // Its name changes at each phase: what a screen reader announces.
+                         { role: Accessible.StatusBar, name: "Inhalation, 6 seconds" }],
               absent: [{ role: Accessible.Button, name: "Let's get started!" }, { role: Accessible.RadioButton, name: "1 Min" }] },
+            { tag: "breathing 4-7-8", tab: 1,
+              prepare: () => { content.app.breathing.selectPattern("4-7-8"); content.app.breathing.startExercise() },
+              expected: [text("Inhalation"), { role: Accessible.StatusBar, name: "Inhalation, 4 seconds" }] },
             { tag: "timer", tab: 2, expected: tabs("Timer").concat([button("Set time")]),
               absent: [{ role: Accessible.Button, name: "Restart" }, { role: Accessible.ComboBox, name: "Hours" }] },
             { tag: "timer selection", tab: 2,
@@ -146,6 +165,7 @@ TestCase {
         verifyTree(data.expected, data.absent)
         // Leave nothing running into the next row.
         content.app.breathing.endExercise()
+        content.app.breathing.selectPattern("standard")
         content.app.home.close()
     }
 

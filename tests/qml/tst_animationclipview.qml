@@ -13,6 +13,8 @@ TestCase {
     when: windowShown
     width: 400
     height: 400
+    // Shown, so that grabImage() holds what is drawn.
+    visible: true
 
     readonly property string clipPath: String(Qt.resolvedUrl("data/ShortClip.json")).replace("file://", "")
 
@@ -280,5 +282,46 @@ TestCase {
         clip.width = 100
         clip.height = 100
         compare(rectOf(clip.container.animationView), Qt.rect(0, 25, 100, 50))
+    }
+
+    // Where the outermost ring begins on the clip's middle row, from the left: the rings' size in
+    // the picture (frames next to each other differ by less than a pixel).
+    function ringEdge(clip) {
+        const image = grabImage(clip)
+        for (let x = 0; x < 100; ++x) {
+            if (!Qt.colorEqual(image.pixel(x, 100), "white"))
+                return x
+        }
+        return 100
+    }
+
+    // Driven by its owner, the view stands on each frame asked for, forwards or back, and never
+    // freezes on frames the prerender thread has run ahead to.
+    function test_ownerDrivesTheFrame() {
+        const clip = makeClip({ name: "Breath", play: true, frame: 0 })
+        verify(!clip.container.playing, "a driven view does not play")
+        compare(clip.container.shownFrame, 0)
+        // Frame 0: the rings at rest, the outer one 115 px across; frame 132: all full, 186 px.
+        tryVerify(() => Math.abs(ringEdge(clip) - 42) <= 2, 3000, "the first frame is drawn")
+        clip.frame = 132
+        tryVerify(() => Math.abs(ringEdge(clip) - 7) <= 2, 3000, "the rings grow to frame 132")
+        for (const frame of [133, 140, 150, 200, 291]) {
+            clip.frame = frame
+            compare(clip.container.shownFrame, frame)
+        }
+        tryVerify(() => ringEdge(clip) > 30, 3000, "the rings shrink again by frame 291")
+        // Back to the start, as each new breath does, then to frames already drawn.
+        for (const step of [0, 66, 132, 40, 132, 10, 132]) {
+            clip.frame = step
+            wait(40)
+        }
+        tryVerify(() => Math.abs(ringEdge(clip) - 7) <= 2, 3000, "back at frame 132 after going back and forth")
+        clip.frame = 0
+        tryVerify(() => Math.abs(ringEdge(clip) - 42) <= 2, 3000, "back at the first frame")
+        verify(!clip.container.playing)
+
+        // Handed back to play: it plays again.
+        clip.frame = -1
+        verify(clip.container.playing)
     }
 }

@@ -93,7 +93,7 @@ TestCase {
         keyClick(Qt.Key_Space)
         compare(content.currentView, Views.PomodoroTimerView)
         compare(content.app.home.playerShown, false, "no hidden card was pressed")
-        compare(walk(Qt.Key_Tab, 2), ["Settings", "Set time"])
+        compare(walk(Qt.Key_Tab, 2), ["Settings", "Sleep timer: fade the sound out"])
     }
 
     // A click that moves the focus (to the chosen tab, away from the hidden page) leaves no ring;
@@ -124,9 +124,12 @@ TestCase {
 
     function test_hiddenPagesTakeNoFocus_data() {
         return [
-            { tag: "breath", tab: 1, controls: ["30 Sec", "1 Min", "5 Min", "Let's get started!"] },
-            { tag: "timer", tab: 2, controls: ["Set time"] },
-            { tag: "settings", tab: 3, controls: ["Report a Bug", "Review This App", "Share App", "Our Apps"] },
+            { tag: "breath", tab: 1, controls: ["30 Sec", "1 Min", "5 Min", "10 Min", "6-4", "4-7-8", "Box", "Resonant",
+                                               "Custom", "Sound cues", "Let's get started!"] },
+            { tag: "timer", tab: 2, controls: ["Sleep timer: fade the sound out", "Set time"] },
+            { tag: "settings", tab: 3, controls: ["Report a Bug", "Review This App", "Share App", "Our Apps",
+                                                  "Keep the computer awake while playing",
+                                                  "Keep playing when the window closes"] },
         ]
     }
 
@@ -143,7 +146,8 @@ TestCase {
         compare(walk(Qt.Key_Tab, 2), ["30 Sec", "1 Min"])
         keyClick(Qt.Key_Space)
         compare(content.app.breathing.minute, 1)
-        compare(walk(Qt.Key_Tab, 2), ["5 Min", "Let's get started!"])
+        compare(walk(Qt.Key_Tab, 9), ["5 Min", "10 Min", "6-4", "4-7-8", "Box", "Resonant", "Custom", "Sound cues",
+                                      "Let's get started!"])
         keyClick(Qt.Key_Return)
         compare(content.app.breathing.breathIndex, 1)
         // While breathing only "End" is there to reach on the page, even while the choices fade.
@@ -156,7 +160,7 @@ TestCase {
         makeContent()
         const timer = content.app.timer
         content.select(content.app.tabItems[2])
-        compare(walk(Qt.Key_Tab, 1), ["Set time"])
+        compare(walk(Qt.Key_Tab, 2), ["Sleep timer: fade the sound out", "Set time"])
 
         // Escape closes the panel as it was, and the button has the focus again.
         keyClick(Qt.Key_Space)
@@ -183,8 +187,9 @@ TestCase {
         tryVerify(() => findChild(content, "restartPress").visible)
         keyClick(Qt.Key_Space)
         compare(timer.start, true)
-        compare(walk(Qt.Key_Tab, 2), ["Restart", "Sounds"])
-        compare(walk(Qt.Key_Backtab, 3, Qt.ShiftModifier), ["Restart", "Pause", "Settings"])
+        compare(walk(Qt.Key_Tab, 4), ["Restart", "+1 min", "+5 min", "Sounds"])
+        compare(walk(Qt.Key_Backtab, 6, Qt.ShiftModifier),
+                ["+5 min", "+1 min", "Restart", "Pause", "Sleep timer: fade the sound out", "Settings"])
     }
 
     function test_escapeAnswersTheEndAlertNo() {

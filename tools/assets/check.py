@@ -93,6 +93,34 @@ def check_alarm(root):
         fail(f"{path.name}: starts or ends away from silence (click)")
 
 
+def check_cues(root):
+    for name in ("Inhale", "Hold", "Exhale"):
+        path = root / "cues" / f"{name}.wav"
+        with wave.open(str(path)) as w:
+            if (w.getframerate(), w.getsampwidth()) != (SR, 2):
+                fail(f"{path.name}: want 44.1 kHz 16-bit")
+            x = np.frombuffer(w.readframes(w.getnframes()), "<i2").reshape(-1, w.getnchannels()).T / 32768.0
+        seconds = x.shape[1] / SR
+        peak = 20 * np.log10(np.abs(x).max())
+        print(f"  {path.name}: {seconds:.2f} s, peak {peak:.1f} dBFS")
+        # short enough to sit inside the shortest phase (1 s), soft enough to sit under a sound
+        if not 0.2 <= seconds <= 1.0:
+            fail(f"{path.name}: {seconds:.2f} s long")
+        if peak > -9:
+            fail(f"{path.name}: peak {peak:.1f} dBFS")
+        if np.abs(x[:, [0, -1]]).max() > 0.002:
+            fail(f"{path.name}: starts or ends away from silence (click)")
+
+
+def check_lottie_markers(doc):
+    names = {m.get("cm"): m.get("tm") for m in doc.get("markers", [])}
+    wanted = ("inhale", "inhaled", "exhale", "exhaled")
+    if any(not isinstance(names.get(n), int) for n in wanted):
+        fail(f"Breath.json: wants the markers {', '.join(wanted)}")
+    elif not doc["ip"] <= names["inhale"] < names["inhaled"] <= names["exhale"] < names["exhaled"] <= doc["op"]:
+        fail(f"Breath.json: markers out of order: {names}")
+
+
 def check_pictures(root):
     for name in SOUNDS:
         path = root / "sounds" / (file_stem(name) + ".jpg")
@@ -158,12 +186,13 @@ def check_lottie(root):
     print(f"  Breath.json: {doc['w']}x{doc['h']}, {doc['fr']} fps, {end / doc['fr']:.1f} s, {count} animated properties")
     if count == 0:
         fail("Breath.json: nothing is animated")
+    check_lottie_markers(doc)
 
 
 def main():
     root = Path(sys.argv[1])
     only = set(sys.argv[2:])
-    for part, fn in (("sounds", check_sounds), ("alarm", check_alarm), ("pictures", check_pictures),
+    for part, fn in (("sounds", check_sounds), ("alarm", check_alarm), ("cues", check_cues), ("pictures", check_pictures),
                      ("lottie", check_lottie)):
         if only and part not in only:
             continue

@@ -8,6 +8,10 @@ for 5 s, 10 s a loop at 30 fps. The outer rings follow the inner one a few
 frames late but settle back to rest before the loop ends, so every property
 has the same value at the first and last frame and the loop is seamless.
 
+Markers name the frames an app can stand the animation on to follow a breath of
+any length: "inhale" to "inhaled" is the growth (every ring at rest, then every
+ring full), "exhale" to "exhaled" the shrinking back to rest.
+
 Keyframes use the older form with both "s" (start) and "e" (end) values and
 close with a bare {"t": end} keyframe, which is what Qt Lottie reads.
 """
@@ -66,6 +70,13 @@ def ring(index, name, diameter, stroke_w, colour, fill_opacity, stroke_opacity, 
     }
 
 
+def markers():
+    """Frame names for the breath: all rings full from the outer ring's inhale end, at rest from its exhale end."""
+    outer_delay = 12
+    return [{"tm": 0, "cm": "inhale"}, {"tm": 120 + outer_delay, "cm": "inhaled"},
+            {"tm": 150, "cm": "exhale"}, {"tm": 285 + outer_delay // 2, "cm": "exhaled"}]
+
+
 def main():
     layers = [  # listed front to back, as Lottie draws the first layer on top
         ring(1, "inner", 96, 2.5, [0.80, 0.86, 1.0], 45, 70, 0),
@@ -73,7 +84,7 @@ def main():
         ring(3, "outer", 186, 1.5, [0.42, 0.40, 0.90], 16, 30, 12),
     ]
     doc = {"v": "5.7.4", "fr": FPS, "ip": 0, "op": END, "w": SIZE, "h": SIZE, "nm": "Breath", "ddd": 0,
-           "assets": [], "layers": layers, "markers": []}
+           "assets": [], "layers": layers, "markers": markers()}
     with open(sys.argv[1], "w") as f:
         json.dump(doc, f, separators=(",", ":"))
         f.write("\n")

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "KeepPlayingOnClose.h"
+
+#include "platform/KeyValueStore.h"
+#include "platform/LogCategories.h"
+#include "playback/AudioPlayer.h"
+#include "playback/MprisService.h"
+
+#include <QEvent>
+#include <QWindow>
+
+const QString KeepPlayingOnClose::EnabledKey = QStringLiteral("keepPlayingWhenWindowCloses");
+
+KeepPlayingOnClose::KeepPlayingOnClose(AudioPlayer *player, MprisService *mpris, KeyValueStore *store, QObject *parent)
+    : QObject(parent)
+    , m_player(player)
+    , m_mpris(mpris)
+    , m_store(store)
+{
+    connect(m_store, &KeyValueStore::valueChanged, this, [this](const QString &key) {
+        if (key != EnabledKey)
+            return;
+        m_mpris->setCanQuit(enabled());
+        emit enabledChanged();
+    });
+    m_mpris->setCanQuit(enabled());
+}
+
+bool KeepPlayingOnClose::enabled() const
+{
+    return m_store->boolean(EnabledKey, false);
+}
+
+void KeepPlayingOnClose::setEnabled(bool enabled)
+{
+    if (enabled != this->enabled())
+        m_store->setBoolean(EnabledKey, enabled);
+}
+
+void KeepPlayingOnClose::watch(QWindow *window)
+{
+    m_window = window;
+    window->installEventFilter(this);
+}
+
+bool KeepPlayingOnClose::eventFilter(QObject *watched, QEvent *event)
+{
+    // Hidden, not closed: the last window closing would end the app, a hidden one does not. Only
+    // the window system's close (its button, the desktop's menu) is turned down: the one that
+    // quitting the app sends each window (Ctrl+Q, the media controls' Quit) is not spontaneous.
+    if (watched == m_window && event->type() == QEvent::Close && event->spontaneous() && enabled() &&
+        m_player->isPlaying()) {
+        event->ignore();
+        m_window->hide();
+        qCInfo(lcUi) << "window closed; the sound plays on";
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
