@@ -129,12 +129,14 @@ private slots:
         // Without writing the queue again it would wait for the sink's two seconds at least.
         QVERIFY2(heardAfter < 1500, qPrintable(QStringLiteral("heard after %1 ms").arg(heardAfter)));
         QCOMPARE(streamsOfThisProcess(), 1);
+        qInfo("joining sound heard after %lld ms", static_cast<long long>(heardAfter));
 
         listener.restart();
         mix.setLayerGain(&tonePlayer, 0.0);
         const qint64 quietAfter = listener.waitLoud(8000, false);
         QVERIFY2(quietAfter >= 0, "turned down, the sound goes");
         QVERIFY2(quietAfter < 1500, qPrintable(QStringLiteral("quiet after %1 ms").arg(quietAfter)));
+        qInfo("turned down, quiet for 200 ms after %lld ms", static_cast<long long>(quietAfter));
         first->finish();
     }
 };
