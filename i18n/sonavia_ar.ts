@@ -150,6 +150,10 @@
         <extracomment>Heading above the grid of every sound.</extracomment>
         <translation>الكل</translation>
     </message>
+    <message>
+        <source>Add %1 to the mix</source>
+        <translation>إضافة %1 إلى المزيج</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -198,6 +202,33 @@
     <message>
         <source>Sonavia</source>
         <translation>Sonavia</translation>
+    </message>
+</context>
+<context>
+    <name>MixPanel</name>
+    <message>
+        <source>Volume of %1</source>
+        <translation>مستوى صوت %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>إزالة %1</translation>
+    </message>
+    <message>
+        <source>All sounds</source>
+        <translation>كل الأصوات</translation>
+    </message>
+    <message>
+        <source>Volume of the mix</source>
+        <translation>مستوى صوت المزيج</translation>
+    </message>
+    <message>
+        <source>Add a sound</source>
+        <translation>إضافة صوت</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>حفظ المزيج</translation>
     </message>
 </context>
 <context>
@@ -286,6 +317,40 @@
     </message>
 </context>
 <context>
+    <name>SaveMixPopup</name>
+    <message>
+        <source>Save mix</source>
+        <translation>حفظ المزيج</translation>
+    </message>
+    <message>
+        <source>Name of the mix</source>
+        <translation>اسم المزيج</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>SavedMixesRow</name>
+    <message>
+        <source>Play mix %1</source>
+        <translation>تشغيل المزيج %1</translation>
+    </message>
+    <message>
+        <source>Delete mix %1</source>
+        <translation>حذف المزيج %1</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>التراجع عن الحذف</translation>
+    </message>
+    <message>
+        <source>No longer in the catalogue: %1</source>
+        <translation>لم يعد في الفهرس: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsController</name>
     <message>
         <source>Report a Bug</source>
@@ -354,6 +419,13 @@
     <message>
         <source>Playing a sound</source>
         <translation>يجري تشغيل صوت</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPicker</name>
+    <message>
+        <source>Add a sound</source>
+        <translation>إضافة صوت</translation>
     </message>
 </context>
 <context>

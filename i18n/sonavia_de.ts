@@ -150,6 +150,10 @@
         <extracomment>Heading above the grid of every sound.</extracomment>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>Add %1 to the mix</source>
+        <translation>%1 zur Mischung hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -198,6 +202,33 @@
     <message>
         <source>Sonavia</source>
         <translation>Sonavia</translation>
+    </message>
+</context>
+<context>
+    <name>MixPanel</name>
+    <message>
+        <source>Volume of %1</source>
+        <translation>Lautstärke von %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>All sounds</source>
+        <translation>Alle Klänge</translation>
+    </message>
+    <message>
+        <source>Volume of the mix</source>
+        <translation>Lautstärke der Mischung</translation>
+    </message>
+    <message>
+        <source>Add a sound</source>
+        <translation>Klang hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Mischung sichern</translation>
     </message>
 </context>
 <context>
@@ -282,6 +313,40 @@
     </message>
 </context>
 <context>
+    <name>SaveMixPopup</name>
+    <message>
+        <source>Save mix</source>
+        <translation>Mischung sichern</translation>
+    </message>
+    <message>
+        <source>Name of the mix</source>
+        <translation>Name der Mischung</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+</context>
+<context>
+    <name>SavedMixesRow</name>
+    <message>
+        <source>Play mix %1</source>
+        <translation>Mischung %1 abspielen</translation>
+    </message>
+    <message>
+        <source>Delete mix %1</source>
+        <translation>Mischung %1 löschen</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>Löschen widerrufen</translation>
+    </message>
+    <message>
+        <source>No longer in the catalogue: %1</source>
+        <translation>Nicht mehr im Katalog: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsController</name>
     <message>
         <source>Report a Bug</source>
@@ -350,6 +415,13 @@
     <message>
         <source>Playing a sound</source>
         <translation>Ein Klang wird abgespielt</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPicker</name>
+    <message>
+        <source>Add a sound</source>
+        <translation>Klang hinzufügen</translation>
     </message>
 </context>
 <context>

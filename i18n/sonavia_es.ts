@@ -150,6 +150,10 @@
         <extracomment>Heading above the grid of every sound.</extracomment>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Add %1 to the mix</source>
+        <translation>Añadir %1 a la mezcla</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -198,6 +202,33 @@
     <message>
         <source>Sonavia</source>
         <translation>Sonavia</translation>
+    </message>
+</context>
+<context>
+    <name>MixPanel</name>
+    <message>
+        <source>Volume of %1</source>
+        <translation>Volumen de %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>All sounds</source>
+        <translation>Todos los sonidos</translation>
+    </message>
+    <message>
+        <source>Volume of the mix</source>
+        <translation>Volumen de la mezcla</translation>
+    </message>
+    <message>
+        <source>Add a sound</source>
+        <translation>Añadir un sonido</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Guardar mezcla</translation>
     </message>
 </context>
 <context>
@@ -282,6 +313,40 @@
     </message>
 </context>
 <context>
+    <name>SaveMixPopup</name>
+    <message>
+        <source>Save mix</source>
+        <translation>Guardar mezcla</translation>
+    </message>
+    <message>
+        <source>Name of the mix</source>
+        <translation>Nombre de la mezcla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>SavedMixesRow</name>
+    <message>
+        <source>Play mix %1</source>
+        <translation>Reproducir la mezcla %1</translation>
+    </message>
+    <message>
+        <source>Delete mix %1</source>
+        <translation>Eliminar la mezcla %1</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>Deshacer eliminación</translation>
+    </message>
+    <message>
+        <source>No longer in the catalogue: %1</source>
+        <translation>Ya no está en el catálogo: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsController</name>
     <message>
         <source>Report a Bug</source>
@@ -350,6 +415,13 @@
     <message>
         <source>Playing a sound</source>
         <translation>Reproduciendo un sonido</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPicker</name>
+    <message>
+        <source>Add a sound</source>
+        <translation>Añadir un sonido</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,10 @@
         <extracomment>Heading above the grid of every sound.</extracomment>
         <translation>Tous</translation>
     </message>
+    <message>
+        <source>Add %1 to the mix</source>
+        <translation>Ajouter %1 au mélange</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -198,6 +202,33 @@
     <message>
         <source>Sonavia</source>
         <translation>Sonavia</translation>
+    </message>
+</context>
+<context>
+    <name>MixPanel</name>
+    <message>
+        <source>Volume of %1</source>
+        <translation>Volume de %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>All sounds</source>
+        <translation>Tous les sons</translation>
+    </message>
+    <message>
+        <source>Volume of the mix</source>
+        <translation>Volume du mélange</translation>
+    </message>
+    <message>
+        <source>Add a sound</source>
+        <translation>Ajouter un son</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Enregistrer le mélange</translation>
     </message>
 </context>
 <context>
@@ -282,6 +313,40 @@
     </message>
 </context>
 <context>
+    <name>SaveMixPopup</name>
+    <message>
+        <source>Save mix</source>
+        <translation>Enregistrer le mélange</translation>
+    </message>
+    <message>
+        <source>Name of the mix</source>
+        <translation>Nom du mélange</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>SavedMixesRow</name>
+    <message>
+        <source>Play mix %1</source>
+        <translation>Lire le mélange %1</translation>
+    </message>
+    <message>
+        <source>Delete mix %1</source>
+        <translation>Supprimer le mélange %1</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>Annuler la suppression</translation>
+    </message>
+    <message>
+        <source>No longer in the catalogue: %1</source>
+        <translation>Plus dans le catalogue : %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsController</name>
     <message>
         <source>Report a Bug</source>
@@ -350,6 +415,13 @@
     <message>
         <source>Playing a sound</source>
         <translation>Lecture d’un son</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPicker</name>
+    <message>
+        <source>Add a sound</source>
+        <translation>Ajouter un son</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,10 @@
         <extracomment>Heading above the grid of every sound.</extracomment>
         <translation>すべて</translation>
     </message>
+    <message>
+        <source>Add %1 to the mix</source>
+        <translation>%1 をミックスに追加</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -198,6 +202,33 @@
     <message>
         <source>Sonavia</source>
         <translation>Sonavia</translation>
+    </message>
+</context>
+<context>
+    <name>MixPanel</name>
+    <message>
+        <source>Volume of %1</source>
+        <translation>%1 の音量</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>All sounds</source>
+        <translation>すべてのサウンド</translation>
+    </message>
+    <message>
+        <source>Volume of the mix</source>
+        <translation>ミックスの音量</translation>
+    </message>
+    <message>
+        <source>Add a sound</source>
+        <translation>サウンドを追加</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>ミックスを保存</translation>
     </message>
 </context>
 <context>
@@ -281,6 +312,40 @@
     </message>
 </context>
 <context>
+    <name>SaveMixPopup</name>
+    <message>
+        <source>Save mix</source>
+        <translation>ミックスを保存</translation>
+    </message>
+    <message>
+        <source>Name of the mix</source>
+        <translation>ミックスの名前</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>SavedMixesRow</name>
+    <message>
+        <source>Play mix %1</source>
+        <translation>ミックス %1 を再生</translation>
+    </message>
+    <message>
+        <source>Delete mix %1</source>
+        <translation>ミックス %1 を削除</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>削除を取り消す</translation>
+    </message>
+    <message>
+        <source>No longer in the catalogue: %1</source>
+        <translation>カタログにありません: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsController</name>
     <message>
         <source>Report a Bug</source>
@@ -349,6 +414,13 @@
     <message>
         <source>Playing a sound</source>
         <translation>サウンドを再生中</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPicker</name>
+    <message>
+        <source>Add a sound</source>
+        <translation>サウンドを追加</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,10 @@
         <extracomment>Heading above the grid of every sound.</extracomment>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Add %1 to the mix</source>
+        <translation>Adicionar %1 à mixagem</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -198,6 +202,33 @@
     <message>
         <source>Sonavia</source>
         <translation>Sonavia</translation>
+    </message>
+</context>
+<context>
+    <name>MixPanel</name>
+    <message>
+        <source>Volume of %1</source>
+        <translation>Volume de %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>All sounds</source>
+        <translation>Todos os sons</translation>
+    </message>
+    <message>
+        <source>Volume of the mix</source>
+        <translation>Volume da mixagem</translation>
+    </message>
+    <message>
+        <source>Add a sound</source>
+        <translation>Adicionar um som</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Salvar mixagem</translation>
     </message>
 </context>
 <context>
@@ -282,6 +313,40 @@
     </message>
 </context>
 <context>
+    <name>SaveMixPopup</name>
+    <message>
+        <source>Save mix</source>
+        <translation>Salvar mixagem</translation>
+    </message>
+    <message>
+        <source>Name of the mix</source>
+        <translation>Nome da mixagem</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+</context>
+<context>
+    <name>SavedMixesRow</name>
+    <message>
+        <source>Play mix %1</source>
+        <translation>Tocar a mixagem %1</translation>
+    </message>
+    <message>
+        <source>Delete mix %1</source>
+        <translation>Excluir a mixagem %1</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>Desfazer exclusão</translation>
+    </message>
+    <message>
+        <source>No longer in the catalogue: %1</source>
+        <translation>Não está mais no catálogo: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsController</name>
     <message>
         <source>Report a Bug</source>
@@ -350,6 +415,13 @@
     <message>
         <source>Playing a sound</source>
         <translation>Tocando um som</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPicker</name>
+    <message>
+        <source>Add a sound</source>
+        <translation>Adicionar um som</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,9 @@
 #include "app/SonaviaApp.h"
 #include "app/Translations.h"
 #include "catalogue/SoundListModel.h"
+#include "platform/Console.h"
+#include "platform/KeyValueStore.h"
+#include "playback/SavedMixes.h"
 
 #include <QCommandLineParser>
 #include <QDBusConnection>
@@ -40,6 +43,10 @@ void describe(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     AppConfig::addOptions(parser);
+    parser.addOption({QStringLiteral("mix"),
+                      QStringLiteral("Play the saved mix <name> (in the running app, if there is one)."),
+                      QStringLiteral("name")});
+    parser.addOption({QStringLiteral("list-mixes"), QStringLiteral("Print the names of the saved mixes, one a line.")});
 }
 
 // For the benchmarks that weigh the app as a person runs it: SONAVIA_BENCH_OPEN_SOUND=<name>
@@ -61,6 +68,48 @@ void openSoundForBenchmark(SonaviaApp &sonavia, const QString &name)
     };
     QObject::connect(&sonavia, &SonaviaApp::splashScreenChanged, &sonavia, tryOpen);
     QObject::connect(sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia, tryOpen);
+}
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("sonavia"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SONAVIA_VERSION));
+}
+
+int listMixes(int argc, char *argv[], const QCommandLineParser &parser)
+{
+    QCoreApplication core(argc, argv);
+    nameApplication();
+    AppConfig config;
+    QString error;
+    if (!AppConfig::fromCommandLine(parser, config, error)) {
+        std::fprintf(stderr, "sonavia: %s\n", qPrintable(error));
+        return 2;
+    }
+    KeyValueStore store(config.settingsFile);
+    StdoutConsole console;
+    for (const QString &name : SavedMixes(&store).names())
+        console.printLine(name);
+    return 0;
+}
+
+// SONAVIA_BENCH_MIX=<name>,<name>,...: those sounds play together as a mix once the catalogue
+// has them, added as the add buttons of their cards add them.
+void playMixForBenchmark(SonaviaApp &sonavia, const QStringList &names)
+{
+    auto tryAdd = [&sonavia, names] {
+        if (!sonavia.splashScreen() || sonavia.mixer()->count() > 0)
+            return;
+        const QList<Sound> sounds = sonavia.vm()->sounds()->sounds();
+        for (const QString &name : names) {
+            for (const Sound &sound : sounds) {
+                if (sound.nameSound == name)
+                    sonavia.mixer()->addSound(sound.id);
+            }
+        }
+    };
+    QObject::connect(&sonavia, &SonaviaApp::splashScreenChanged, &sonavia, tryAdd);
+    QObject::connect(sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia, tryAdd);
 }
 
 } // namespace
@@ -86,6 +135,9 @@ int main(int argc, char *argv[])
             std::fputs(qPrintable(text), stdout);
             return 0;
         }
+        // So does --list-mixes, for scripts run where there is no display.
+        if (early.isSet(QStringLiteral("list-mixes")))
+            return listMixes(argc, argv, early);
     }
 
     // The guided tour draws offscreen whatever the desktop, with preferences of its own.
@@ -97,9 +149,8 @@ int main(int argc, char *argv[])
     RendererChoice::apply();
 
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("sonavia"));
+    nameApplication();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Sonavia"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(SONAVIA_VERSION));
     QGuiApplication::setDesktopFileName(SingleInstance::DefaultServiceName);
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
@@ -118,9 +169,17 @@ int main(int argc, char *argv[])
     if (!config.tourFolder.isEmpty())
         config.settingsFile = tourPreferences.filePath(QStringLiteral("preferences.ini"));
 
+    const QString mixName = parser.value(QStringLiteral("mix"));
+
     // A second launch with the same preferences shows the running window instead of a new one.
     SingleInstance instance(QDBusConnection::sessionBus(), config.settingsFile);
     if (instance.claim() == SingleInstance::Claim::AlreadyRunning) {
+        if (!mixName.isEmpty()) {
+            if (instance.playMixInRunning(mixName))
+                return 0;
+            std::fprintf(stderr, "sonavia: no saved mix named \"%s\"\n", qPrintable(mixName));
+            return 1;
+        }
         instance.activateRunning();
         return 0;
     }
@@ -130,6 +189,10 @@ int main(int argc, char *argv[])
     if (!sonavia.start(engine))
         return 1;
     QObject::connect(&instance, &SingleInstance::activationRequested, &sonavia, &SonaviaApp::raiseWindow);
+    QObject::connect(&instance, &SingleInstance::mixRequested, &sonavia,
+                     [&sonavia](const QString &name, bool *accepted) { *accepted = sonavia.playMix(name); });
+    if (!mixName.isEmpty())
+        sonavia.playMix(mixName);
     // The icon is read after the first frame: reading it loads the image plugins, which the
     // splash's own pictures load on their loader threads.
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
@@ -138,6 +201,8 @@ int main(int argc, char *argv[])
             [] { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/AppIcon1.png"))); },
             Qt::SingleShotConnection);
     }
+    if (qEnvironmentVariableIsSet("SONAVIA_BENCH_MIX"))
+        playMixForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_MIX").split(QLatin1Char(',')));
     if (qEnvironmentVariableIsSet("SONAVIA_BENCH_OPEN_SOUND"))
         openSoundForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_OPEN_SOUND"));
     return QGuiApplication::exec();

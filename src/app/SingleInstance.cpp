@@ -72,6 +72,26 @@ bool SingleInstance::activateRunning()
     return true;
 }
 
+bool SingleInstance::playMixInRunning(const QString &name)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(m_serviceName, ObjectPath, DefaultServiceName, QStringLiteral("PlayMix"));
+    call << name;
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        qCWarning(lcUi) << "single instance: the running app did not answer:" << reply.errorMessage();
+        return false;
+    }
+    return reply.arguments().value(0).toBool();
+}
+
+bool SingleInstance::PlayMix(const QString &name)
+{
+    bool accepted = false;
+    emit mixRequested(name, &accepted);
+    return accepted;
+}
+
 void SingleInstance::Activate()
 {
     qCInfo(lcUi) << "activation requested by another launch";

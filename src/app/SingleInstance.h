@@ -31,12 +31,19 @@ public:
     Claim claim();
     // Asks the running instance to show its window; true when it answered.
     bool activateRunning();
+    // Asks the running instance to play a saved mix; true when it has one of that name.
+    bool playMixInRunning(const QString &name);
 
 public slots:
     Q_SCRIPTABLE void Activate();
+    // The name is only looked up among the saved mixes; an unknown one plays nothing. Answers
+    // whether the instance had that mix, or is loading its catalogue and will look then.
+    Q_SCRIPTABLE bool PlayMix(const QString &name);
 
 signals:
     void activationRequested();
+    // Answered by the app with whether it plays (or will play) the mix.
+    void mixRequested(const QString &name, bool *accepted);
 
 private:
     QDBusConnection m_bus;

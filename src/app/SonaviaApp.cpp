@@ -24,6 +24,8 @@
 #include "platform/Haptics.h"
 #include "platform/IdleMemory.h"
 #include "platform/KeyValueStore.h"
+#include "playback/MixOutput.h"
+#include "playback/SavedMixes.h"
 #include "platform/MailComposer.h"
 #include "platform/SleepInhibitor.h"
 #include "platform/StoreReview.h"
@@ -69,7 +71,23 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     // controls: the QML engine's managers and the media controls' loader are all made by it.
     m_coverNetwork = std::make_unique<CoverNetworkFactory>();
     m_coverLoader = std::make_unique<NetworkCoverLoader>(m_coverNetwork->create(this), m_coverNetwork->maxBodyBytes());
-    m_audioPlayer = std::make_unique<AudioPlayer>(loopingPlayerFactory(), m_mediaSession.get(), m_coverLoader.get());
+    m_mixOutput = std::make_unique<MixOutput>();
+    const StreamingPlayerFactory layerPlayers = loopingPlayerFactory(m_mixOutput->inputFactory());
+    m_audioPlayer = std::make_unique<AudioPlayer>(layerPlayers, m_mediaSession.get(), m_coverLoader.get());
+    m_savedMixes = std::make_unique<SavedMixes>(m_store.get());
+    m_mixer = std::make_unique<Mixer>(m_audioPlayer.get(), m_mixOutput.get(), layerPlayers, m_savedMixes.get(),
+                                      m_vm->sounds());
+    // The last mix comes back paused once the catalogue knows its sounds, unless a mix was asked
+    // for by name.
+    connect(
+        m_vm.get(), &ViewModel::fetchFinished, this,
+        [this] {
+            m_catalogueLoaded = true;
+            if (m_pendingMix.isEmpty() || !m_mixer->playMix(m_pendingMix))
+                m_mixer->restoreLastMix();
+            m_pendingMix.clear();
+        },
+        Qt::SingleShotConnection);
     m_mpris = std::make_unique<MprisService>(m_mediaSession.get(), m_console.get(), m_coverNetwork->cacheDirectory());
     m_keepPlaying = std::make_unique<KeepPlayingOnClose>(m_audioPlayer.get(), m_mpris.get(), m_store.get());
     m_notificationCenter = std::make_unique<DesktopNotificationCenter>(m_clock.get(), m_lifecycle.get(),
@@ -99,6 +117,14 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
 }
 
 SonaviaApp::~SonaviaApp() = default;
+
+bool SonaviaApp::playMix(const QString &name)
+{
+    if (m_catalogueLoaded)
+        return m_mixer->playMix(name);
+    m_pendingMix = name;
+    return true;
+}
 
 StoreReview *SonaviaApp::storeReview() const
 {

@@ -16,6 +16,7 @@
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
 #include "playback/AudioPlayer.h"
+#include "playback/Mixer.h"
 #include "playback/KeepAwake.h"
 #include "platform/Haptics.h"
 #include "platform/ShareService.h"
@@ -41,6 +42,7 @@ class KeyValueStore;
 class LaunchStep;
 class NotificationCenter;
 class MediaSession;
+class MixOutput;
 class MprisService;
 class NetworkCoverLoader;
 class MailComposer;
@@ -49,6 +51,7 @@ class QQmlApplicationEngine;
 class QQuickWindow;
 class GuidedTour;
 class ReviewPrompt;
+class SavedMixes;
 class SleepInhibitor;
 class UrlOpener;
 
@@ -66,6 +69,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(QUrl reviewPage READ reviewPage CONSTANT)
     Q_PROPERTY(QVariantList tabItems READ tabItems CONSTANT)
     Q_PROPERTY(AudioPlayer *audioPlayer READ audioPlayer CONSTANT)
+    Q_PROPERTY(Mixer *mixer READ mixer CONSTANT)
     Q_PROPERTY(TimerController *timer READ timer CONSTANT)
     Q_PROPERTY(SleepTimer *sleepTimer READ sleepTimer CONSTANT)
     Q_PROPERTY(KeepAwake *keepAwake READ keepAwake CONSTANT)
@@ -88,6 +92,7 @@ public:
     QUrl reviewPage() const { return m_config.reviewPage(); }
     QVariantList tabItems() const { return m_tabItems; }
     AudioPlayer *audioPlayer() const { return m_audioPlayer.get(); }
+    Mixer *mixer() const { return m_mixer.get(); }
     TimerController *timer() const { return m_timer.get(); }
     SleepTimer *sleepTimer() const { return m_sleepTimer.get(); }
     KeepAwake *keepAwake() const { return m_keepAwake.get(); }
@@ -102,6 +107,9 @@ public:
     Q_INVOKABLE void openUrl(const QUrl &url);
     // Shows the window in front: asked by a notification, the media controls or a second launch.
     void raiseWindow();
+    // Plays a saved mix (--mix): at once when the catalogue is in, else when it comes (in place
+    // of the last mix). False when the catalogue is in and has no such mix.
+    bool playMix(const QString &name);
 
 signals:
     void splashScreenChanged();
@@ -134,7 +142,11 @@ private:
     // The covers' network side for the QML engine and the media controls; outlives the engine.
     std::unique_ptr<CoverNetworkFactory> m_coverNetwork;
     std::unique_ptr<NetworkCoverLoader> m_coverLoader;
+    // Every sound plays as a layer of this one output.
+    std::unique_ptr<MixOutput> m_mixOutput;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
+    std::unique_ptr<SavedMixes> m_savedMixes;
+    std::unique_ptr<Mixer> m_mixer;
     std::unique_ptr<NotificationCenter> m_notificationCenter;
     std::unique_ptr<TimerController> m_timer;
     std::unique_ptr<SleepTimer> m_sleepTimer;
@@ -151,4 +163,6 @@ private:
     QVariantList m_tabItems;
     bool m_splashScreen = false;
     bool m_rootAppeared = false;
+    bool m_catalogueLoaded = false;
+    QString m_pendingMix;
 };

@@ -108,7 +108,11 @@ void HomeController::playPause()
 
 void HomeController::playerAppeared()
 {
-    m_audiovm->loadSound(m_sound.audioAddress, m_sound.sound.nameSound, m_sound.coverAddress);
+    // The first sound of a mix that is already loaded (built from the grid, a saved mix, the
+    // last one restored) opens as it is, with its other sounds.
+    const bool loaded = m_audiovm->hasSound() && m_audiovm->player()->currentItem() == m_sound.audioAddress;
+    if (!loaded)
+        m_audiovm->loadSound(m_sound.audioAddress, m_sound.sound.nameSound, m_sound.coverAddress);
     m_vm->setShowTabBar(false);
 }
 

@@ -15,6 +15,8 @@ Rectangle {
     required property SonaviaApp app
     required property ViewModel vm
     property HomeController home: app ? app.home : null
+    // What plays, as layers; a view with no app has none, and its cards no add button.
+    property Mixer mixer: app ? app.mixer : null
 
     readonly property string subtitle: qsTr("What do you want to listen today?")
     //: Heading above the grid of every sound.
@@ -50,6 +52,17 @@ Rectangle {
         home.open(index)
     }
 
+    // A saved mix began to play: its first sound's player opens over the grid, with the mix.
+    function openMix() {
+        const row = mixer ? mixer.firstSoundRow() : -1
+        if (row < 0 || home.playerShown)
+            return
+        openedIndex = -1
+        openedFrom = Qt.rect(0, 0, 0, 0)
+        openedByKeyboard = false
+        home.open(row)
+    }
+
     // Moves the keyboard focus to the card at index, scrolled into view; false when there is none.
     // Tab goes through the cards in the grid's order, whichever delegates the grid made first.
     function focusCard(index) {
@@ -61,6 +74,16 @@ Rectangle {
         if (!card)
             return false
         card.pressArea.forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
+    // Shift+Tab from a card: the add button of the card before it, or that card when it has none.
+    function focusCardBefore(index) {
+        if (!focusCard(index - 1))
+            return false
+        const card = soundGrid.itemAtIndex(index - 1)
+        if (card.addArea.visible)
+            card.addArea.forceActiveFocus(Qt.BacktabFocusReason)
         return true
     }
 
@@ -101,6 +124,8 @@ Rectangle {
             objectName: "playerView"
             home: view.home // qmllint disable unqualified
             origin: view.openedFrom // qmllint disable unqualified
+            mixer: view.mixer // qmllint disable unqualified
+            sounds: view.vm.sounds // qmllint disable unqualified
         }
     }
 
@@ -204,6 +229,15 @@ Rectangle {
                 radius: 15
                 color: Theme.panelBlue
 
+                SavedMixesRow {
+                    id: mixesRow
+                    x: Theme.defaultPadding
+                    y: Theme.defaultPadding
+                    width: panel.width - 2 * Theme.defaultPadding
+                    mixer: view.mixer // qmllint disable unqualified
+                    onMixPlayed: view.openMix() // qmllint disable unqualified
+                }
+
                 GridView {
                     id: grid
                     objectName: "soundGrid"
@@ -217,7 +251,8 @@ Rectangle {
 
                     x: Theme.defaultPadding - columnGap / 2
                     width: available + columnGap
-                    height: panel.height
+                    y: mixesRow.visible ? mixesRow.y + mixesRow.height + Theme.defaultSpacing : 0
+                    height: panel.height - y
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     cellWidth: width / columns
@@ -263,6 +298,7 @@ Rectangle {
                         required property string nameSound
                         required property url coverAddress
                         readonly property alias pressArea: cardPress
+                        readonly property alias addArea: addPress
                         objectName: "card_" + index
                         width: grid.cellWidth // qmllint disable unqualified
                         height: grid.cellHeight // qmllint disable unqualified
@@ -300,8 +336,44 @@ Rectangle {
                             name: card.nameSound
                             ringRadius: Theme.cardRadius
                             onActivated: view.openCard(card.index, card.soundId, card.nameSound, cardCover) // qmllint disable unqualified
-                            Keys.onTabPressed: event => event.accepted = view.focusCard(card.index + 1)
-                            Keys.onBacktabPressed: event => event.accepted = view.focusCard(card.index - 1)
+                            Keys.onTabPressed: event => {
+                                if (addButton.visible) {
+                                    addPress.forceActiveFocus(Qt.TabFocusReason)
+                                    event.accepted = true
+                                } else {
+                                    event.accepted = view.focusCard(card.index + 1) // qmllint disable unqualified
+                                }
+                            }
+                            Keys.onBacktabPressed: event => event.accepted = view.focusCardBefore(card.index) // qmllint disable unqualified
+                        }
+
+                        // Adds the sound to what plays, without opening the player.
+                        FrostedRectangle {
+                            id: addButton
+                            objectName: "addButton"
+                            x: cardColumn.x + Theme.cardWidth - width - 6
+                            y: 6
+                            width: 30
+                            height: 30
+                            radius: 15
+                            visible: view.mixer !== null && view.mixer.canAdd // qmllint disable unqualified
+                            Symbol {
+                                anchors.centerIn: parent
+                                name: "plus"
+                                size: 12
+                                bold: true
+                            }
+                            PressArea {
+                                id: addPress
+                                name: qsTr("Add %1 to the mix").arg(card.nameSound)
+                                ringRadius: 15
+                                onActivated: view.mixer.addSound(card.soundId) // qmllint disable unqualified
+                                Keys.onTabPressed: event => event.accepted = view.focusCard(card.index + 1) // qmllint disable unqualified
+                                Keys.onBacktabPressed: event => {
+                                    cardPress.forceActiveFocus(Qt.BacktabFocusReason)
+                                    event.accepted = true
+                                }
+                            }
                         }
                     }
                 }

@@ -20,4 +20,11 @@ list(APPEND SONAVIA_QML_FILES
   ${CMAKE_CURRENT_LIST_DIR}/RoundedCorners.qml
   ${CMAKE_CURRENT_LIST_DIR}/CoverPicture.qml
   ${sonavia_src_dir}/playback/PlayerView.qml
+  ${sonavia_src_dir}/playback/MixPanel.qml
+  ${sonavia_src_dir}/playback/MixSlider.qml
+  ${sonavia_src_dir}/playback/MixIconButton.qml
+  ${sonavia_src_dir}/playback/MixTextButton.qml
+  ${sonavia_src_dir}/playback/SoundPicker.qml
+  ${sonavia_src_dir}/playback/SaveMixPopup.qml
+  ${CMAKE_CURRENT_LIST_DIR}/SavedMixesRow.qml
 )

@@ -26,6 +26,19 @@ public:
     // is heard on resume() (one that can fades it in).
     virtual void pause() = 0;
     virtual void resume() = 0;
+    // For a source whose samples may change after they were read (a mix whose levels move):
+    // the first frame of the stream a change can still reach before it is heard, or -1 for an
+    // output that cannot take back what it queued (a change then reaches the next samples read).
+    virtual qint64 changeableFrame() { return -1; }
+    // Queues the source's samples again from stream frame from (at or after changeableFrame())
+    // to what was read, as render gives them now: render(first, frames, into) writes frames
+    // frames from stream frame first.
+    using Render = std::function<void(qint64 first, qint64 frames, char *into)>;
+    virtual void rewriteQueued(qint64 from, const Render &render)
+    {
+        Q_UNUSED(from)
+        Q_UNUSED(render)
+    }
     // Plans the sound's level (the sleep fade; a master volume): from the level heard now through
     // each point, whose position is in milliseconds from now; replaces the plan before. An output
     // that can applies it to each sample as that sample is heard; this one ignores it.

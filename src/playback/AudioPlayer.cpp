@@ -59,13 +59,15 @@ void AudioPlayer::publishStatus()
         m_session->setPlaybackStatus(hasSound() ? PlaybackStatus::Paused : PlaybackStatus::Stopped);
 }
 
-void AudioPlayer::replacePlayer(const QUrl &url)
+void AudioPlayer::replacePlayer(std::unique_ptr<StreamingPlayer> player)
 {
     // The previous player goes first, so two sounds never play at once.
     if (m_player)
         m_player->disconnect(this);
     m_player.reset();
-    m_player = m_makePlayer(url);
+    if (!player)
+        return; // the caller makes the next one at once
+    m_player = std::move(player);
     // Direct: a queued call could outlive this player and restart the next one.
     connect(m_player.get(), &StreamingPlayer::endOfItem, this, &AudioPlayer::loopStep);
     publishStatus();
@@ -74,12 +76,20 @@ void AudioPlayer::replacePlayer(const QUrl &url)
 
 void AudioPlayer::loadSound(const QUrl &url, const QString &title, const QUrl &imageURL)
 {
+    // The previous player goes before the next is made, so two sounds never play at once.
+    replacePlayer(nullptr);
+    loadPlayer(m_makePlayer(url), title, imageURL);
+}
+
+void AudioPlayer::loadPlayer(std::unique_ptr<StreamingPlayer> player, const QString &title, const QUrl &imageURL)
+{
     // The desktop has no audio session to configure or activate: sound keeps playing with the
     // window hidden, minimised or unfocused, since nothing here listens to those events.
-    replacePlayer(url);
+    replacePlayer(std::move(player));
     registerRemoteCommands();
 
     const quint64 load = ++m_load;
+    m_title = title;
     // The previous sound's information goes at once: the media controls never show a sound
     // that is not loaded, even while this one's cover is still on its way.
     m_session->setNowPlaying(std::nullopt);
@@ -94,17 +104,29 @@ void AudioPlayer::loadSound(const QUrl &url, const QString &title, const QUrl &i
     });
 }
 
-void AudioPlayer::publishNowPlaying(quint64 load, const QString &title, QImage artwork)
+void AudioPlayer::setTitle(const QString &title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    // Before the cover has come, the publication still to come carries the new title.
+    if (std::optional<NowPlayingInfo> info = m_session->nowPlaying(); info && hasSound()) {
+        info->title = title;
+        m_session->setNowPlaying(std::move(info));
+    }
+}
+
+void AudioPlayer::publishNowPlaying(quint64 load, const QString &loadedTitle, QImage artwork)
 {
     if (load != m_load) {
         // A newer loadSound or a stop came first.
-        qCDebug(lcPlayback) << "Dropped the stale cover of" << title;
+        qCDebug(lcPlayback) << "Dropped the stale cover of" << loadedTitle;
         return;
     }
     if (artwork.isNull())
-        qCDebug(lcPlayback) << "No cover for" << title << "- the media controls show the title alone";
+        qCDebug(lcPlayback) << "No cover for" << m_title << "- the media controls show the title alone";
     NowPlayingInfo info;
-    info.title = title;
+    info.title = m_title;
     info.artwork = std::move(artwork);
     info.isLiveStream = true;
     info.playbackRate = m_player->rate();
@@ -114,7 +136,7 @@ void AudioPlayer::publishNowPlaying(quint64 load, const QString &title, QImage a
 void AudioPlayer::stop()
 {
     setIsPlaying(false);
-    replacePlayer(QUrl());
+    replacePlayer(m_makePlayer(QUrl()));
     ++m_load;
     m_session->setNowPlaying(std::nullopt);
 }

@@ -44,6 +44,11 @@ public:
 
     // Replaces the current sound by a new, paused one; isPlaying is left as it is.
     Q_INVOKABLE void loadSound(const QUrl &url, const QString &title, const QUrl &imageURL);
+    // As loadSound, with a player already made (and maybe playing): a layer of the mix that
+    // becomes its first sound goes on without a break.
+    void loadPlayer(std::unique_ptr<StreamingPlayer> player, const QString &title, const QUrl &imageURL);
+    // What the media controls call the sound from now on (a mix's name).
+    void setTitle(const QString &title);
     // Ends the current sound: isPlaying false, an empty player, nothing on the media controls.
     Q_INVOKABLE void stop();
 
@@ -60,12 +65,13 @@ signals:
     void isPlayingChanged();
 
 private:
-    void replacePlayer(const QUrl &url);
+    void replacePlayer(std::unique_ptr<StreamingPlayer> player);
     // Tells the session what the media controls should show.
     void publishStatus();
     void registerRemoteCommands();
     void loopStep();
-    void publishNowPlaying(quint64 load, const QString &title, QImage artwork);
+    // loadedTitle names the load in the log; the title published is the current one.
+    void publishNowPlaying(quint64 load, const QString &loadedTitle, QImage artwork);
 
     StreamingPlayerFactory m_makePlayer;
     std::unique_ptr<MediaSession> m_ownSession;
@@ -76,4 +82,5 @@ private:
     bool m_commandsRegistered = false;
     // Names the current load; a cover that arrives for an older one is dropped.
     quint64 m_load = 0;
+    QString m_title;
 };

@@ -3,6 +3,8 @@
 
 #include "MediaSession.h"
 
+#include <cmath>
+
 void MediaSession::setPlayHandler(Handler handler)
 {
     m_play = std::move(handler);
@@ -48,4 +50,20 @@ void MediaSession::setNowPlaying(std::optional<NowPlayingInfo> info)
     m_nowPlaying = std::move(info);
     ++m_publication;
     emit nowPlayingChanged();
+}
+
+void MediaSession::setVolume(double volume)
+{
+    volume = qBound(0.0, volume, 1.0);
+    if (qFuzzyCompare(1.0 + volume, 1.0 + m_volume))
+        return;
+    m_volume = volume;
+    emit volumeChanged();
+}
+
+void MediaSession::requestVolume(double volume)
+{
+    // MPRIS allows any double; below 0 is silence and above 1 is not offered.
+    if (m_volumeHandler && !std::isnan(volume))
+        m_volumeHandler(qBound(0.0, volume, 1.0));
 }

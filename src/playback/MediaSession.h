@@ -63,11 +63,19 @@ public:
     // Counts publications, so that observers can name each one (e.g. a track id).
     quint64 publication() const { return m_publication; }
 
+    // The volume of all that plays, in [0, 1] (the mix's master slider): set by the player,
+    // asked for by the media controls through requestVolume, which the volume handler answers.
+    double volume() const { return m_volume; }
+    void setVolume(double volume);
+    void setVolumeHandler(std::function<void(double)> handler) { m_volumeHandler = std::move(handler); }
+    void requestVolume(double volume);
+
 signals:
     // The commands were enabled or disabled, or canPlay and canPause may have changed.
     void commandsChanged();
     void playbackStatusChanged();
     void nowPlayingChanged();
+    void volumeChanged();
 
 private:
     Handler m_play;
@@ -75,4 +83,6 @@ private:
     PlaybackStatus m_status = PlaybackStatus::Stopped;
     std::optional<NowPlayingInfo> m_nowPlaying;
     quint64 m_publication = 0;
+    double m_volume = 1.0;
+    std::function<void(double)> m_volumeHandler;
 };

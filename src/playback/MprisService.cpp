@@ -35,6 +35,22 @@ MprisService::MprisService(MediaSession *session, Console *console, QString cach
     connect(m_session, &MediaSession::nowPlayingChanged, this, &MprisService::nowPlayingChanged);
     connect(m_session, &MediaSession::commandsChanged, this, &MprisService::commandsChanged);
     connect(m_session, &MediaSession::playbackStatusChanged, this, &MprisService::statusChanged);
+    connect(m_session, &MediaSession::volumeChanged, this, &MprisService::volumeChanged);
+}
+
+double MprisService::volume() const
+{
+    return m_session->volume();
+}
+
+void MprisService::setVolume(double volume)
+{
+    m_session->requestVolume(volume);
+}
+
+void MprisService::volumeChanged()
+{
+    propertiesChanged(playerInterface, {{QStringLiteral("Volume"), m_session->volume()}});
 }
 
 MprisService::~MprisService()

@@ -39,6 +39,9 @@ public:
     QVariantMap metadata() const { return m_metadata; }
     bool canPlay() const;
     bool canPause() const;
+    // The mix's master volume, in [0, 1].
+    double volume() const;
+    void setVolume(double volume);
 
     void play();
     void pause();
@@ -58,6 +61,7 @@ private:
     void nowPlayingChanged();
     void commandsChanged();
     void statusChanged();
+    void volumeChanged();
     // Adds CanPlay and CanPause to changed when they differ from what was last sent.
     void addCapabilitiesIfChanged(QVariantMap &changed);
     void propertiesChanged(const QString &interface, const QVariantMap &changed);
@@ -134,8 +138,8 @@ public:
     double rate() const { return 1.0; }
     void setRate(double) {} // the sound plays at its own rate only
     QVariantMap metadata() const { return m_service->metadata(); }
-    double volume() const { return 1.0; }
-    void setVolume(double) {} // the system mixer sets the volume
+    double volume() const { return m_service->volume(); }
+    void setVolume(double volume) { m_service->setVolume(volume); }
     qlonglong position() const { return 0; }
     bool no() const { return false; }
     bool yes() const { return true; }

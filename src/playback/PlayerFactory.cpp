@@ -6,12 +6,12 @@
 #include "LoopingPlayer.h"
 #include "MediaStreamPlayer.h"
 
-StreamingPlayerFactory loopingPlayerFactory()
+StreamingPlayerFactory loopingPlayerFactory(AudioOutputFactory makeOutput)
 {
-    return [](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
+    return [makeOutput](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
         if (url.isEmpty())
             return std::make_unique<StreamingPlayer>();
-        return std::make_unique<LoopingPlayer>(url);
+        return std::make_unique<LoopingPlayer>(url, LoopingPlayer::defaultMaxSampleBytes, makeOutput);
     };
 }
 

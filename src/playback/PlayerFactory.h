@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include "AudioOutput.h"
 #include "StreamingPlayer.h"
 
-// The app's players: the empty player for no address, a LoopingPlayer for a sound.
-StreamingPlayerFactory loopingPlayerFactory();
+// The app's players: the empty player for no address, a LoopingPlayer for a sound, heard
+// through the outputs makeOutput makes (the layers of the app's mix).
+StreamingPlayerFactory loopingPlayerFactory(AudioOutputFactory makeOutput = createAudioOutput);
 // Players that stream through QMediaPlayer and loop by seeking to zero (the plain platform
 // behaviour, kept for comparison).
 StreamingPlayerFactory mediaStreamPlayerFactory();

@@ -12,6 +12,10 @@ Item {
     required property HomeController home
     // Where the tapped card's cover was, in this item's coordinates.
     property rect origin: Qt.rect(0, 0, 0, 0)
+    // What plays with the sound, and the sounds that can join it; without a mixer the player
+    // has the sound alone.
+    property Mixer mixer: null
+    property SoundListModel sounds: null
 
     readonly property string backgroundNote: qsTr("You can listen this sound in the background.")
     readonly property string soundName: home.sound ? home.sound.nameSound : ""
@@ -144,6 +148,19 @@ Item {
                 name: qsTr("Close")
                 ringRadius: parent.radius
                 onActivated: player.home.close()
+            }
+        }
+
+        // The mix: its sounds and volumes, and the buttons that add a sound and save the mix.
+        Loader {
+            objectName: "mixPanelLoader"
+            active: player.mixer !== null && player.sounds !== null
+            anchors.left: parent.left
+            anchors.bottom: bottomBar.top
+            anchors.margins: Theme.defaultPadding
+            sourceComponent: MixPanel {
+                mixer: player.mixer // qmllint disable unqualified
+                sounds: player.sounds // qmllint disable unqualified
             }
         }
 

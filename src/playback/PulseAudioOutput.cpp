@@ -575,6 +575,33 @@ bool PulseAudioOutput::refreshTiming()
     return answered && streamReady();
 }
 
+qint64 PulseAudioOutput::changeableFrame()
+{
+    if (!m_running)
+        return -1;
+    LoopLock lock(m_loop);
+    if (!streamReady() || m_ending || m_history.end() == 0)
+        return -1;
+    return rewritableFrame();
+}
+
+void PulseAudioOutput::rewriteQueued(qint64 from, const Render &render)
+{
+    if (!m_running)
+        return;
+    LoopLock lock(m_loop);
+    const auto frame = qint64(pa_frame_size(&m_spec));
+    const qint64 frames = m_history.end() / frame - from;
+    if (frames <= 0 || from < 0 || !streamReady() || m_ending)
+        return;
+    // The history keeps the source's samples unscaled: the new ones go there, and the queue is
+    // written again from it, scaled by the schedules as for any change of level.
+    QByteArray queued(qsizetype(frames * frame), Qt::Uninitialized);
+    render(from, frames, queued.data());
+    if (m_history.replace(from * frame, queued))
+        rewriteFrom(from);
+}
+
 qint64 PulseAudioOutput::playedBytes() const
 {
     if (!m_running)

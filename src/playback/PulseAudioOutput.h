@@ -44,6 +44,8 @@ public:
     void pause() override;
     void resume() override;
     qint64 playedBytes() const override;
+    qint64 changeableFrame() override;
+    void rewriteQueued(qint64 from, const Render &render) override;
     void finish() override;
     void planLevel(const QList<GainSchedule::Point> &msFromNow) override;
 

@@ -40,3 +40,15 @@ QByteArray SampleHistory::read(qint64 from, qsizetype length) const
     std::memcpy(bytes.data() + first, m_ring.constData(), size_t(length - first));
     return bytes;
 }
+
+bool SampleHistory::replace(qint64 from, const QByteArray &data)
+{
+    const qsizetype length = data.size();
+    if (length <= 0 || from < 0 || from < m_end - m_capacity || from + length > m_end)
+        return false;
+    const qsizetype at = qsizetype(from % m_capacity);
+    const qsizetype first = qMin(length, m_capacity - at);
+    std::memcpy(m_ring.data() + at, data.constData(), size_t(first));
+    std::memcpy(m_ring.data(), data.constData() + first, size_t(length - first));
+    return true;
+}

@@ -18,6 +18,10 @@ public:
     // The bytes [from, from + length), or an empty array when some of them are no longer kept
     // or were never written.
     QByteArray read(qint64 from, qsizetype length) const;
+    // Replaces the bytes kept from from on with data (a source whose samples changed after they
+    // were written: a mix whose levels moved); false, changing nothing, when from is no longer
+    // kept or data reaches past the end.
+    bool replace(qint64 from, const QByteArray &data);
 
 private:
     QByteArray m_ring;

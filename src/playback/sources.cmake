@@ -18,6 +18,13 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwake.h ${CMAKE_CURRENT_LIST_DIR}/KeepAwake.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerFactory.h ${CMAKE_CURRENT_LIST_DIR}/PlayerFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MprisService.h ${CMAKE_CURRENT_LIST_DIR}/MprisService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.h ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VolumeCurve.h ${CMAKE_CURRENT_LIST_DIR}/VolumeCurve.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoftLimiter.h ${CMAKE_CURRENT_LIST_DIR}/SoftLimiter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MixDevice.h ${CMAKE_CURRENT_LIST_DIR}/MixDevice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MixOutput.h ${CMAKE_CURRENT_LIST_DIR}/MixOutput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Mixer.h ${CMAKE_CURRENT_LIST_DIR}/Mixer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SavedMixes.h ${CMAKE_CURRENT_LIST_DIR}/SavedMixes.cpp
 )
 
 # On the Linux desktop sounds play through a PulseAudio stream of their own (PipeWire serves

@@ -38,6 +38,8 @@ const symbols = {
     "envelope": { d: "M4.5 5.5h15A1.5 1.5 0 0 1 21 7v10a1.5 1.5 0 0 1-1.5 1.5h-15A1.5 1.5 0 0 1 3 17V7a1.5 1.5 0 0 1 1.5-1.5zM3.5 6.5l8.5 6.8 8.5-6.8", stroke: true },
     "safari": { d: "M12 3A9 9 0 1 1 11.99 3ZM15.8 8.2l-2.3 5.3-5.3 2.3 2.3-5.3z", stroke: true },
     "chevron.right": { d: "M9.5 5.5L16 12l-6.5 6.5", stroke: true },
+    // The mixer: a sound joins what plays.
+    "plus": { d: "M12 5v14M5 12h14", stroke: true },
 }
 
 function symbol(name) {

@@ -71,7 +71,11 @@ TestCase {
 
     function test_tabGoesThroughTheCardsThenTheBar() {
         makeContent()
-        const order = cardNames.concat(tabNames)
+        // Each card, then its button that adds the sound to the mix.
+        const cards = []
+        for (const name of cardNames)
+            cards.push(name, "Add " + name + " to the mix")
+        const order = cards.concat(tabNames)
         compare(walk(Qt.Key_Tab, order.length + 1), order.concat([cardNames[0]]))
         // Backwards from the first card: the bar's last item, then back along the bar.
         compare(walk(Qt.Key_Backtab, 2, Qt.ShiftModifier), ["Settings", "Timer"])
@@ -81,7 +85,9 @@ TestCase {
 
     function test_theFocusLeavesAPageThatIsHidden() {
         makeContent()
-        compare(walk(Qt.Key_Tab, 3), cardNames.slice(0, 3))
+        compare(walk(Qt.Key_Tab, 3), [cardNames[0], "Add " + cardNames[0] + " to the mix", cardNames[1]])
+        compare(walk(Qt.Key_Backtab, 2, Qt.ShiftModifier), ["Add " + cardNames[0] + " to the mix", cardNames[0]])
+        compare(walk(Qt.Key_Tab, 2), ["Add " + cardNames[0] + " to the mix", cardNames[1]])
         keySequence("Ctrl+3")
         compare(focusedName(), "Timer", "the chosen item has the focus")
         keyClick(Qt.Key_Space)

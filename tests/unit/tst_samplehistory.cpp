@@ -60,6 +60,15 @@ void TestSampleHistory::read()
     }
     QCOMPARE(history.end(), written);
     QCOMPARE(history.read(from, length), kept ? streamBytes(from, from + length) : QByteArray());
+
+    // The same bytes written again (a mix whose levels moved) read back changed, and only they.
+    const QByteArray changed = streamBytes(from, from + length).toUpper();
+    QCOMPARE(history.replace(from, changed), kept);
+    if (kept) {
+        QCOMPARE(history.read(from, length), changed);
+        const qint64 oldest = qMax<qint64>(0, written - 10);
+        QCOMPARE(history.read(oldest, int(from - oldest)), streamBytes(oldest, from));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSampleHistory)

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sonavia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# CPU of a mix of four pack sounds as a person runs it: the real sonavia in a real X window
+# (Xvfb), the four sounds added as the cards' add buttons add them, the window hidden; all its
+# threads over 20 s. In the same run: the app playing one of them (Brown Noise) hidden, paplay
+# playing that one decoded to WAV, and the tools a Linux user would reach for to hear the four
+# at once: `sox -m` mixing the four to the sound server, and four paplay processes.
+# Goals: the hidden mix at most 3 times paplay's one sound, at most 1.5 times the app's one.
+#   BENCH_REPEAT (default 3) rounds; each prints its figures, the last lines the spread.
+set -euo pipefail
+bench_dir=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$bench_dir/.." && pwd)
+source "$bench_dir/lib/playback_env.sh"
+source "$bench_dir/lib/cpu.sh"
+build=${SONAVIA_BUILD_DIR:-$root/build}
+app=$build/src/sonavia
+[ -x "$app" ] || { echo "sonavia is not built"; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "needs an X display (scripts/bench runs it under xvfb-run)"; exit 1; }
+command -v sox >/dev/null || { echo "sox is missing (scripts/install-deps)"; exit 1; }
+seconds=${BENCH_SECONDS:-20}
+rounds=${BENCH_REPEAT:-3}
+sounds=("Brown Noise" "Campfire" "Mountain Stream" "Night Forest")
+wavs=()
+for sound in "${sounds[@]}"; do
+  wav=$BENCH_WORK/${sound// /+}.wav
+  ffmpeg -loglevel error -y -i "$root/assets/sounds/${sound// /+}.mp3" -ar 44100 -ac 2 "$wav"
+  wavs+=("$wav")
+done
+
+children=()
+stop_children() { local p; for p in "${children[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; children=(); }
+trap 'stop_children; bench_cleanup' EXIT
+
+# The app in a real window playing the sounds named (comma-separated), then hidden: sets app_pid.
+start_hidden_app() {
+  printf '[General]\nOnBoaerding=false\n' >"$BENCH_WORK/app.ini"
+  env -u QT_QPA_PLATFORM SONAVIA_BENCH_MIX="$1" \
+    "$app" --settings "$BENCH_WORK/app.ini" >"$BENCH_WORK/app.log" 2>&1 &
+  local pid=$! window=
+  children+=("$pid")
+  for _ in $(seq 150); do
+    window=$(xdotool search --pid "$pid" --onlyvisible 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && pactl list short sink-inputs 2>/dev/null | grep -q . && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "the app showed no window"; cat "$BENCH_WORK/app.log"; exit 1; }
+  pactl list short sink-inputs | grep -q . || { echo "the app plays nothing"; cat "$BENCH_WORK/app.log"; exit 1; }
+  echo "streams of the app: $(pactl list short sink-inputs | wc -l)"
+  sleep 2
+  xdotool windowunmap "$window"
+  sleep 2
+  app_pid=$pid
+}
+
+# Sums the CPU of several processes over the same window.
+weigh_all() {
+  local out=() pid ns=0 wake=0 a b
+  for pid in "$@"; do weigh "$pid" "$seconds" >"$BENCH_WORK/w.$pid" & out+=("$!"); done
+  wait "${out[@]}"
+  for pid in "$@"; do read -r a b <"$BENCH_WORK/w.$pid"; ns=$((ns + a)); wake=$((wake + b)); done
+  echo "$ns $wake"
+}
+
+declare -a mix_paplay mix_one
+for round in $(seq "$rounds"); do
+  start_hidden_app "$(IFS=,; echo "${sounds[*]}")"
+  read -r mix_ns mix_wake < <(weigh "$app_pid" "$seconds")
+  stop_children
+
+  start_hidden_app "${sounds[0]}"
+  read -r one_ns one_wake < <(weigh "$app_pid" "$seconds")
+  stop_children
+
+  paplay --device="$BENCH_SINK" "${wavs[0]}" >/dev/null 2>&1 &
+  children+=("$!")
+  sleep 2
+  read -r paplay_ns paplay_wake < <(weigh "$!" "$seconds")
+  stop_children
+
+  sox -q -m "${wavs[@]}" -t pulseaudio "$BENCH_SINK" >/dev/null 2>&1 &
+  children+=("$!")
+  sleep 2
+  read -r sox_ns sox_wake < <(weigh "$!" "$seconds")
+  stop_children
+
+  pids=()
+  for wav in "${wavs[@]}"; do
+    paplay --device="$BENCH_SINK" "$wav" >/dev/null 2>&1 &
+    children+=("$!") pids+=("$!")
+  done
+  sleep 2
+  read -r four_ns four_wake < <(weigh_all "${pids[@]}")
+  stop_children
+
+  printf 'round %s, over %s s: app hidden, mix of 4 %s ms (%s wake-ups), one sound %s ms (%s); paplay one %s ms (%s); sox -m of 4 %s ms (%s); 4 paplay %s ms (%s)\n' \
+    "$round" "$seconds" "$(ms "$mix_ns")" "$mix_wake" "$(ms "$one_ns")" "$one_wake" "$(ms "$paplay_ns")" "$paplay_wake" \
+    "$(ms "$sox_ns")" "$sox_wake" "$(ms "$four_ns")" "$four_wake"
+  mix_paplay+=("$(ratio "$mix_ns" "$paplay_ns")")
+  mix_one+=("$(ratio "$mix_ns" "$one_ns")")
+done
+echo "mix of 4 hidden / app one sound hidden: $(spread "${mix_one[@]}") (goal <= 1.5)"
+median=$(printf '%s\n' "${mix_paplay[@]}" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
+echo "ratio: $median (goal <= 3, hidden mix of 4 against paplay playing one)"

@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "AudioOutput.h"
+#include "MixDevice.h"
+
+#include <QAudioFormat>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QPointer>
+
+class MixInput;
+
+// The one output every sound of the app plays through. A sound's player gets, from
+// inputFactory(), an AudioOutput that is a layer of this mix (a MixInput); the layers are summed
+// in a MixDevice, and one real output (a single PulseAudio stream: one entry in the sound
+// server, one set of wake-ups) plays the sum. It is made with the first layer, plays while any
+// layer plays and is paused when none does.
+//
+// A layer's volume is set by its player (the object that asked the factory for its output),
+// before or after the player has made its output. A layer joins and leaves with a short fade.
+class MixOutput : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int fadeMs = 250;
+    static constexpr int catchUpMs = 150;
+
+    explicit MixOutput(AudioOutputFactory makeOutput = createAudioOutput, QObject *parent = nullptr);
+    ~MixOutput() override;
+
+    // Outputs for the players of the sounds: each one a layer of this mix.
+    AudioOutputFactory inputFactory();
+
+    // The gain of the sound of a player (1 is the sound as decoded) and of the whole mix.
+    void setLayerGain(const QObject *player, double gain);
+    double layerGain(const QObject *player) const;
+    void setMasterGain(double gain);
+    // The level of the whole mix from now on (the sleep fade), planned on the real output.
+    void planLevel(const QList<GainSchedule::Point> &msFromNow);
+    double masterGain() const { return m_masterGain; }
+
+    MixDevice *device() { return &m_device; }
+    int layerCount() const { return int(m_inputs.size()); }
+    // The real output, once the first layer has made it.
+    AudioOutput *output() const { return m_output; }
+
+private:
+    friend class MixInput;
+    void inputStarted(MixInput *input, bool paused);
+    void inputPlaying(MixInput *input, bool playing);
+    void inputFinished(MixInput *input);
+    qint64 framesFor(qint64 ms) const;
+    // Runs change with the mix frame a change of level should start from, then has the output
+    // queue the changed samples again.
+    void changeLevels(const std::function<void(qint64 fromFrame)> &change);
+    // The first mix frame the output can still take back, or -1.
+    qint64 changeableFrame() const;
+    // Has the output queue the mix again from from (or the first frame it can) to what it read.
+    void requeueFrom(qint64 from);
+    void catchUp(MixInput *input);
+    // The mix frame being heard.
+    qint64 heardFrame() const;
+    void ensureOutput();
+    void outputFailed();
+    void updatePaused();
+
+    AudioOutputFactory m_makeOutput;
+    QAudioFormat m_format;
+    MixDevice m_device;
+    AudioOutput *m_output = nullptr;
+    // The mix frame the output's stream started on.
+    qint64 m_outputOrigin = 0;
+    QList<MixInput *> m_inputs;
+    QHash<const QObject *, double> m_gains;
+    double m_masterGain = 1.0;
+    // The last level plan, for an output made after it, and when it was given.
+    QList<GainSchedule::Point> m_levelPlan;
+    QElapsedTimer m_levelPlanned;
+    bool m_outputPaused = true;
+    bool m_fellBack = false;
+};
+
+// A sound's output that is one layer of a MixOutput. Its source is read by the mix from the
+// frame it starts on; what it reports heard is counted from there.
+class MixInput final : public AudioOutput {
+    Q_OBJECT
+public:
+    MixInput(MixOutput *mix, QObject *parent);
+    ~MixInput() override;
+
+    void start(QIODevice *source, bool paused) override;
+    void pause() override;
+    void resume() override;
+    qint64 playedBytes() const override;
+    void finish() override;
+    // Any layer's player plans the level of the whole mix.
+    void planLevel(const QList<GainSchedule::Point> &msFromNow) override;
+
+    const QObject *player() const { return parent(); }
+    int layerId() const { return m_layer; }
+    bool isPlaying() const { return m_playing; }
+
+private:
+    friend class MixOutput;
+    QPointer<MixOutput> m_mix;
+    QPointer<QIODevice> m_source;
+    // A joining layer's frames filled in and not yet queued again, and when that was last done.
+    qint64 m_pendingRequeue = -1;
+    QElapsedTimer m_lastRequeue;
+    int m_layer = 0;
+    qint64 m_startFrame = 0;
+    bool m_playing = false;
+};

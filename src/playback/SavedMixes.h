@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class KeyValueStore;
+
+// One sound of a mix: the catalogue's id, its name when saved (to say which sound is missing
+// once it has left the catalogue) and its volume as a slider position in [0, 1].
+struct MixLayer {
+    QString soundId;
+    QString name;
+    double volume = 1.0;
+    friend bool operator==(const MixLayer &, const MixLayer &) = default;
+};
+
+struct Mix {
+    static constexpr int maxLayers = 6;
+    static constexpr int maxNameLength = 80;
+    QString name;
+    QList<MixLayer> layers;
+    friend bool operator==(const Mix &, const Mix &) = default;
+};
+
+// A mix against today's catalogue: the layers that can play, and the names of those that left.
+struct ResolvedMix {
+    QList<MixLayer> playable;
+    QStringList missing;
+};
+ResolvedMix resolveMix(const Mix &mix, const std::function<bool(const QString &soundId)> &inCatalogue);
+
+// The named mixes and the last one played, kept in the preferences file as JSON under the keys
+// "savedMixes" and "lastMix". What is read back is checked: entries that are not a mix, names
+// that are empty or too long, a layer with no id, more than six layers are dropped, and volumes
+// are held to [0, 1]; a value that is not JSON reads as no mixes.
+class SavedMixes : public QObject {
+    Q_OBJECT
+public:
+    explicit SavedMixes(KeyValueStore *store, QObject *parent = nullptr);
+
+    QList<Mix> mixes() const;
+    QStringList names() const;
+    std::optional<Mix> mix(const QString &name) const;
+
+    // Keeps a mix under its name (trimmed), over one of the same name. False for a name that
+    // is empty or too long, or a mix with no sound or too many.
+    bool save(const Mix &mix);
+    // False when there is no such mix or the new name is unusable or taken by another.
+    bool rename(const QString &from, const QString &to);
+    // Removes a mix; the last one removed comes back, at its place, with undoRemove().
+    bool remove(const QString &name);
+    bool canUndoRemove() const { return m_removed.has_value(); }
+    bool undoRemove();
+
+    void setLastMix(const Mix &mix);
+    std::optional<Mix> lastMix() const;
+
+    static QString cleanName(const QString &name);
+
+signals:
+    void changed();
+
+private:
+    void store(const QList<Mix> &mixes);
+
+    KeyValueStore *m_store;
+    std::optional<std::pair<qsizetype, Mix>> m_removed;
+};
