@@ -69,8 +69,12 @@ SoundFetcher::SoundFetcher(QUrl url, Clock &clock, Limits limits, QObject *paren
 
 SoundFetcher::~SoundFetcher()
 {
-    if (m_reply)
+    // Aborting sends finished at once: disconnected first, it cannot reach a fetcher being
+    // destroyed (which would count a lost connection and arm a retry on a clock that may be gone).
+    if (m_reply) {
+        m_reply->disconnect(this);
         m_reply->abort();
+    }
 }
 
 QString SoundFetcher::filePath() const
