@@ -76,7 +76,9 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_audioPlayer = std::make_unique<AudioPlayer>(layerPlayers, m_mediaSession.get(), m_coverLoader.get());
     m_savedMixes = std::make_unique<SavedMixes>(m_store.get());
     m_mixer = std::make_unique<Mixer>(m_audioPlayer.get(), m_mixOutput.get(), layerPlayers, m_savedMixes.get(),
-                                      m_vm->sounds());
+                                      m_vm->sounds(), m_clock.get());
+    // Quitting in the middle of a slider drag keeps where the slider was left.
+    connect(qApp, &QCoreApplication::aboutToQuit, m_mixer.get(), &Mixer::storePendingVolumes);
     // The last mix comes back paused once the catalogue knows its sounds, unless a mix was asked
     // for by name.
     connect(

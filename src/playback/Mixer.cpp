@@ -10,13 +10,14 @@
 #include "catalogue/SoundListModel.h"
 
 Mixer::Mixer(AudioPlayer *audio, MixOutput *output, StreamingPlayerFactory makePlayer, SavedMixes *saved,
-             SoundListModel *catalogue, QObject *parent)
+             SoundListModel *catalogue, Clock *clock, QObject *parent)
     : QObject(parent)
     , m_audio(audio)
     , m_output(output)
     , m_makePlayer(std::move(makePlayer))
     , m_saved(saved)
     , m_catalogue(catalogue)
+    , m_clock(clock)
 {
     connect(m_audio, &AudioPlayer::playerChanged, this, &Mixer::mainSoundChanged);
     connect(m_audio, &AudioPlayer::isPlayingChanged, this, &Mixer::followPlaying);
@@ -29,6 +30,7 @@ Mixer::Mixer(AudioPlayer *audio, MixOutput *output, StreamingPlayerFactory makeP
 
 Mixer::~Mixer()
 {
+    storePendingVolumes();
     m_audio->session()->setVolumeHandler({});
     m_audio->disconnect(this);
 }
@@ -143,7 +145,7 @@ void Mixer::setLayerVolume(int index, double position)
         return;
     layer.volume = position;
     applyVolume(layer);
-    remember();
+    rememberWhenResting();
     // layersChanged is not sent: the views would make their sliders again under the hand.
 }
 
@@ -296,8 +298,20 @@ Mix Mixer::currentMix() const
     return mix;
 }
 
+void Mixer::rememberWhenResting()
+{
+    m_pendingStore = m_clock->singleShot(storeDelay, [this] { remember(); });
+}
+
+void Mixer::storePendingVolumes()
+{
+    if (m_pendingStore.isActive())
+        remember();
+}
+
 void Mixer::remember()
 {
+    m_pendingStore.cancel();
     // Stopping keeps the last mix: it is what the next launch brings back.
     if (const Mix mix = currentMix(); !mix.layers.isEmpty())
         m_saved->setLastMix(mix);

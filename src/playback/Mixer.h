@@ -6,6 +6,8 @@
 #include "SavedMixes.h"
 #include "StreamingPlayer.h"
 
+#include "platform/Clock.h"
+
 #include <QObject>
 #include <QUrl>
 #include <QVariantList>
@@ -26,7 +28,9 @@ class SoundListModel;
 //
 // Mixes are saved by name (SavedMixes) and played back by name; a saved sound that is no
 // longer in the catalogue is left out and named in missingSounds. The mix playing is kept as
-// the last mix at every change; restoreLastMix() brings it back paused.
+// the last mix at every change; restoreLastMix() brings it back paused. A volume change is
+// kept once the slider has rested for storeDelay (a drag moves it by many small steps, each of
+// which would rewrite the preferences file), and at the latest when the Mixer goes.
 class Mixer : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -45,9 +49,10 @@ class Mixer : public QObject {
     Q_PROPERTY(QString missingNames READ missingNames NOTIFY missingSoundsChanged)
 public:
     static constexpr int maxLayers = Mix::maxLayers;
+    static constexpr std::chrono::milliseconds storeDelay{500};
 
     Mixer(AudioPlayer *audio, MixOutput *output, StreamingPlayerFactory makePlayer, SavedMixes *saved,
-          SoundListModel *catalogue, QObject *parent = nullptr);
+          SoundListModel *catalogue, Clock *clock, QObject *parent = nullptr);
     ~Mixer() override;
 
     QVariantList layers() const;
@@ -81,6 +86,8 @@ public:
     Q_INVOKABLE int firstSoundRow() const;
     // The last mix played, loaded paused.
     bool restoreLastMix();
+    // Keeps a volume change that is still waiting for the slider to rest (the app is quitting).
+    void storePendingVolumes();
 
 signals:
     void layersChanged();
@@ -106,6 +113,7 @@ private:
     void applyVolume(const Layer &layer);
     Mix currentMix() const;
     void remember();
+    void rememberWhenResting();
     void setMissing(const QStringList &missing);
     int rowOf(const QString &soundId) const;
     int rowOfAudio(const QUrl &audio) const;
@@ -115,6 +123,8 @@ private:
     StreamingPlayerFactory m_makePlayer;
     SavedMixes *m_saved;
     SoundListModel *m_catalogue;
+    Clock *m_clock;
+    TimerHandle m_pendingStore;
     std::vector<Layer> m_layers;
     double m_masterVolume = 1.0;
     QString m_mixName;

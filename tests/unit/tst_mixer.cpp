@@ -6,6 +6,7 @@
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/SoundListModel.h"
 #include "platform/KeyValueStore.h"
+#include "platform/ManualClock.h"
 #include "playback/AudioPlayer.h"
 #include "playback/MixOutput.h"
 #include "playback/Mixer.h"
@@ -93,7 +94,8 @@ class MixerTest : public QObject {
         SoundListModel catalogue{&rule};
         MixOutput output{[](const QAudioFormat &, QObject *parent) { return new RecordingOutput(parent); }};
         AudioPlayer audio{factory};
-        Mixer mixer{&audio, &output, factory, &saved, &catalogue};
+        ManualClock clock;
+        Mixer mixer{&audio, &output, factory, &saved, &catalogue, &clock};
 
         RecordingPlayer *player(int layer) const
         {
@@ -244,6 +246,30 @@ private slots:
         QCOMPARE(titles(f.mixer), (QStringList{QStringLiteral("Sound 2"), QStringLiteral("Sound 3")}));
         QCOMPARE(f.output.layerGain(f.audio.player()), VolumeCurve::gainForPosition(0.6));
         QCOMPARE(f.audio.playCommand(), RemoteCommandStatus::Success);
+    }
+
+    // A drag moves a slider by many steps: the preferences file is written once the slider has
+    // rested, with where it rests, and a mixer that goes mid-drag (the app quits) keeps it too.
+    void aDragWritesThePreferencesOnce()
+    {
+        Fixture f(m_path);
+        f.mixer.addSound(QStringLiteral("s1"));
+        f.mixer.addSound(QStringLiteral("s2"));
+        QSignalSpy writes(&f.store, &KeyValueStore::valueChanged);
+        for (int step = 1; step <= 20; ++step) {
+            f.mixer.setLayerVolume(1, 1.0 - step * 0.02);
+            f.clock.advance(Mixer::storeDelay / 10);
+        }
+        QCOMPARE(writes.size(), 0);
+        f.clock.advance(Mixer::storeDelay);
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(f.saved.lastMix()->layers.at(1).volume, 0.6);
+
+        f.mixer.setLayerVolume(1, 0.25);
+        f.mixer.storePendingVolumes(); // the app quits mid-drag
+        QCOMPARE(f.saved.lastMix()->layers.at(1).volume, 0.25);
+        f.clock.advance(Mixer::storeDelay);
+        QCOMPARE(writes.size(), 2);
     }
 
     void renamingThePlayingMixRenamesTheTitle()
