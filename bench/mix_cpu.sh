@@ -6,6 +6,9 @@
 # threads over 20 s. In the same run: the app playing one of them (Brown Noise) hidden, paplay
 # playing that one decoded to WAV, and the tools a Linux user would reach for to hear the four
 # at once: `sox -m` mixing the four to the sound server, and four paplay processes.
+# The app is weighed twice, each time over the same seconds: from 4 s after its stream starts
+# (the layers' sounds still decoding: a cost paid once when a mix starts) and the 20 s after
+# that, playing; the goals are on the playing figures, the first ones are printed beside them.
 # Goals: the hidden mix at most 3 times paplay's one sound, at most 1.5 times the app's one.
 #   BENCH_REPEAT (default 3) rounds; each prints its figures, the last lines the spread.
 set -euo pipefail
@@ -62,13 +65,15 @@ weigh_all() {
   echo "$ns $wake"
 }
 
-declare -a mix_paplay mix_one
+declare -a mix_paplay mix_one mix_sox mix_four start_one
 for round in $(seq "$rounds"); do
   start_hidden_app "$(IFS=,; echo "${sounds[*]}")"
+  read -r mix_start_ns mix_start_wake < <(weigh "$app_pid" "$seconds")
   read -r mix_ns mix_wake < <(weigh "$app_pid" "$seconds")
   stop_children
 
   start_hidden_app "${sounds[0]}"
+  read -r one_start_ns one_start_wake < <(weigh "$app_pid" "$seconds")
   read -r one_ns one_wake < <(weigh "$app_pid" "$seconds")
   stop_children
 
@@ -93,12 +98,19 @@ for round in $(seq "$rounds"); do
   read -r four_ns four_wake < <(weigh_all "${pids[@]}")
   stop_children
 
-  printf 'round %s, over %s s: app hidden, mix of 4 %s ms (%s wake-ups), one sound %s ms (%s); paplay one %s ms (%s); sox -m of 4 %s ms (%s); 4 paplay %s ms (%s)\n' \
+  printf 'round %s, over %s s: app hidden, mix of 4 %s ms (%s wake-ups), one sound %s ms (%s); paplay one %s ms (%s); sox -m of 4 %s ms (%s); 4 paplay %s ms (%s); the app in the %s s before, decoding: mix of 4 %s ms (%s), one sound %s ms (%s)\n' \
     "$round" "$seconds" "$(ms "$mix_ns")" "$mix_wake" "$(ms "$one_ns")" "$one_wake" "$(ms "$paplay_ns")" "$paplay_wake" \
-    "$(ms "$sox_ns")" "$sox_wake" "$(ms "$four_ns")" "$four_wake"
+    "$(ms "$sox_ns")" "$sox_wake" "$(ms "$four_ns")" "$four_wake" "$seconds" "$(ms "$mix_start_ns")" "$mix_start_wake" \
+    "$(ms "$one_start_ns")" "$one_start_wake"
   mix_paplay+=("$(ratio "$mix_ns" "$paplay_ns")")
   mix_one+=("$(ratio "$mix_ns" "$one_ns")")
+  mix_sox+=("$(ratio "$mix_ns" "$sox_ns")")
+  mix_four+=("$(ratio "$mix_ns" "$four_ns")")
+  start_one+=("$(ratio "$mix_start_ns" "$one_start_ns")")
 done
+echo "load while measured (other work on this machine weighs on it): $(uptime | sed 's/.*load average: //')"
+echo "while decoding, mix of 4 / one sound: $(spread "${start_one[@]}")"
+echo "mix of 4 hidden / sox -m of the 4: $(spread "${mix_sox[@]}"); / 4 paplay: $(spread "${mix_four[@]}")"
 echo "mix of 4 hidden / app one sound hidden: $(spread "${mix_one[@]}") (goal <= 1.5)"
 median=$(printf '%s\n' "${mix_paplay[@]}" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
 echo "ratio: $median (goal <= 3, hidden mix of 4 against paplay playing one)"
