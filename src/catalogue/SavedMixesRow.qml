@@ -5,7 +5,7 @@ import QtQuick
 import Sonavia
 
 // The saved mixes, in a row above the grid: pressing one (or Enter on it) plays it. Each has a
-// button that deletes it; the last deletion can be undone. A mix played without some of its
+// button that renames it (in a popup) and one that deletes it; the last deletion can be undone. A mix played without some of its
 // sounds (they left the catalogue) says which.
 Column {
     id: row
@@ -29,7 +29,7 @@ Column {
         delegate: FrostedRectangle {
             id: chip
             required property string modelData
-            width: chipName.implicitWidth + 2 * Theme.defaultSpacing + remove.width + 8
+            width: chipName.implicitWidth + 2 * Theme.defaultSpacing + rename.width + remove.width + 10
             height: 36
             radius: 18
             Item {
@@ -55,6 +55,18 @@ Column {
                 }
             }
             MixIconButton {
+                id: rename
+                anchors.right: remove.left
+                anchors.rightMargin: 2
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "pencil"
+                name: qsTr("Rename mix %1").arg(chip.modelData)
+                onActivated: {
+                    renamer.mixName = chip.modelData // qmllint disable unqualified
+                    renamer.open() // qmllint disable unqualified
+                }
+            }
+            MixIconButton {
                 id: remove
                 anchors.right: parent.right
                 anchors.rightMargin: 2
@@ -64,6 +76,11 @@ Column {
                 onActivated: row.mixer.removeMix(chip.modelData) // qmllint disable unqualified
             }
         }
+    }
+
+    RenameMixPopup {
+        id: renamer
+        mixer: row.mixer
     }
 
     MixTextButton {

@@ -36,15 +36,12 @@ Popup {
     Column {
         width: parent.width
         spacing: Theme.defaultSpacing
-        TextField {
+        MixNameField {
             id: nameField
             objectName: "mixNameField"
             width: parent.width
             placeholderText: qsTr("Name of the mix")
             Accessible.name: qsTr("Name of the mix")
-            maximumLength: 80
-            color: "white"
-            placeholderTextColor: Theme.secondary
             onAccepted: saver.save()
         }
         MixTextButton {

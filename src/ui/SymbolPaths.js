@@ -40,6 +40,7 @@ const symbols = {
     "chevron.right": { d: "M9.5 5.5L16 12l-6.5 6.5", stroke: true },
     // The mixer: a sound joins what plays.
     "plus": { d: "M12 5v14M5 12h14", stroke: true },
+    "pencil": { d: "M5 19l1-4.5L15.5 5l3.5 3.5L9.5 18zM13.5 7l3.5 3.5", stroke: true },
 }
 
 function symbol(name) {

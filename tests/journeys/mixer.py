@@ -3,11 +3,13 @@
 """A mix built from the grid: three sounds added with their cards' add buttons play together as
 one stream of the app; the mix shows in the first sound's player, where turning the layers down
 silences the sink and turning one up brings sound back; the mix is saved by name, the app quits,
-and at the next launch the saved mix plays from its row above the grid."""
+and at the next launch the saved mix is renamed from its row above the grid (from the keyboard)
+and plays by its new name."""
 from harness import Journey, MediaControls, NullSink, serve_catalogue, wait_for
 
 SOUNDS = ["Soft Rain", "Night Wind", "Brown Noise"]
 MIX = "Evening"
+RENAMED = "Late evening"
 
 with Journey("mixer") as j:
     arguments = serve_catalogue(j, SOUNDS)
@@ -51,8 +53,17 @@ with Journey("mixer") as j:
     app.quit()
 
     app = j.launch(settings, arguments)
-    j.click(app.find("push button", f"Play mix {MIX}", timeout=20))
+    app.find("push button", f"Play mix {MIX}", timeout=20)
+    app.window()
+    app.focus_window()
+    j.tab_to(app, "push button", f"Rename mix {MIX}")
+    j.key("Return")
+    j.type_into(app.find("text", "New name of the mix"), RENAMED)
+    j.step("renaming the mix")
+    j.key("Return")
+    app.wait_gone("push button", f"Play mix {MIX}")
+    j.click(app.find("push button", f"Play mix {RENAMED}"))
     app.find("push button", "Pause")
     sink.wait_sound(timeout=25)
-    wait_for("the media controls to play the mix", lambda: media.status() == "Playing" and media.title() == MIX)
-    j.step("the saved mix plays after a relaunch")
+    wait_for("the media controls to play the mix", lambda: media.status() == "Playing" and media.title() == RENAMED)
+    j.step("the saved mix plays by its new name after a relaunch")
