@@ -83,6 +83,11 @@ int findSeams(const QString &path)
     qsizetype first = 0;
     while (first < frames && quiet(first))
         ++first;
+    // Nothing heard at all: no sound to search, and no seam (the caller sees 0 s of sound).
+    if (first == frames) {
+        std::printf("sound: 0.000 s\nseams: 0 max_ms: 0.000 total_ms: 0.000\n");
+        return 0;
+    }
     qsizetype last = frames - 1;
     while (last > first && quiet(last))
         --last;

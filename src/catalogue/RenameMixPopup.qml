@@ -19,8 +19,6 @@ Popup {
     modal: true
     focus: true
     padding: Theme.defaultPadding
-    Accessible.role: Accessible.Dialog
-    Accessible.name: qsTr("Rename mix %1").arg(renamer.mixName)
     onOpened: {
         newName.text = renamer.mixName
         newName.selectAll()
