@@ -88,10 +88,11 @@ record_mix() {
 }
 
 worst=0
-report() { # label name -> one line; keeps the worst
+report() { # label name -> one line; keeps the worst. Fewer than two passes heard measure nothing.
   local s m
   read -r s m < <(summary_of "$2")
   printf '%-40s %s s heard, %s silences, longest %s ms\n' "$1" "$(heard "$2")" "$s" "$m"
+  awk -v h="$(heard "$2")" 'BEGIN { exit !(h < 4) }' && { echo "the tone was not heard across a seam: no figure"; exit 1; }
   worst=$(awk -v a="$worst" -v b="$m" 'BEGIN { print (b > a ? b : a) }')
 }
 
@@ -107,10 +108,14 @@ done
 
 # Baseline: the same MP3 alone in the looping player, recorded the same way (from a second
 # after it starts, so the output's opening fade is not in it) and its left channel checked alike.
-"$BENCH_PLAYBACK" play looping "$sounds/Seam+Tone.mp3" "$((seconds + 3))" >/dev/null 2>&1 &
+"$BENCH_PLAYBACK" play looping "$sounds/Seam+Tone.mp3" "$((seconds + 5))" >/dev/null 2>&1 &
 alone=$!
 children+=("$alone")
-sleep 1.5
+for _ in $(seq 100); do
+  [ "$(streams)" -gt 0 ] && break
+  sleep 0.1
+done
+sleep 1
 parec --raw --format=s16le --rate=44100 --channels=2 --latency-msec=10 -d "$BENCH_SINK.monitor" >"$BENCH_WORK/alone.raw" &
 rec=$!
 sleep "$seconds"
