@@ -25,7 +25,9 @@ from harness import Journey, NullSink, SinkRecording, settled_centre, run, wait_
 
 ROUNDS = int(os.environ.get("BENCH_REPEAT", "8"))
 PLAYING = "Brown Noise"
-ADDED = ["Rain On Roof", "Mountain Stream", "Ocean Waves", "Pink Noise"]
+# Sounds loud above 3 kHz whose cards are in the first screen of the grid (a person clicks what
+# is in sight; the harness finds only controls that are showing).
+ADDED = ["Rain On Roof", "Mountain Stream", "Ocean Waves"]
 WINDOW = 0.005
 GOAL_MS = 300
 
