@@ -100,10 +100,14 @@ private:
     bool m_corkPending = false;
     // The first play fades in longer than a resume.
     bool m_everPlayed = false;
+    // A source that ended before the start threshold was queued has had its stream started.
+    bool m_startForced = false;
     QTimer *m_corkTimer = nullptr;
     bool m_ending = false;
     bool m_fading = false;
     pa_usec_t m_fadeEnds = 0;
+    // Wall time from the fade's start by which it has surely been heard.
+    qint64 m_fadeWallMs = 0;
     QElapsedTimer m_fadeBegan;
     bool m_running = false;
     bool m_paused = false;
