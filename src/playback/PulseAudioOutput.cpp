@@ -29,7 +29,7 @@ namespace {
 constexpr pa_usec_t queuedUsec = 14 * PA_USEC_PER_SEC;
 constexpr pa_usec_t refillUsec = 6 * PA_USEC_PER_SEC;
 // Sound starts once a second is queued, not a whole refill: a sound still decoding (or streamed)
-// is heard as soon as its first second is in; a shorter one, once its source has ended.
+// is heard as soon as its first second is in.
 constexpr pa_usec_t startUsec = PA_USEC_PER_SEC;
 // Between reports the time heard is interpolated; a report now and then mends the drift
 // between the sound card's clock and the system's.
@@ -306,18 +306,6 @@ void PulseAudioOutput::fill()
         const qint64 got = m_source->read(static_cast<char *>(buffer), qint64(qMin(size, writable)));
         if (got <= 0) {
             pa_stream_cancel_write(m_stream);
-            // A sound shorter than the start threshold would wait for it for ever: once its
-            // source has ended, what is queued starts as it is. Such a sound (a cue) has its own
-            // attack, and the first start's fade in would swallow most of it: none of it has been
-            // heard yet, so it is queued again unfaded.
-            if (m_source->atEnd() && !m_startForced) {
-                m_startForced = true;
-                if (!m_paused && m_history.end() < qint64(pa_usec_to_bytes(startUsec, &m_spec))) {
-                    m_transport = GainSchedule::steady(1.0);
-                    rewriteFrom(0);
-                }
-                drop(pa_stream_trigger(m_stream, nullptr, nullptr));
-            }
             return;
         }
         // The history keeps the samples unscaled, so that a change of plan can scale them again.

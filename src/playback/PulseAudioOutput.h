@@ -100,8 +100,6 @@ private:
     bool m_corkPending = false;
     // The first play fades in longer than a resume.
     bool m_everPlayed = false;
-    // A source that ended before the start threshold was queued has had its stream started.
-    bool m_startForced = false;
     QTimer *m_corkTimer = nullptr;
     bool m_ending = false;
     bool m_fading = false;

@@ -7,12 +7,9 @@
 #include "TestServers.h"
 #include "WavFile.h"
 
-#include "playback/AudioOutput.h"
 #include "playback/AudioPlayer.h"
 #include "playback/PlayerFactory.h"
 
-#include <QAudioFormat>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -142,7 +139,6 @@ private slots:
     void playFadesInAndPauseFadesOut();
     void aResumeDuringThePausesFadeTurnsItBack();
     void aLevelPlanIsHeardWhenPlannedAndTheQueueStaysFull();
-    void aSoundShorterThanTheStartThresholdIsHeardWhole();
 };
 
 void FadesRealTest::initTestCase()
@@ -238,43 +234,6 @@ void FadesRealTest::aLevelPlanIsHeardWhenPlannedAndTheQueueStaysFull()
     const QList<double> later = recording.envelope(replanned + 1.0, recording.seconds());
     const double quietest = *std::min_element(later.begin(), later.end());
     QVERIFY2(quietest > 0.95, qPrintable(described(later)));
-}
-
-// A cue: 0.2 s of the tone with 10 ms edges of its own, from a source that ends. The output starts
-// a stream once a second is queued; this one has less than that in all.
-void FadesRealTest::aSoundShorterThanTheStartThresholdIsHeardWhole()
-{
-    constexpr int frames = Rate / 5;
-    constexpr int edge = Rate / 100;
-    QByteArray pcm(frames * 4, Qt::Uninitialized);
-    for (int i = 0; i < frames; ++i) {
-        const double ramp = std::min({1.0, double(i) / edge, double(frames - 1 - i) / edge});
-        const auto sample = qint16(std::lround(Amplitude * ramp * std::sin(2 * M_PI * 441.0 * i / Rate)));
-        qToLittleEndian(sample, pcm.data() + 4 * i);
-        qToLittleEndian(sample, pcm.data() + 4 * i + 2);
-    }
-    QBuffer cue(&pcm);
-    QVERIFY(cue.open(QIODevice::ReadOnly));
-    QAudioFormat format;
-    format.setSampleRate(Rate);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-
-    Recording recording;
-    AudioOutput *output = createAudioOutput(format, nullptr);
-    output->start(&cue, false);
-    QTRY_VERIFY_WITH_TIMEOUT(recording.seconds() > 0.02 &&
-                                 recording.envelope(recording.seconds() - 0.02, recording.seconds()).value(0) > 0.005,
-                             5000);
-    waitFor(recording, 0.5);
-    output->finish();
-
-    const QList<double> envelope = recording.envelope(0, recording.seconds());
-    const QString shown = described(envelope);
-    // Heard at its own level (no fade in over it) for its own length, then silence.
-    const auto loud = std::count_if(envelope.begin(), envelope.end(), [](double peak) { return peak > 0.9; });
-    QVERIFY2(loud >= 15 && loud <= 21, qPrintable(QStringLiteral("%1 loud steps: %2").arg(loud).arg(shown)));
-    QVERIFY2(envelope.constLast() < 0.005, qPrintable(shown));
 }
 
 QTEST_GUILESS_MAIN(FadesRealTest)
