@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 Q_IMPORT_QML_PLUGIN(SonaviaPlugin)
@@ -114,40 +115,13 @@ void playMixForBenchmark(SonaviaApp &sonavia, const QStringList &names)
 
 } // namespace
 
-int main(int argc, char *argv[])
+namespace {
+
+// The app itself, from its application object to the end of its event loop. Everything it made is
+// gone when this returns: the preferences written, the sound faded out and its stream closed, the
+// bus names given back, the sleep inhibitor released.
+int runApp(int &argc, char *argv[])
 {
-    // --help and --version answer before any window system is needed: a core application
-    // names the program on the usage line and carries the help's translation.
-    {
-        QStringList arguments;
-        for (int i = 0; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
-        QCommandLineParser early;
-        describe(early);
-        early.parse(arguments);
-        if (early.isSet(QStringLiteral("help")) || early.isSet(QStringLiteral("version"))) {
-            QCoreApplication core(argc, argv);
-            const auto translator = Translations::install();
-            QCommandLineParser translated;
-            describe(translated);
-            const QString text = early.isSet(QStringLiteral("help")) ? translated.helpText()
-                                                                     : QStringLiteral("sonavia " SONAVIA_VERSION "\n");
-            std::fputs(qPrintable(text), stdout);
-            return 0;
-        }
-        // So does --list-mixes, for scripts run where there is no display.
-        if (early.isSet(QStringLiteral("list-mixes")))
-            return listMixes(argc, argv, early);
-    }
-
-    // The guided tour draws offscreen whatever the desktop, with preferences of its own.
-    const bool touring = std::any_of(argv + 1, argv + argc, [](const char *a) {
-        return std::strcmp(a, "--tour") == 0 || std::strncmp(a, "--tour=", 7) == 0;
-    });
-    if (touring)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    RendererChoice::apply();
-
     QGuiApplication app(argc, argv);
     nameApplication();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Sonavia"));
@@ -206,4 +180,57 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("SONAVIA_BENCH_OPEN_SOUND"))
         openSoundForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_OPEN_SOUND"));
     return QGuiApplication::exec();
+}
+
+// What is left to run once the app's own objects are gone is the libraries' global teardown
+// (the media framework, the bus connection, fonts): tens of milliseconds that change nothing
+// outside the process, so the process ends without it. The sanitizer builds run it, since their
+// leak check runs at exit and would otherwise see nothing.
+int leave(int status)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return status;
+#else
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // --help and --version answer before any window system is needed: a core application
+    // names the program on the usage line and carries the help's translation.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        QCommandLineParser early;
+        describe(early);
+        early.parse(arguments);
+        if (early.isSet(QStringLiteral("help")) || early.isSet(QStringLiteral("version"))) {
+            QCoreApplication core(argc, argv);
+            const auto translator = Translations::install();
+            QCommandLineParser translated;
+            describe(translated);
+            const QString text = early.isSet(QStringLiteral("help")) ? translated.helpText()
+                                                                     : QStringLiteral("sonavia " SONAVIA_VERSION "\n");
+            std::fputs(qPrintable(text), stdout);
+            return 0;
+        }
+        // So does --list-mixes, for scripts run where there is no display.
+        if (early.isSet(QStringLiteral("list-mixes")))
+            return listMixes(argc, argv, early);
+    }
+
+    // The guided tour draws offscreen whatever the desktop, with preferences of its own.
+    const bool touring = std::any_of(argv + 1, argv + argc, [](const char *a) {
+        return std::strcmp(a, "--tour") == 0 || std::strncmp(a, "--tour=", 7) == 0;
+    });
+    if (touring)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RendererChoice::apply();
+
+    return leave(runApp(argc, argv));
 }

@@ -48,8 +48,10 @@ void KeepPlayingOnClose::watch(QWindow *window)
 bool KeepPlayingOnClose::eventFilter(QObject *watched, QEvent *event)
 {
     // Hidden, not closed: the last window closing would end the app, a hidden one does not. Only
-    // the window system's close (its button, the desktop's menu) is turned down: the one that
-    // quitting the app sends each window (Ctrl+Q, the media controls' Quit) is not spontaneous.
+    // spontaneous closes are turned down: the window system's (its button, the desktop's menu),
+    // and also the one QCoreApplication::quit() sends each window, which in Qt 6 goes through the
+    // window system too. Ending the app on purpose (Ctrl+Q, the media controls' Quit) is
+    // SonaviaApp::quit(), which exits without asking the windows.
     if (watched == m_window && event->type() == QEvent::Close && event->spontaneous() && enabled() &&
         m_player->isPlaying()) {
         event->ignore();

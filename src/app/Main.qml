@@ -27,7 +27,7 @@ Window {
     Shortcut {
         sequence: "Ctrl+Q"
         context: Qt.ApplicationShortcut
-        onActivated: Qt.quit()
+        onActivated: window.app.quit()
     }
 
     SplashScreen {

@@ -155,11 +155,7 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     // Opening a notification brings the window to the front.
     connect(m_notificationCenter.get(), &NotificationCenter::activationRequested, this, &SonaviaApp::raiseWindow);
     connect(m_mpris.get(), &MprisService::raiseRequested, this, &SonaviaApp::raiseWindow);
-    // The media controls' Quit: the app ends as a closed window ends it, the sound fading out.
-    // exit(), not quit(): quit() first asks each window to close, which a window kept for the sound
-    // would turn down.
-    connect(
-        m_mpris.get(), &MprisService::quitRequested, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    connect(m_mpris.get(), &MprisService::quitRequested, this, &SonaviaApp::quit, Qt::QueuedConnection);
     m_keepPlaying->watch(window);
     if (!m_config.screenshotFile.isEmpty())
         scheduleScreenshot(window);
@@ -207,6 +203,14 @@ void SonaviaApp::rootAppeared()
     // opens; the answer takes a process to find, so it is looked up now, in the background.
     m_urlOpener->lookUpScheme(QStringLiteral("mailto"));
     m_vm->fetchSounds();
+}
+
+void SonaviaApp::quit()
+{
+    // The app ends as a closed window ends it, the sound fading out. exit(), not quit(): quit()
+    // first asks each window to close, and in Qt 6 that close comes through the window system as
+    // its own (spontaneous) close, which a window kept for the sound turns down.
+    QCoreApplication::exit(0);
 }
 
 void SonaviaApp::openUrl(const QUrl &url)

@@ -105,6 +105,9 @@ public:
     // Runs once per process.
     void rootAppeared();
     Q_INVOKABLE void openUrl(const QUrl &url);
+    // Ends the app (Ctrl+Q, the media controls' Quit), the sound fading out, whatever closing the
+    // window does.
+    Q_INVOKABLE void quit();
     // Shows the window in front: asked by a notification, the media controls or a second launch.
     void raiseWindow();
     // Plays a saved mix (--mix): at once when the catalogue is in, else when it comes (in place

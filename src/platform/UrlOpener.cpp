@@ -3,11 +3,15 @@
 
 #include "UrlOpener.h"
 
-#include "BackgroundTask.h"
-
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+// A desktop whose xdg-mime has not answered by then is taken to have no handler.
+constexpr int queryTimeoutMs = 2000;
+} // namespace
 
 DesktopUrlOpener::DesktopUrlOpener(QString xdgMime, QObject *parent)
     : QObject(parent)
@@ -42,24 +46,40 @@ void DesktopUrlOpener::startLookUp(const QString &scheme) const
 {
     m_schemes.insert(scheme, std::nullopt);
     auto *self = const_cast<DesktopUrlOpener *>(this);
-    runInBackground<bool>(
-        self, [xdgMime = m_xdgMime, scheme] { return queryHandler(xdgMime, scheme); },
-        [self, scheme](bool canOpen) {
-            self->m_schemes.insert(scheme, canOpen);
-            emit self->schemeLookedUp(scheme, canOpen);
-        });
+    // xdg-mime names the desktop file that handles a scheme, or nothing when none does.
+    const QString program =
+        m_xdgMime.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("xdg-mime")) : m_xdgMime;
+    if (program.isEmpty()) {
+        // Answered from the event loop, as a query would be: the caller is told later, never
+        // inside its own call.
+        QMetaObject::invokeMethod(
+            self, [self, scheme] { self->answer(scheme, false); }, Qt::QueuedConnection);
+        return;
+    }
+    // A child of the opener: deleting the opener kills a query still running.
+    auto *query = new QProcess(self);
+    auto *deadline = new QTimer(query);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, query, [query] { query->kill(); });
+    connect(query, &QProcess::finished, self, [self, query, scheme](int exitCode, QProcess::ExitStatus status) {
+        const bool canOpen =
+            status == QProcess::NormalExit && exitCode == 0 && !query->readAllStandardOutput().trimmed().isEmpty();
+        query->deleteLater();
+        self->answer(scheme, canOpen);
+    });
+    connect(query, &QProcess::errorOccurred, self, [self, query, scheme](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return; // the others end in finished()
+        query->deleteLater();
+        self->answer(scheme, false);
+    });
+    query->start(program,
+                 {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
+    deadline->start(queryTimeoutMs);
 }
 
-bool DesktopUrlOpener::queryHandler(const QString &xdgMime, const QString &scheme)
+void DesktopUrlOpener::answer(const QString &scheme, bool canOpen)
 {
-    // xdg-mime names the desktop file that handles a scheme, or nothing when none does.
-    const QString program = xdgMime.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("xdg-mime")) : xdgMime;
-    if (program.isEmpty())
-        return false;
-    QProcess query;
-    query.start(program,
-                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
-    if (!query.waitForFinished(2000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
-        return false;
-    return !query.readAllStandardOutput().trimmed().isEmpty();
+    m_schemes.insert(scheme, canOpen);
+    emit schemeLookedUp(scheme, canOpen);
 }

@@ -22,9 +22,10 @@ public:
     virtual void lookUpScheme(const QString &scheme) { Q_UNUSED(scheme) }
 };
 
-// Asks xdg-mime for a scheme's handler once per scheme, on the thread pool: the query starts a
-// process and can take seconds, which the window must not wait for. The answer is kept for the
-// life of the opener.
+// Asks xdg-mime for a scheme's handler once per scheme, as a process of its own heard from the
+// event loop: the query can take seconds, which neither the window nor the app's end may wait
+// for. A query still running when the opener goes is killed with it (on the thread pool it would
+// hold the app's exit until it ended). The answer is kept for the life of the opener.
 class DesktopUrlOpener final : public QObject, public UrlOpener {
     Q_OBJECT
 public:
@@ -36,14 +37,12 @@ public:
     bool canOpenScheme(const QString &scheme) const override;
     void lookUpScheme(const QString &scheme) override;
 
-    // Asks xdg-mime and waits for its answer (at most 2 s). Safe on any thread.
-    static bool queryHandler(const QString &xdgMime, const QString &scheme);
-
 signals:
     void schemeLookedUp(const QString &scheme, bool canOpen);
 
 private:
     void startLookUp(const QString &scheme) const;
+    void answer(const QString &scheme, bool canOpen);
 
     QString m_xdgMime;
     // Absent: never asked; nullopt: the look-up is on its way.

@@ -43,6 +43,9 @@ constexpr pa_usec_t silenceAfterFadeUsec = 200 * PA_USEC_PER_MSEC;
 // listener (two seconds), and a second to spare.
 constexpr pa_usec_t historyUsec = queuedUsec + 3 * PA_USEC_PER_SEC;
 constexpr int fadeWaitMs = 400;
+// Added to the fade's own time before it is taken as heard: the sink's clock and the system's
+// drift apart a little, and the server takes a moment to swap in the rewritten samples.
+constexpr qint64 fadeMarginMs = 20;
 // Nothing starts or stops with a jolt: the first start fades in over a second and a half, a
 // resume over half a second, and a pause fades out before the stream corks. The cork waits a
 // little past the fade's end so that the end of the fade is surely heard first.
@@ -531,6 +534,9 @@ bool PulseAudioOutput::beginFade()
         return false;
     }
     m_fadeEnds = pa_bytes_to_usec(uint64_t(from + length), &m_spec);
+    // The sink plays at the wall clock's pace: the fade has been heard once as much time has passed
+    // as lay between the sample being heard and its end.
+    m_fadeWallMs = qint64((m_fadeEnds - qMin(heard, m_fadeEnds)) / PA_USEC_PER_MSEC) + fadeMarginMs;
     m_fadeBegan.start();
     m_fading = true;
     return true;
@@ -538,14 +544,14 @@ bool PulseAudioOutput::beginFade()
 
 bool PulseAudioOutput::fadeHeard() const
 {
-    // The time heard is interpolated from the report beginFade() asked for.
+    // The time heard is interpolated from the report beginFade() asked for. After the rewrite
+    // the server's reports stop short of the fade's end (they stall where the fade begins) while
+    // the sink goes on playing it, so the wall clock decides too: waiting on the reports alone
+    // held every exit with a sound playing for the whole 400 ms of the old limit.
     pa_usec_t heard = 0;
     if (!streamReady() || pa_stream_get_time(m_stream, &heard) < 0 || heard >= m_fadeEnds)
         return true;
-    if (!m_fadeBegan.hasExpired(fadeWaitMs))
-        return false;
-    qCInfo(lcPlayback, "PulseAudio output: the fade at the end was not heard within %d ms", fadeWaitMs);
-    return true;
+    return m_fadeBegan.hasExpired(m_fadeWallMs);
 }
 
 void PulseAudioOutput::waitForFade()

@@ -104,6 +104,8 @@ private:
     bool m_ending = false;
     bool m_fading = false;
     pa_usec_t m_fadeEnds = 0;
+    // Wall time from the fade's start by which it has surely been heard.
+    qint64 m_fadeWallMs = 0;
     QElapsedTimer m_fadeBegan;
     bool m_running = false;
     bool m_paused = false;

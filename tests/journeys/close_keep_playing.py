@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """With "Keep playing when the window closes" on, closing the window while a sound plays leaves
 the sound playing and the media controls in place; the media controls' Raise brings the window
-back as it was, and their Quit (CanQuit) ends the app with the sound fading out."""
+back as it was, and their Quit (CanQuit) ends the app with the sound fading out. Ctrl+Q in the
+window ends it too, although a close from the window system would only hide it."""
 import subprocess
 
 from harness import (Journey, MediaControls, NullSink, SinkRecording, close_window, run, serve_catalogue,
@@ -63,4 +64,22 @@ with Journey("close_keep_playing") as j:
         app.process.wait(5)
     assert app.process.returncode == 0, f"the app ended with {app.process.returncode}"
     assert not sink.streams_of(pid), "a stream of the ended app is still on the audio server"
+    recording.assert_ends_softly(0.25)
+
+    # Ctrl+Q quits from the window whatever closing does: here a close would only hide it.
+    app = j.launch(settings=j.settings_file(extra={"keepPlayingWhenWindowCloses": "true"}), arguments=arguments)
+    app.find("page tab", "Sounds", timeout=20)
+    app.focus_window()
+    j.click(app.find("push button", SOUND, timeout=20))
+    j.click(app.find("push button", "Play"))
+    app.find("push button", "Pause")
+    sink.wait_sound()
+    with SinkRecording(sink) as recording:
+        wait_for("the recording to hear the sound", lambda: recording.seconds() > 0.3)
+        pid = app.process.pid
+        app.focus_window()
+        j.key("ctrl+q")
+        app.process.wait(5)
+    assert app.process.returncode == 0, f"Ctrl+Q ended the app with {app.process.returncode}"
+    assert not sink.streams_of(pid), "a stream of the app ended by Ctrl+Q is still on the audio server"
     recording.assert_ends_softly(0.25)

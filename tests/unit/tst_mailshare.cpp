@@ -6,10 +6,12 @@
 #include "SettingsDoubles.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 
 namespace {
@@ -299,6 +301,29 @@ private slots:
         QFile counted(runs);
         QVERIFY(counted.open(QIODevice::ReadOnly));
         QCOMPARE(counted.readAll().count('\n'), 1);
+    }
+
+    // The app's end waits for the global thread pool; a look-up that held a pool thread until
+    // xdg-mime answered kept the process alive for up to two seconds after its window went.
+    void anOpenerGoingKillsItsQueryAndLeavesNothingToWaitFor()
+    {
+        QTemporaryDir dir;
+        const QString runs = dir.filePath(QStringLiteral("runs"));
+        const QString program = dir.filePath(QStringLiteral("xdg-mime"));
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho run >> '" + runs.toUtf8() + "'\nexec sleep 30\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QElapsedTimer took;
+        {
+            DesktopUrlOpener opener(program);
+            opener.lookUpScheme(QStringLiteral("mailto"));
+            QTRY_VERIFY(QFile::exists(runs));
+            took.start();
+        }
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(0));
+        QVERIFY2(took.elapsed() < 1000, qPrintable(QString::number(took.elapsed())));
     }
 
     void aMissingXdgMimeMeansNoHandler()
