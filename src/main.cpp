@@ -186,9 +186,17 @@ int runApp(int &argc, char *argv[])
 // (the media framework, the bus connection, fonts): tens of milliseconds that change nothing
 // outside the process, so the process ends without it. The sanitizer builds run it, since their
 // leak check runs at exit and would otherwise see nothing.
+#if defined(__SANITIZE_ADDRESS__) // gcc
+#define SONAVIA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature) // clang
+#if __has_feature(address_sanitizer)
+#define SONAVIA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 int leave(int status)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SONAVIA_ADDRESS_SANITIZER)
     return status;
 #else
     std::fflush(nullptr);
