@@ -159,7 +159,7 @@ bool SavedMixes::undoRemove()
     auto [index, mix] = *m_removed;
     m_removed.reset();
     // A mix saved under the same name since then is the newer wish: it stays.
-    if (std::any_of(all.cbegin(), all.cend(), [&](const Mix &other) { return other.name == mix.name; }))
+    if (std::any_of(all.cbegin(), all.cend(), [&name = mix.name](const Mix &other) { return other.name == name; }))
         return false;
     all.insert(qMin(index, all.size()), mix);
     store(all);
