@@ -319,15 +319,14 @@ PlainPage {
                         anchors.centerIn: parent
                         width: 200
                         height: 200
-                        sourceComponent: AnimationClipView {
+                        // Each frame is drawn once and kept: the breaths walk the same frames.
+                        sourceComponent: BreathAnimationView {
                             id: clip
                             objectName: "breathAnimation"
+                            // It stands still while the window cannot be seen.
                             readonly property bool seen: WindowExposure.exposed
                             Accessible.ignored: true
-                            AnimationLoopModeKey.animationLoopMode: AnimationLoopModeKey.loop()
                             animation: page.breathAnimation // qmllint disable unqualified
-                            // It stands still while the window cannot be seen.
-                            play: page.breathing.playAnimation && WindowExposure.exposed // qmllint disable unqualified
                             // The frame follows the breath instead of the file's own rhythm.
                             frame: follower.frame
                             BreathAnimationFollower {
