@@ -102,7 +102,7 @@ void BreathAnimationView::createPlayer()
     if (!m_animation || !m_animation->isValid() || !qmlEngine(this))
         return;
     QQmlComponent component(qmlEngine(this));
-    component.setData("import Qt.labs.lottieqt\nLottieAnimation { autoPlay: false; visible: false }", QUrl());
+    component.setData("import Qt.labs.lottieqt\nLottieAnimation { autoPlay: false }", QUrl());
     QObject *created = component.beginCreate(qmlContext(this));
     auto *player = qobject_cast<QQuickItem *>(created);
     if (!player) {
@@ -111,8 +111,9 @@ void BreathAnimationView::createPlayer()
         return;
     }
     QQmlEngine::setObjectOwnership(player, QQmlEngine::CppOwnership);
+    // Outside any window, so that the scene graph never paints it: each of its paints moves its
+    // playhead on and drops the frame it painted.
     player->setParent(this);
-    player->setParentItem(this);
     player->setProperty("source", m_animation->source());
     component.completeCreate();
     // Ready = 2 in LottieAnimation.Status; it loads at once from a local file or a resource.
@@ -167,6 +168,9 @@ bool BreathAnimationView::drawFromPlayer()
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
+        // As the scene graph sets up the painter of a smooth painted item (Qt Lottie's are).
+        if (m_player->smooth() || m_player->antialiasing())
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         // The player draws the frame it was sent to when it has prepared it, and nothing before.
         static_cast<QQuickPaintedItem *>(m_player)->paint(&painter);
     }

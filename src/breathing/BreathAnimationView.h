@@ -22,7 +22,7 @@ class VectorAnimation;
 // budget a frame is drawn each time it is shown, as a plain player would. They go with the view,
 // and when the screen's pixel ratio changes.
 //
-// The player (a LottieAnimation) is never on screen: it only prepares frames. The view stands on
+// The player (a LottieAnimation) is in no window: it only prepares frames. The view stands on
 // the last picture until the next one is ready, so it never shows a blank picture.
 class BreathAnimationView : public QQuickItem {
     Q_OBJECT
