@@ -170,7 +170,8 @@ bool BreathAnimationView::drawFromPlayer()
         QPainter painter(&picture);
         // As the scene graph sets up the painter of a smooth painted item (Qt Lottie's are).
         if (m_player->smooth() || m_player->antialiasing())
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                   QPainter::SmoothPixmapTransform);
         // The player draws the frame it was sent to when it has prepared it, and nothing before.
         static_cast<QQuickPaintedItem *>(m_player)->paint(&painter);
     }
