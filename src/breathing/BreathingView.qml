@@ -282,6 +282,18 @@ PlainPage {
                     Accessible.role: Accessible.StatusBar
                     Accessible.name: page.announcement
                 }
+                // Orca reads a name change only on the object with the focus, but reads a
+                // notification as it appears: one appears with each phase's announcement.
+                Repeater {
+                    model: page.announcement ? [page.announcement] : []
+                    Item {
+                        required property string modelData
+                        width: 1
+                        height: 1
+                        Accessible.role: Accessible.Notification
+                        Accessible.name: modelData
+                    }
+                }
 
                 // Grows from nothing and fades in with the spring when the exercise ends.
                 Text {
