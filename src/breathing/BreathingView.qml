@@ -282,6 +282,18 @@ PlainPage {
                     Accessible.role: Accessible.StatusBar
                     Accessible.name: page.announcement
                 }
+                // Orca reads a name change only on the object with the focus, but reads a
+                // notification as it appears: one appears with each phase's announcement.
+                Repeater {
+                    model: page.announcement ? [page.announcement] : []
+                    Item {
+                        required property string modelData
+                        width: 1
+                        height: 1
+                        Accessible.role: Accessible.Notification
+                        Accessible.name: modelData
+                    }
+                }
 
                 // Grows from nothing and fades in with the spring when the exercise ends.
                 Text {
@@ -319,15 +331,14 @@ PlainPage {
                         anchors.centerIn: parent
                         width: 200
                         height: 200
-                        sourceComponent: AnimationClipView {
+                        // Each frame is drawn once and kept: the breaths walk the same frames.
+                        sourceComponent: BreathAnimationView {
                             id: clip
                             objectName: "breathAnimation"
+                            // It stands still while the window cannot be seen.
                             readonly property bool seen: WindowExposure.exposed
                             Accessible.ignored: true
-                            AnimationLoopModeKey.animationLoopMode: AnimationLoopModeKey.loop()
                             animation: page.breathAnimation // qmllint disable unqualified
-                            // It stands still while the window cannot be seen.
-                            play: page.breathing.playAnimation && WindowExposure.exposed // qmllint disable unqualified
                             // The frame follows the breath instead of the file's own rhythm.
                             frame: follower.frame
                             BreathAnimationFollower {

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Breathing patterns: one cycle of 4-7-8 shows Inhalation, Hold and Exhalation at 0, 4 and
 11 s and the next Inhalation at 19 s; a screen reader hears each phase (its status item's name
-changes over AT-SPI); with the cues off nothing reaches the sound server, with them on each
-phase change is heard on the null sink."""
+changes over AT-SPI, and a notification of that name appears, which Orca reads aloud); with
+the cues off nothing reaches the sound server, with them on each phase change is heard on the
+null sink."""
 import time
 
 from harness import Journey, LineLog, NullSink, SinkRecording, wait_for
@@ -13,20 +14,34 @@ PHASES = [("Inhalation", 0.0), ("Hold", 4.0), ("Exhalation", 11.0), ("Inhalation
 # The status item's name at each of those phase changes.
 ANNOUNCED = ["Inhalation, 4 seconds", "Hold, 7 seconds", "Exhalation, 8 seconds", "Inhalation, 4 seconds"]
 
-# Listens for name changes of status bars on the accessibility bus, as a screen reader does,
-# and prints each new name on a line of its own.
+# Listens on the accessibility bus as a screen reader does: prints each new name of a status bar
+# ("status: NAME") and each notification that appears ("notification: NAME"), which is what Orca
+# reads aloud away from the focus.
 LISTENER = """
 import pyatspi, sys
 def changed(event):
     try:
         if event.source.getRoleName() == "status bar" and event.source.name:
-            print(event.source.name, flush=True)
+            print("status: " + event.source.name, flush=True)
+    except Exception:
+        pass
+def shown(event):
+    try:
+        if event.detail1 and event.source.getRoleName() == "notification" and event.source.name:
+            print("notification: " + event.source.name, flush=True)
     except Exception:
         pass
 pyatspi.Registry.registerEventListener(changed, "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
 print("listening", flush=True)
 pyatspi.Registry.start()
 """
+
+
+def heard_as(heard, kind, after):
+    """The names heard of one kind (status, notification) since a mark, in order."""
+    prefix = kind + ": "
+    return [line[len(prefix):] for line in heard.lines[after:] if line.startswith(prefix)]
 
 
 def follow_one_cycle(app, j, what):
@@ -72,9 +87,10 @@ with Journey("breathing_patterns") as j:
         follow_one_cycle(app, j, "cues off")
     loudest = max((abs(v) for v in silent.samples()), default=0)
     assert loudest < 50, f"with the cues off the sink heard a peak of {loudest}"
-    wait_for("the four phases to be announced", lambda: heard.count(".", after=mark) >= 4, timeout=3)
-    announced = heard.lines[mark:mark + 4]
-    assert announced == ANNOUNCED, f"announced {announced}, not {ANNOUNCED}"
+    for kind in ("status", "notification"):
+        wait_for(f"the four phases to be announced ({kind})", lambda kind=kind: len(heard_as(heard, kind, mark)) >= 4, timeout=3)
+        announced = heard_as(heard, kind, mark)[:4]
+        assert announced == ANNOUNCED, f"announced as {kind}: {announced}, not {ANNOUNCED}"
     j.click(app.find("push button", "End"))
     app.find("push button", START)
 
