@@ -287,6 +287,17 @@
     </message>
 </context>
 <context>
+    <name>RenameMixPopup</name>
+    <message>
+        <source>New name of the mix</source>
+        <translation>الاسم الجديد للمزيج</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>إعادة التسمية</translation>
+    </message>
+</context>
+<context>
     <name>ReviewPromptDialog</name>
     <message>
         <source>Enjoying Sonavia?</source>
@@ -348,6 +359,10 @@
     <message>
         <source>No longer in the catalogue: %1</source>
         <translation>لم يعد في الفهرس: %1</translation>
+    </message>
+    <message>
+        <source>Rename mix %1</source>
+        <translation>إعادة تسمية المزيج %1</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,17 @@
     </message>
 </context>
 <context>
+    <name>RenameMixPopup</name>
+    <message>
+        <source>New name of the mix</source>
+        <translation>Neuer Name der Mischung</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
     <name>ReviewPromptDialog</name>
     <message>
         <source>Enjoying Sonavia?</source>
@@ -344,6 +355,10 @@
     <message>
         <source>No longer in the catalogue: %1</source>
         <translation>Nicht mehr im Katalog: %1</translation>
+    </message>
+    <message>
+        <source>Rename mix %1</source>
+        <translation>Mischung %1 umbenennen</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,17 @@
     </message>
 </context>
 <context>
+    <name>RenameMixPopup</name>
+    <message>
+        <source>New name of the mix</source>
+        <translation>Nuevo nombre de la mezcla</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+</context>
+<context>
     <name>ReviewPromptDialog</name>
     <message>
         <source>Enjoying Sonavia?</source>
@@ -344,6 +355,10 @@
     <message>
         <source>No longer in the catalogue: %1</source>
         <translation>Ya no está en el catálogo: %1</translation>
+    </message>
+    <message>
+        <source>Rename mix %1</source>
+        <translation>Cambiar el nombre de la mezcla %1</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,17 @@
     </message>
 </context>
 <context>
+    <name>RenameMixPopup</name>
+    <message>
+        <source>New name of the mix</source>
+        <translation>Nouveau nom du mélange</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+</context>
+<context>
     <name>ReviewPromptDialog</name>
     <message>
         <source>Enjoying Sonavia?</source>
@@ -344,6 +355,10 @@
     <message>
         <source>No longer in the catalogue: %1</source>
         <translation>Plus dans le catalogue : %1</translation>
+    </message>
+    <message>
+        <source>Rename mix %1</source>
+        <translation>Renommer le mélange %1</translation>
     </message>
 </context>
 <context>

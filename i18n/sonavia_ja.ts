@@ -287,6 +287,17 @@
     </message>
 </context>
 <context>
+    <name>RenameMixPopup</name>
+    <message>
+        <source>New name of the mix</source>
+        <translation>ミックスの新しい名前</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+</context>
+<context>
     <name>ReviewPromptDialog</name>
     <message>
         <source>Enjoying Sonavia?</source>
@@ -343,6 +354,10 @@
     <message>
         <source>No longer in the catalogue: %1</source>
         <translation>カタログにありません: %1</translation>
+    </message>
+    <message>
+        <source>Rename mix %1</source>
+        <translation>ミックス %1 の名前を変更</translation>
     </message>
 </context>
 <context>

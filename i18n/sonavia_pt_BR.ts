@@ -287,6 +287,17 @@
     </message>
 </context>
 <context>
+    <name>RenameMixPopup</name>
+    <message>
+        <source>New name of the mix</source>
+        <translation>Novo nome da mixagem</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+</context>
+<context>
     <name>ReviewPromptDialog</name>
     <message>
         <source>Enjoying Sonavia?</source>
@@ -344,6 +355,10 @@
     <message>
         <source>No longer in the catalogue: %1</source>
         <translation>Não está mais no catálogo: %1</translation>
+    </message>
+    <message>
+        <source>Rename mix %1</source>
+        <translation>Renomear a mixagem %1</translation>
     </message>
 </context>
 <context>
