@@ -7,6 +7,7 @@
 #include "app/SonaviaApp.h"
 #include "app/Translations.h"
 #include "catalogue/SoundListModel.h"
+#include "platform/AddressSanitizer.h"
 #include "platform/Console.h"
 #include "platform/KeyValueStore.h"
 #include "playback/SavedMixes.h"
@@ -186,14 +187,6 @@ int runApp(int &argc, char *argv[])
 // (the media framework, the bus connection, fonts): tens of milliseconds that change nothing
 // outside the process, so the process ends without it. The sanitizer builds run it, since their
 // leak check runs at exit and would otherwise see nothing.
-#if defined(__SANITIZE_ADDRESS__) // gcc
-#define SONAVIA_ADDRESS_SANITIZER 1
-#elif defined(__has_feature) // clang
-#if __has_feature(address_sanitizer)
-#define SONAVIA_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 int leave(int status)
 {
 #if defined(SONAVIA_ADDRESS_SANITIZER)

@@ -6,6 +6,7 @@
 #include "WavFile.h"
 #include "TestServers.h"
 
+#include "platform/AddressSanitizer.h"
 #include "playback/AudioPlayer.h"
 #include "playback/CoverLoader.h"
 #include "playback/LoopingPlayer.h"
@@ -493,7 +494,7 @@ void PlaybackRealTest::badAddressesNeitherHangNorBreakThePlayer()
 {
     QFETCH(QString, address);
     QFETCH(LoopingPlayer::Mode, settles);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SONAVIA_ADDRESS_SANITIZER)
     // Ten times slower, GStreamer's HTTP source reports the cut (it asks to resume, which the
     // server refuses) before a single sample has left the decoder: nothing to loop.
     if (address == QLatin1String("cut"))

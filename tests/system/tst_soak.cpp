@@ -4,6 +4,7 @@
 #include "TestServers.h"
 
 #include "platform/AppLifecycle.h"
+#include "platform/AddressSanitizer.h"
 #include "platform/Console.h"
 #include "platform/KeyValueStore.h"
 #include "platform/ManualClock.h"
@@ -66,7 +67,7 @@ constexpr qint64 maxGrowthBytesPerCycle = 256;
 // AddressSanitizer keeps freed memory in quarantine and has an allocator of its own: resident
 // memory says nothing there, and LeakSanitizer looks for leaks instead.
 // There the cycles only feed the sanitizers, which slow each one tenfold: fewer of them do.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SONAVIA_ADDRESS_SANITIZER)
 constexpr bool memoryIsMeasurable = false;
 constexpr int totalCycles = 3000;
 #else
