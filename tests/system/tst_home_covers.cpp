@@ -3,6 +3,8 @@
 
 #include "TestServers.h"
 
+#include "platform/AddressSanitizer.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -66,6 +68,12 @@ void TestHomeCovers::coversLoadOverHttpAndBadOnesStayEmpty()
                       R"({"id":"3","Name":"Missing"},{"id":"4","Name":"Huge"},{"id":"5","Name":"Odd/Name"}]})"));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("prefs.ini")), "[General]\nOnBoaerding=false\n"));
     const QString shot = dir.filePath(QStringLiteral("shot.png"));
+#if defined(SONAVIA_ADDRESS_SANITIZER)
+    // The sanitizer build compiles its QML when loaded, ten times slower: the grid is up later.
+    const QString settled = QStringLiteral("20000");
+#else
+    const QString settled = QStringLiteral("7000");
+#endif
 
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -75,7 +83,7 @@ void TestHomeCovers::coversLoadOverHttpAndBadOnesStayEmpty()
     app.setArguments({"-platform", "offscreen", "--settings", dir.filePath(QStringLiteral("prefs.ini")), "--catalogue",
                       QUrl::fromLocalFile(dir.filePath(QStringLiteral("catalogue.json"))).toString(), "--sound-base",
                       TestServers::httpBase().resolved(QUrl(QStringLiteral("home-covers/"))).toString(), "--screenshot",
-                      shot, "--screenshot-after", "7000"});
+                      shot, "--screenshot-after", settled});
     app.start();
     QVERIFY(app.waitForFinished(60000));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
