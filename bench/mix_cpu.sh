@@ -13,13 +13,9 @@
 #   BENCH_REPEAT (default 3) rounds; each prints its figures, the last lines the spread.
 set -euo pipefail
 bench_dir=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$bench_dir/.." && pwd)
 source "$bench_dir/lib/playback_env.sh"
 source "$bench_dir/lib/cpu.sh"
-build=${SONAVIA_BUILD_DIR:-$root/build}
-app=$build/src/sonavia
-[ -x "$app" ] || { echo "sonavia is not built"; exit 1; }
-[ -n "${DISPLAY:-}" ] || { echo "needs an X display (scripts/bench runs it under xvfb-run)"; exit 1; }
+source "$bench_dir/lib/real_app.sh"
 command -v sox >/dev/null || { echo "sox is missing (scripts/install-deps)"; exit 1; }
 seconds=${BENCH_SECONDS:-20}
 rounds=${BENCH_REPEAT:-3}

@@ -15,12 +15,8 @@
 #   BENCH_REPEAT (default 2) rounds of each.
 set -euo pipefail
 bench_dir=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$bench_dir/.." && pwd)
 source "$bench_dir/lib/playback_env.sh"
-build=${SONAVIA_BUILD_DIR:-$root/build}
-app=$build/src/sonavia
-[ -x "$app" ] || { echo "sonavia is not built"; exit 1; }
-[ -n "${DISPLAY:-}" ] || { echo "needs an X display (scripts/bench runs it under xvfb-run)"; exit 1; }
+source "$bench_dir/lib/real_app.sh"
 rounds=${BENCH_REPEAT:-2}
 seconds=${BENCH_SECONDS:-9}
 

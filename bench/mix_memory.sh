@@ -11,13 +11,9 @@
 #   BENCH_REPEAT (default 2) rounds; each prints its figures, the last lines the spread.
 set -euo pipefail
 bench_dir=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$bench_dir/.." && pwd)
 source "$bench_dir/lib/playback_env.sh"
 source "$bench_dir/lib/cpu.sh"
-build=${SONAVIA_BUILD_DIR:-$root/build}
-app=$build/src/sonavia
-[ -x "$app" ] || { echo "sonavia is not built"; exit 1; }
-[ -n "${DISPLAY:-}" ] || { echo "needs an X display (scripts/bench runs it under xvfb-run)"; exit 1; }
+source "$bench_dir/lib/real_app.sh"
 http_base=${SONAVIA_TEST_HTTP_URL:-}
 http_root=${SONAVIA_TEST_HTTP_ROOT:-}
 [ -n "$http_base" ] || { echo "needs nginx on loopback: run through scripts/bench"; exit 1; }
