@@ -229,12 +229,25 @@ qint64 MixDevice::renderLocked(qint64 from, qint64 frames, char *out) const
         const double steadyGain = layer.gain.gainAt(begin);
         if (steady && steadyGain == 0.0)
             continue;
-        for (qint64 frame = begin; frame < end; ++frame) {
-            const double gain = steady ? steadyGain : layer.gain.gainAt(frame);
-            const qint16 *in = layer.history.data() + (frame % m_historyFrames) * channels;
+        // The frames lie in at most two runs of the ring; within a run, a steady gain is one
+        // multiply-add per sample, which the compiler can vectorise (most of the time every
+        // layer is steady, and this loop is most of what a playing mix costs).
+        for (qint64 frame = begin; frame < end;) {
+            const qint64 slot = frame % m_historyFrames;
+            const qint64 run = qMin(end - frame, m_historyFrames - slot);
+            const qint16 *in = layer.history.data() + slot * channels;
             double *to = sum.data() + (frame - begin) * channels;
-            for (int channel = 0; channel < channels; ++channel)
-                to[channel] += in[channel] * gain;
+            if (steady) {
+                for (qint64 i = 0; i < run * channels; ++i)
+                    to[i] += in[i] * steadyGain;
+            } else {
+                for (qint64 i = 0; i < run; ++i) {
+                    const double gain = layer.gain.gainAt(frame + i);
+                    for (int channel = 0; channel < channels; ++channel)
+                        to[i * channels + channel] += in[i * channels + channel] * gain;
+                }
+            }
+            frame += run;
         }
     }
     const bool masterSteady = steadyOver(m_master, begin, end);
