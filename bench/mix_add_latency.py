@@ -37,8 +37,8 @@ def high_band(samples, work):
     raw = os.path.join(work, "recording.raw")
     filtered = os.path.join(work, "filtered.raw")
     array.array("h", samples).tofile(open(raw, "wb"))
-    spec = ["-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-r", str(SinkRecording.RATE)]
-    run(["sox"] + spec + [raw] + spec + [filtered, "highpass", "3000", "highpass", "3000"], timeout=60)
+    raw_format = ["-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-r", str(SinkRecording.RATE)]
+    run(["sox"] + raw_format + [raw] + raw_format + [filtered, "highpass", "3000", "highpass", "3000"], timeout=60)
     out = array.array("h")
     with open(filtered, "rb") as f:
         out.frombytes(f.read())
