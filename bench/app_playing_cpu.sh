@@ -29,17 +29,11 @@ start_app() {
   printf '[General]\nOnBoaerding=false\n' >"$BENCH_WORK/app.ini"
   env -u QT_QPA_PLATFORM SONAVIA_BENCH_OPEN_SOUND="$sound" \
     "$app" --settings "$BENCH_WORK/app.ini" >"$BENCH_WORK/app.log" 2>&1 &
-  local pid=$! window=
+  local pid=$!
   children+=("$pid")
   # The splash lets go after 4 s; the sound then opens and starts.
-  for _ in $(seq 100); do
-    window=$(xdotool search --pid "$pid" --onlyvisible 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && pactl list short sink-inputs 2>/dev/null | grep -q . && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "the app showed no window"; cat "$BENCH_WORK/app.log"; exit 1; }
-  pactl list short sink-inputs | grep -q . || { echo "the app plays nothing"; cat "$BENCH_WORK/app.log"; exit 1; }
-  app_pid=$pid app_window=$window
+  await_app "$pid" 100
+  app_pid=$pid
 }
 
 declare -a hidden_paplay hidden_mpv shown_mpv
@@ -83,5 +77,5 @@ stop_children
 echo "hidden / mpv: $(spread "${hidden_mpv[@]}")"
 echo "shown with the player open / mpv: $(spread "${shown_mpv[@]}")"
 echo "hidden / paplay: $(spread "${hidden_paplay[@]}")"
-median=$(printf '%s\n' "${hidden_paplay[@]}" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
+median=$(median "${hidden_paplay[@]}")
 echo "ratio: $median (goal <= 3, hidden app against paplay)"

@@ -60,5 +60,5 @@ echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "bare LottieAnimation: $(spread "${bares[@]}") % CPU over ${seconds} s"
 echo "breathing tab (app):  $(spread "${apps[@]}") % CPU over ${seconds} s"
 echo "pair ratios: $(spread "${ratios[@]}")"
-median=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
+median=$(median "${ratios[@]}")
 echo "ratio: $median (goal <= 1.0)"

@@ -24,7 +24,6 @@ settings=$work/settings.ini
 fade_ms=${BENCH_FADE_MS:-70}
 
 now_ns() { date +%s%N; }
-median() { printf '%s\n' "$@" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
 fail_with_log() {
   echo "exit: $1" >&2

@@ -36,18 +36,12 @@ start_hidden_app() {
   printf '[General]\nOnBoaerding=false\n' >"$BENCH_WORK/app.ini"
   env -u QT_QPA_PLATFORM SONAVIA_BENCH_MIX="$1" \
     "$app" --settings "$BENCH_WORK/app.ini" >"$BENCH_WORK/app.log" 2>&1 &
-  local pid=$! window=
+  local pid=$!
   children+=("$pid")
-  for _ in $(seq 150); do
-    window=$(xdotool search --pid "$pid" --onlyvisible 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && pactl list short sink-inputs 2>/dev/null | grep -q . && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "the app showed no window"; cat "$BENCH_WORK/app.log"; exit 1; }
-  pactl list short sink-inputs | grep -q . || { echo "the app plays nothing"; cat "$BENCH_WORK/app.log"; exit 1; }
+  await_app "$pid" 150
   echo "streams of the app: $(pactl list short sink-inputs | wc -l)"
   sleep 2
-  xdotool windowunmap "$window"
+  xdotool windowunmap "$app_window"
   sleep 2
   app_pid=$pid
 }
@@ -108,5 +102,5 @@ echo "load while measured (other work on this machine weighs on it): $(uptime | 
 echo "while decoding, mix of 4 / one sound: $(spread "${start_one[@]}")"
 echo "mix of 4 hidden / sox -m of the 4: $(spread "${mix_sox[@]}"); / 4 paplay: $(spread "${mix_four[@]}")"
 echo "mix of 4 hidden / app one sound hidden: $(spread "${mix_one[@]}") (goal <= 1.5)"
-median=$(printf '%s\n' "${mix_paplay[@]}" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
+median=$(median "${mix_paplay[@]}")
 echo "ratio: $median (goal <= 3, hidden mix of 4 against paplay playing one)"

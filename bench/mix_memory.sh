@@ -55,19 +55,13 @@ weigh_memory() {
   env -u QT_QPA_PLATFORM SONAVIA_BENCH_MIX="$1" XDG_CACHE_HOME="$BENCH_WORK/cache" \
     "$app" --settings "$BENCH_WORK/app.ini" --catalogue "file://$catalogue" \
     --sound-base "${http_base}bench-mix-memory/" >"$BENCH_WORK/app.log" 2>&1 &
-  local pid=$! window= streams=0
+  local pid=$!
   children+=("$pid")
-  for _ in $(seq 200); do
-    window=$(xdotool search --pid "$pid" --onlyvisible 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && pactl list short sink-inputs 2>/dev/null | grep -q . && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "the app showed no window" >&2; cat "$BENCH_WORK/app.log" >&2; exit 1; }
-  pactl list short sink-inputs | grep -q . || { echo "the app plays nothing" >&2; cat "$BENCH_WORK/app.log" >&2; exit 1; }
+  await_app "$pid" 200
   sleep "$seconds"
   local rss pss
   rss=$(kb "$pid" VmRSS status) pss=$(kb "$pid" Pss smaps_rollup)
-  xdotool windowunmap "$window"
+  xdotool windowunmap "$app_window"
   sleep 5
   echo "$rss $pss $(kb "$pid" VmRSS status) $(kb "$pid" Pss smaps_rollup)"
   stop_children
@@ -88,5 +82,5 @@ echo "load while measured (other work on this machine weighs on it): $(uptime | 
 echo "PSS, mix / one: $(spread "${pss_ratio[@]}")"
 echo "RSS hidden, mix / one: $(spread "${hidden_ratio[@]}")"
 echo "RSS shown, mix / one: $(spread "${rss_ratio[@]}")"
-median=$(printf '%s\n' "${rss_ratio[@]}" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
+median=$(median "${rss_ratio[@]}")
 echo "ratio: $median (goal <= 1.5, RSS of a mix of 4 ten-minute MP3s against one 48 s pack sound)"

@@ -39,5 +39,5 @@ for _ in $(seq "$pairs"); do
 done
 echo "startup: app $(spread "${apps[@]}") ms, minimal window $(spread "${bases[@]}") ms"
 echo "pair ratios: $(spread "${ratios[@]}")"
-median=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
+median=$(median "${ratios[@]}")
 echo "ratio: $median (goal <= 1.25)"

@@ -49,3 +49,5 @@ ms() { awk -v n="$1" 'BEGIN { printf "%.1f", n / 1e6 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'; }
 # numbers... -> "min-max (median)"
 spread() { printf '%s\n' "$@" | sort -g | awk '{ a[NR] = $1 } END { printf "%s-%s (median %s)", a[1], a[NR], a[int((NR + 1) / 2)] }'; }
+# numbers... -> the middle one (the lower middle of an even count)
+median() { printf '%s\n' "$@" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
