@@ -4,7 +4,7 @@
 // The looping player on files from ordinary encoders, decoded by the real decoder (GStreamer):
 // the loop holds exactly the original samples, in place, so the end runs into the start as any
 // two samples follow each other; from a file, over HTTP however the server sends it, and for a
-// sound of an hour, held in bounded memory. Files are made at test time by ffmpeg and lame.
+// sound far longer than the player may hold, held in bounded memory. Files are made at test time by ffmpeg and lame.
 #include "SoundServer.h"
 #include "TestServers.h"
 #include "WavFile.h"
@@ -134,7 +134,7 @@ private slots:
     void servedAnyWayTheLoopIsTheSame_data();
     void servedAnyWayTheLoopIsTheSame();
     void theFetchResumesOnItsClockAndGivesUpWhenTheServerStaysAway();
-    void anHourLongSoundLoopsOnItsOwnSamplesInBoundedMemory();
+    void aSoundOverTheCapLoopsOnItsOwnSamplesInBoundedMemory();
 };
 
 void GaplessLoopTest::initTestCase()
@@ -315,16 +315,18 @@ void GaplessLoopTest::theFetchResumesOnItsClockAndGivesUpWhenTheServerStaysAway(
     QCOMPARE(g_playbackLines.filter(QStringLiteral("lost after")).size(), 1);
 }
 
-void GaplessLoopTest::anHourLongSoundLoopsOnItsOwnSamplesInBoundedMemory()
+void GaplessLoopTest::aSoundOverTheCapLoopsOnItsOwnSamplesInBoundedMemory()
 {
-    // An hour of the tone through ffmpeg's LAME, over HTTP: far over the cap, so the start is
-    // kept, the rest decoded a little ahead of the reader and again for the next pass. Read as
-    // fast as it decodes, the seam holds exactly the original samples and the samples held in
-    // memory stay within tens of seconds.
+    // Six minutes of the tone through ffmpeg's LAME, over HTTP, against a cap of about 95 s
+    // (the app's own cap is some six minutes; the kept start and the stretch decoded ahead do not
+    // depend on it): far over the cap, so the start is kept, the rest decoded a little ahead of
+    // the reader and again for the next pass. Read as fast as it decodes, the seam holds exactly
+    // the original samples and the samples held in memory stay within tens of seconds.
     if (TestServers::httpBase().isEmpty())
         QSKIP("SONAVIA_TEST_HTTP_URL is unset: no HTTP server (run through scripts/test)");
-    const int seconds = 3600;
-    const QString served = QDir(TestServers::httpRoot()).filePath(QStringLiteral("gapless-hour.mp3"));
+    const int seconds = 360;
+    const qint64 cap = 16 * 1024 * 1024;
+    const QString served = QDir(TestServers::httpRoot()).filePath(QStringLiteral("gapless-long.mp3"));
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
@@ -333,8 +335,8 @@ void GaplessLoopTest::anHourLongSoundLoopsOnItsOwnSamplesInBoundedMemory()
     QVERIFY2(ffmpeg.waitForFinished(280000) && ffmpeg.exitCode() == 0, "ffmpeg is needed (scripts/install-deps)");
 
     CapturingOutput *output = nullptr;
-    LoopingPlayer player(TestServers::httpBase().resolved(QUrl(QStringLiteral("gapless-hour.mp3"))),
-                         LoopingPlayer::defaultMaxSampleBytes, [&output](const QAudioFormat &, QObject *parent) {
+    LoopingPlayer player(TestServers::httpBase().resolved(QUrl(QStringLiteral("gapless-long.mp3"))), cap,
+                         [&output](const QAudioFormat &, QObject *parent) {
                              return output = new CapturingOutput(parent);
                          });
     QTRY_VERIFY_WITH_TIMEOUT(output && output->loop, 20000);
