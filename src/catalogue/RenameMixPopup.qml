@@ -5,7 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import Sonavia
 
-// A new name for a saved mix. Enter renames; Escape closes and the mix keeps its name. A name
+// A new name for a saved mix. Enter renames; Cancel or Escape closes and the mix keeps its name. A name
 // that is empty, too long or another mix's leaves the popup open, the name unchanged.
 Popup {
     id: renamer
@@ -45,11 +45,21 @@ Popup {
             Accessible.name: qsTr("New name of the mix")
             onAccepted: renamer.rename()
         }
-        MixTextButton {
-            objectName: "renameMixConfirm"
-            text: qsTr("Rename")
-            enabled: newName.text.trim().length > 0
-            onActivated: renamer.rename()
+        // Escape and a tap outside cancel too; the button is for whoever looks for one.
+        Row {
+            anchors.right: parent.right
+            spacing: Theme.defaultSpacing
+            MixTextButton {
+                objectName: "renameMixCancel"
+                text: qsTr("Cancel")
+                onActivated: renamer.close()
+            }
+            MixTextButton {
+                objectName: "renameMixConfirm"
+                text: qsTr("Rename")
+                enabled: newName.text.trim().length > 0
+                onActivated: renamer.rename()
+            }
         }
     }
 }

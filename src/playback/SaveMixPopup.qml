@@ -6,7 +6,7 @@ import QtQuick.Controls
 import Sonavia
 
 // "Save mix": a name for what plays now (a mix of that name is replaced). Enter saves,
-// Escape closes without saving.
+// Cancel or Escape closes without saving.
 Popup {
     id: saver
     required property Mixer mixer
@@ -44,11 +44,21 @@ Popup {
             Accessible.name: qsTr("Name of the mix")
             onAccepted: saver.save()
         }
-        MixTextButton {
-            objectName: "saveMixConfirm"
-            text: qsTr("Save")
-            enabled: nameField.text.trim().length > 0
-            onActivated: saver.save()
+        // Escape and a tap outside cancel too; the button is for whoever looks for one.
+        Row {
+            anchors.right: parent.right
+            spacing: Theme.defaultSpacing
+            MixTextButton {
+                objectName: "saveMixCancel"
+                text: qsTr("Cancel")
+                onActivated: saver.close()
+            }
+            MixTextButton {
+                objectName: "saveMixConfirm"
+                text: qsTr("Save")
+                enabled: nameField.text.trim().length > 0
+                onActivated: saver.save()
+            }
         }
     }
 }

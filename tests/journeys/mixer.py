@@ -46,6 +46,12 @@ with Journey("mixer") as j:
     j.step("one layer turned up: sound again")
 
     j.click(app.find("push button", "Save mix"))
+    j.type_into(app.find("text", "Name of the mix"), "Not kept")
+    j.step("saving: the popup's Cancel")
+    j.click(app.find("push button", "Cancel"))
+    app.wait_gone("text", "Name of the mix")
+    assert not app.has("push button", "Play mix Not kept"), "a cancelled save kept the mix"
+    j.click(app.find("push button", "Save mix"))
     j.type_into(app.find("text", "Name of the mix"), MIX)
     j.key("Return")
     wait_for("the media controls to name the mix", lambda: media.title() == MIX)
