@@ -335,10 +335,9 @@ void GaplessLoopTest::aSoundOverTheCapLoopsOnItsOwnSamplesInBoundedMemory()
     QVERIFY2(ffmpeg.waitForFinished(280000) && ffmpeg.exitCode() == 0, "ffmpeg is needed (scripts/install-deps)");
 
     CapturingOutput *output = nullptr;
-    LoopingPlayer player(TestServers::httpBase().resolved(QUrl(QStringLiteral("gapless-long.mp3"))), cap,
-                         [&output](const QAudioFormat &, QObject *parent) {
-                             return output = new CapturingOutput(parent);
-                         });
+    LoopingPlayer player(
+        TestServers::httpBase().resolved(QUrl(QStringLiteral("gapless-long.mp3"))), cap,
+        [&output](const QAudioFormat &, QObject *parent) { return output = new CapturingOutput(parent); });
     QTRY_VERIFY_WITH_TIMEOUT(output && output->loop, 20000);
 
     const qint64 pass = qint64(seconds) * rate * 4;
