@@ -158,37 +158,43 @@ qint64 MixDevice::readData(char *data, qint64 maxSize)
     return frames * frameBytes;
 }
 
+template<typename Action> void MixDevice::forEachRun(qint64 first, qint64 frames, Action action) const
+{
+    for (qint64 done = 0; done < frames;) {
+        const qint64 slot = (first + done) % m_historyFrames;
+        const qint64 span = qMin(frames - done, m_historyFrames - slot);
+        action(slot, span);
+        done += span;
+    }
+}
+
 qint64 MixDevice::pullSources(qint64 frames)
 {
     qint64 advance = 0;
-    std::vector<int> following;
     for (Layer &layer : m_layers) {
-        qint64 got = 0;
+        layer.pulled = 0;
         const bool lagging = layer.source && layer.filledTo < m_framesRead;
         if (layer.source && !lagging) {
-            got = fillFromSource(layer, m_framesRead, frames);
-            following.push_back(layer.id);
+            layer.pulled = fillFromSource(layer, m_framesRead, frames);
         } else if (!layer.source) {
-            got = qMin<qint64>(frames, qint64(layer.tail.size() - size_t(layer.tailRead)) / channels);
-            for (qint64 done = 0; done < got;) {
-                const qint64 slot = (m_framesRead + done) % m_historyFrames;
-                const qint64 span = qMin(got - done, m_historyFrames - slot);
+            layer.pulled = qMin<qint64>(frames, qint64(layer.tail.size() - size_t(layer.tailRead)) / channels);
+            forEachRun(m_framesRead, layer.pulled, [&](qint64 slot, qint64 span) {
                 std::copy_n(layer.tail.data() + layer.tailRead, span * channels,
                             layer.history.data() + slot * channels);
                 layer.tailRead += span * channels;
-                done += span;
-            }
+            });
         }
-        // Silence for the rest of this read (a lagging layer's is filled in by catchUp).
-        for (qint64 frame = got; frame < frames; ++frame) {
-            qint16 *into = layer.history.data() + ((m_framesRead + frame) % m_historyFrames) * channels;
-            std::fill(into, into + channels, qint16(0));
-        }
-        advance = qMax(advance, got);
+        advance = qMax(advance, layer.pulled);
     }
-    for (int id : following)
-        layer(id)->filledTo = m_framesRead + advance;
-    // Silence written past the advance is overwritten by the next read.
+    for (Layer &layer : m_layers) {
+        // Silence for the rest of the frames the mix advances (a lagging layer's is filled in by
+        // catchUp); only those: a source still decoding wakes a read for each of its buffers.
+        forEachRun(m_framesRead + layer.pulled, advance - layer.pulled, [&](qint64 slot, qint64 span) {
+            std::fill_n(layer.history.data() + slot * channels, span * channels, qint16(0));
+        });
+        if (layer.source && layer.filledTo >= m_framesRead)
+            layer.filledTo = m_framesRead + advance;
+    }
     return advance;
 }
 
