@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What mixing costs the audio thread, away from the sound server's noise: a minute of a mix read
+// What mixing costs the audio thread (its CPU time), away from the sound server's noise: a minute of a mix read
 // from a MixDevice in the output's 64 KB writes, against the least any player does with the same
 // minute (one copy of the samples out of the decoded loop, as a one-sound player's output does).
 // Cases: one sound; four sounds about as loud as the pack's (their sum passes the limiter's
@@ -11,7 +11,6 @@
 #include "playback/SampleLoop.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +18,8 @@
 #include <memory>
 #include <random>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 constexpr int rate = 44100;
@@ -40,18 +41,25 @@ std::unique_ptr<SampleLoop> noiseLoop(unsigned seed, int level)
     return loop;
 }
 
-// Milliseconds to read a minute from device in the output's writes.
+// CPU time of this thread in milliseconds: what the work cost, whatever else the machine runs.
+double threadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Milliseconds of CPU to read a minute from device in the output's writes.
 double readMinute(QIODevice &device, std::vector<char> &into)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const double start = threadMs();
     for (qint64 done = 0; done < minuteBytes;) {
         const qint64 got = device.read(into.data(), std::min(writeBytes, minuteBytes - done));
         if (got <= 0)
             return -1;
         done += got;
     }
-    return double(timer.nsecsElapsed()) / 1e6;
+    return threadMs() - start;
 }
 
 double mixMinute(int layers, int level, std::vector<char> &into)

@@ -11,6 +11,17 @@
 #include <cmath>
 #include <limits>
 
+// The mix's loops run over every sample of every layer. Where the loader can choose between
+// versions of a function (glibc's ifunc), they are also built for AVX2, which the machine's
+// processor gets if it has it: it converts 16-bit samples to floats and back in one step where
+// the baseline x86-64 takes several, and mixing costs about half (bench_mix_render). The results
+// are the same: no fused multiply-add is allowed in either version.
+#if defined(__x86_64__) && defined(__linux__) && !defined(__ANDROID__) && (defined(__GNUC__) || defined(__clang__))
+#define MIX_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define MIX_LOOP
+#endif
+
 namespace {
 // The highest gain a schedule ever gives, which bounds what the mix can reach.
 double peakGain(const GainSchedule &schedule)
@@ -214,39 +225,7 @@ qint64 MixDevice::fillFromSource(Layer &layer, qint64 at, qint64 frames)
     return got;
 }
 
-qint64 MixDevice::renderLocked(qint64 from, qint64 frames, char *out) const
-{
-    auto *samples = reinterpret_cast<qint16 *>(out);
-    const qint64 kept = qMax<qint64>(0, m_framesRead - m_historyFrames);
-    // The frames asked for that are kept: [begin, end) within [from, from + frames).
-    const qint64 begin = qBound(from, kept, from + frames);
-    const qint64 end = qBound(begin, m_framesRead, from + frames);
-    // Frames no longer kept, or not read yet, are silence.
-    std::fill(samples, samples + (begin - from) * channels, qint16(0));
-    std::fill(samples + (end - from) * channels, samples + frames * channels, qint16(0));
-    if (end <= begin)
-        return frames;
-
-    double reach = 0;
-    for (const Layer &layer : m_layers)
-        reach += peakGain(layer.gain);
-    // Gains that cannot take the sum past full scale keep every sample exact.
-    const bool exact = reach * peakGain(m_master) <= 1.0;
-
-    // A block at a time, summed in a buffer that stays in the cache: the audio thread mixes
-    // seconds at each refill, and one pass over a heap buffer that size cost more than the sums.
-    float sum[blockFrames * channels];
-    for (qint64 block = begin; block < end; block += blockFrames) {
-        const qint64 count = qMin<qint64>(blockFrames, end - block);
-        std::fill_n(sum, count * channels, 0.0f);
-        for (const Layer &layer : m_layers)
-            sumLayer(layer, block, count, sum);
-        convert(sum, block, count, exact, samples + (block - from) * channels);
-    }
-    return frames;
-}
-
-void MixDevice::sumLayer(const Layer &layer, qint64 first, qint64 frames, float *sum) const
+MIX_LOOP void MixDevice::sumLayer(const Layer &layer, qint64 first, qint64 frames, float *sum) const
 {
     const bool steady = steadyOver(layer.gain, first, first + frames);
     const auto steadyGain = float(layer.gain.gainAt(first));
@@ -274,7 +253,7 @@ void MixDevice::sumLayer(const Layer &layer, qint64 first, qint64 frames, float 
     }
 }
 
-void MixDevice::convert(float *sum, qint64 first, qint64 frames, bool exact, qint16 *out) const
+MIX_LOOP void MixDevice::convert(float *sum, qint64 first, qint64 frames, bool exact, qint16 *out) const
 {
     if (steadyOver(m_master, first, first + frames)) {
         const auto gain = float(m_master.gainAt(first));
@@ -306,6 +285,38 @@ void MixDevice::convert(float *sum, qint64 first, qint64 frames, bool exact, qin
         if (std::abs(int(out[i])) >= knee)
             out[i] = SoftLimiter::limit(double(sum[i]) / 32767.0);
     }
+}
+
+qint64 MixDevice::renderLocked(qint64 from, qint64 frames, char *out) const
+{
+    auto *samples = reinterpret_cast<qint16 *>(out);
+    const qint64 kept = qMax<qint64>(0, m_framesRead - m_historyFrames);
+    // The frames asked for that are kept: [begin, end) within [from, from + frames).
+    const qint64 begin = qBound(from, kept, from + frames);
+    const qint64 end = qBound(begin, m_framesRead, from + frames);
+    // Frames no longer kept, or not read yet, are silence.
+    std::fill(samples, samples + (begin - from) * channels, qint16(0));
+    std::fill(samples + (end - from) * channels, samples + frames * channels, qint16(0));
+    if (end <= begin)
+        return frames;
+
+    double reach = 0;
+    for (const Layer &layer : m_layers)
+        reach += peakGain(layer.gain);
+    // Gains that cannot take the sum past full scale keep every sample exact.
+    const bool exact = reach * peakGain(m_master) <= 1.0;
+
+    // A block at a time, summed in a buffer that stays in the cache: the audio thread mixes
+    // seconds at each refill, and one pass over a heap buffer that size cost more than the sums.
+    float sum[blockFrames * channels];
+    for (qint64 block = begin; block < end; block += blockFrames) {
+        const qint64 count = qMin<qint64>(blockFrames, end - block);
+        std::fill_n(sum, count * channels, 0.0f);
+        for (const Layer &layer : m_layers)
+            sumLayer(layer, block, count, sum);
+        convert(sum, block, count, exact, samples + (block - from) * channels);
+    }
+    return frames;
 }
 
 void MixDevice::dropEndedLayers()
