@@ -9,6 +9,9 @@
 # The app is weighed twice, each time over the same seconds: from 4 s after its stream starts
 # (the layers' sounds still decoding: a cost paid once when a mix starts) and the 20 s after
 # that, playing; the goals are on the playing figures, the first ones are printed beside them.
+# Beside paplay as it runs by default, paplay asking for the app's own buffer (14 s queued, refilled
+# 6 s at a time): the least a client of the sound server costs at that buffer, the floor under
+# the app's figures.
 # Goals: the hidden mix at most 3 times paplay's one sound, at most 1.5 times the app's one.
 #   BENCH_REPEAT (default 3) rounds; each prints its figures, the last lines the spread.
 set -euo pipefail
@@ -55,7 +58,7 @@ weigh_all() {
   echo "$ns $wake"
 }
 
-declare -a mix_paplay mix_one mix_sox mix_four start_one
+declare -a mix_paplay mix_one mix_sox mix_four start_one mix_floor one_floor
 for round in $(seq "$rounds"); do
   start_hidden_app "$(IFS=,; echo "${sounds[*]}")"
   read -r mix_start_ns mix_start_wake < <(weigh "$app_pid" "$seconds")
@@ -73,6 +76,12 @@ for round in $(seq "$rounds"); do
   read -r paplay_ns paplay_wake < <(weigh "$!" "$seconds")
   stop_children
 
+  paplay --device="$BENCH_SINK" --latency-msec=14000 --process-time-msec=6000 "${wavs[0]}" >/dev/null 2>&1 &
+  children+=("$!")
+  sleep 2
+  read -r floor_ns floor_wake < <(weigh "$!" "$seconds")
+  stop_children
+
   sox -q -m "${wavs[@]}" -t pulseaudio "$BENCH_SINK" >/dev/null 2>&1 &
   children+=("$!")
   sleep 2
@@ -88,8 +97,9 @@ for round in $(seq "$rounds"); do
   read -r four_ns four_wake < <(weigh_all "${pids[@]}")
   stop_children
 
-  printf 'round %s, over %s s: app hidden, mix of 4 %s ms (%s wake-ups), one sound %s ms (%s); paplay one %s ms (%s); sox -m of 4 %s ms (%s); 4 paplay %s ms (%s); the app in the %s s before, decoding: mix of 4 %s ms (%s), one sound %s ms (%s)\n' \
+  printf 'round %s, over %s s: app hidden, mix of 4 %s ms (%s wake-ups), one sound %s ms (%s); paplay one %s ms (%s), with the app'"'"'s buffer %s ms (%s); sox -m of 4 %s ms (%s); 4 paplay %s ms (%s); the app in the %s s before, decoding: mix of 4 %s ms (%s), one sound %s ms (%s)\n' \
     "$round" "$seconds" "$(ms "$mix_ns")" "$mix_wake" "$(ms "$one_ns")" "$one_wake" "$(ms "$paplay_ns")" "$paplay_wake" \
+    "$(ms "$floor_ns")" "$floor_wake" \
     "$(ms "$sox_ns")" "$sox_wake" "$(ms "$four_ns")" "$four_wake" "$seconds" "$(ms "$mix_start_ns")" "$mix_start_wake" \
     "$(ms "$one_start_ns")" "$one_start_wake"
   mix_paplay+=("$(ratio "$mix_ns" "$paplay_ns")")
@@ -97,10 +107,13 @@ for round in $(seq "$rounds"); do
   mix_sox+=("$(ratio "$mix_ns" "$sox_ns")")
   mix_four+=("$(ratio "$mix_ns" "$four_ns")")
   start_one+=("$(ratio "$mix_start_ns" "$one_start_ns")")
+  mix_floor+=("$(ratio "$mix_ns" "$floor_ns")")
+  one_floor+=("$(ratio "$one_ns" "$floor_ns")")
 done
 echo "load while measured (other work on this machine weighs on it): $(uptime | sed 's/.*load average: //')"
 echo "while decoding, mix of 4 / one sound: $(spread "${start_one[@]}")"
 echo "mix of 4 hidden / sox -m of the 4: $(spread "${mix_sox[@]}"); / 4 paplay: $(spread "${mix_four[@]}")"
+echo "against paplay with the app's buffer: mix of 4 $(spread "${mix_floor[@]}"), app one sound $(spread "${one_floor[@]}")"
 echo "mix of 4 hidden / app one sound hidden: $(spread "${mix_one[@]}") (goal <= 1.5)"
 median=$(median "${mix_paplay[@]}")
 echo "ratio: $median (goal <= 3, hidden mix of 4 against paplay playing one)"

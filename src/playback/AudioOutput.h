@@ -30,13 +30,15 @@ public:
     // the first frame of the stream a change can still reach before it is heard, or -1 for an
     // output that cannot take back what it queued (a change then reaches the next samples read).
     virtual qint64 changeableFrame() { return -1; }
-    // Queues the source's samples again from stream frame from (at or after changeableFrame())
-    // to what was read, as render gives them now: render(first, frames, into) writes frames
-    // frames from stream frame first.
+    // Queues the source's samples again from stream frame from (at or after changeableFrame()),
+    // frames of them (to what was read when negative or past it), as render gives them now:
+    // render(first, frames, into) writes frames frames from stream frame first. Only the frames
+    // that changed need be given: the rest of the queue stays as it was.
     using Render = std::function<void(qint64 first, qint64 frames, char *into)>;
-    virtual void rewriteQueued(qint64 from, const Render &render)
+    virtual void rewriteQueued(qint64 from, qint64 frames, const Render &render)
     {
         Q_UNUSED(from)
+        Q_UNUSED(frames)
         Q_UNUSED(render)
     }
     // Plans the sound's level (the sleep fade; a master volume): from the level heard now through

@@ -8,7 +8,19 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+
+// The mix's loops run over every sample of every layer. Where the loader can choose between
+// versions of a function (glibc's ifunc), they are also built for AVX2, which the machine's
+// processor gets if it has it: it converts 16-bit samples to floats and back in one step where
+// the baseline x86-64 takes several, and mixing costs about half (bench_mix_render). Both give the
+// same samples: AVX2 alone brings no fused multiply-add, so every sum is rounded as before.
+#if defined(__x86_64__) && defined(__linux__) && !defined(__ANDROID__) && (defined(__GNUC__) || defined(__clang__))
+#define MIX_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define MIX_LOOP
+#endif
 
 namespace {
 // The highest gain a schedule ever gives, which bounds what the mix can reach.
@@ -157,37 +169,43 @@ qint64 MixDevice::readData(char *data, qint64 maxSize)
     return frames * frameBytes;
 }
 
+template<typename Action> void MixDevice::forEachRun(qint64 first, qint64 frames, Action action) const
+{
+    for (qint64 done = 0; done < frames;) {
+        const qint64 slot = (first + done) % m_historyFrames;
+        const qint64 span = qMin(frames - done, m_historyFrames - slot);
+        action(slot, span);
+        done += span;
+    }
+}
+
 qint64 MixDevice::pullSources(qint64 frames)
 {
     qint64 advance = 0;
-    std::vector<int> following;
     for (Layer &layer : m_layers) {
-        qint64 got = 0;
+        layer.pulled = 0;
         const bool lagging = layer.source && layer.filledTo < m_framesRead;
         if (layer.source && !lagging) {
-            got = fillFromSource(layer, m_framesRead, frames);
-            following.push_back(layer.id);
+            layer.pulled = fillFromSource(layer, m_framesRead, frames);
         } else if (!layer.source) {
-            got = qMin<qint64>(frames, qint64(layer.tail.size() - size_t(layer.tailRead)) / channels);
-            for (qint64 done = 0; done < got;) {
-                const qint64 slot = (m_framesRead + done) % m_historyFrames;
-                const qint64 span = qMin(got - done, m_historyFrames - slot);
+            layer.pulled = qMin<qint64>(frames, qint64(layer.tail.size() - size_t(layer.tailRead)) / channels);
+            forEachRun(m_framesRead, layer.pulled, [&](qint64 slot, qint64 span) {
                 std::copy_n(layer.tail.data() + layer.tailRead, span * channels,
                             layer.history.data() + slot * channels);
                 layer.tailRead += span * channels;
-                done += span;
-            }
+            });
         }
-        // Silence for the rest of this read (a lagging layer's is filled in by catchUp).
-        for (qint64 frame = got; frame < frames; ++frame) {
-            qint16 *into = layer.history.data() + ((m_framesRead + frame) % m_historyFrames) * channels;
-            std::fill(into, into + channels, qint16(0));
-        }
-        advance = qMax(advance, got);
+        advance = qMax(advance, layer.pulled);
     }
-    for (int id : following)
-        layer(id)->filledTo = m_framesRead + advance;
-    // Silence written past the advance is overwritten by the next read.
+    for (Layer &layer : m_layers) {
+        // Silence for the rest of the frames the mix advances (a lagging layer's is filled in by
+        // catchUp); only those: a source still decoding wakes a read for each of its buffers.
+        forEachRun(m_framesRead + layer.pulled, advance - layer.pulled, [&](qint64 slot, qint64 span) {
+            std::fill_n(layer.history.data() + slot * channels, span * channels, qint16(0));
+        });
+        if (layer.source && layer.filledTo >= m_framesRead)
+            layer.filledTo = m_framesRead + advance;
+    }
     return advance;
 }
 
@@ -207,13 +225,78 @@ qint64 MixDevice::fillFromSource(Layer &layer, qint64 at, qint64 frames)
     return got;
 }
 
+MIX_LOOP void MixDevice::sumLayer(const Layer &layer, qint64 first, qint64 frames, float *sum) const
+{
+    const bool steady = steadyOver(layer.gain, first, first + frames);
+    const auto steadyGain = float(layer.gain.gainAt(first));
+    if (steady && steadyGain == 0.0f)
+        return;
+    // The frames lie in at most two runs of the ring; within a run, a steady gain is one
+    // multiply-add per sample, which the compiler vectorises (most of the time every layer is
+    // steady, and this loop is most of what a playing mix costs).
+    for (qint64 frame = first; frame < first + frames;) {
+        const qint64 slot = frame % m_historyFrames;
+        const qint64 run = qMin(first + frames - frame, m_historyFrames - slot);
+        const qint16 *in = layer.history.data() + slot * channels;
+        float *to = sum + (frame - first) * channels;
+        if (steady) {
+            for (qint64 i = 0; i < run * channels; ++i)
+                to[i] += float(in[i]) * steadyGain;
+        } else {
+            for (qint64 i = 0; i < run; ++i) {
+                const auto gain = float(layer.gain.gainAt(frame + i));
+                for (int channel = 0; channel < channels; ++channel)
+                    to[i * channels + channel] += float(in[i * channels + channel]) * gain;
+            }
+        }
+        frame += run;
+    }
+}
+
+MIX_LOOP void MixDevice::convert(float *sum, qint64 first, qint64 frames, bool exact, qint16 *out) const
+{
+    if (steadyOver(m_master, first, first + frames)) {
+        const auto gain = float(m_master.gainAt(first));
+        if (gain != 1.0f) {
+            for (qint64 i = 0; i < frames * channels; ++i)
+                sum[i] *= gain;
+        }
+    } else {
+        for (qint64 frame = 0; frame < frames; ++frame) {
+            const auto gain = float(m_master.gainAt(first + frame));
+            for (int channel = 0; channel < channels; ++channel)
+                sum[frame * channels + channel] *= gain;
+        }
+    }
+    // Rounded half away from zero, as lround would, without a call per sample (the gains keep
+    // a sum within six full-scale layers, far inside an int); the loudest sample tells whether
+    // any of them needs the limiter's bend.
+    int loudest = 0;
+    for (qint64 i = 0; i < frames * channels; ++i) {
+        const int rounded = int(sum[i] + std::copysign(0.5f, sum[i]));
+        loudest = std::max(loudest, std::abs(rounded));
+        out[i] = qint16(std::min(std::max(rounded, -32768), 32767));
+    }
+    const int knee = int(SoftLimiter::knee * 32767.0);
+    if (exact || loudest <= knee)
+        return;
+    // Only the samples past the knee bend; below it the limiter gives what is already there.
+    for (qint64 i = 0; i < frames * channels; ++i) {
+        if (std::abs(int(out[i])) >= knee)
+            out[i] = SoftLimiter::limit(double(sum[i]) / 32767.0);
+    }
+}
+
 qint64 MixDevice::renderLocked(qint64 from, qint64 frames, char *out) const
 {
     auto *samples = reinterpret_cast<qint16 *>(out);
-    std::fill(samples, samples + frames * channels, qint16(0));
     const qint64 kept = qMax<qint64>(0, m_framesRead - m_historyFrames);
-    const qint64 begin = qBound(kept, from, m_framesRead);
-    const qint64 end = qBound(begin, from + frames, m_framesRead);
+    // The frames asked for that are kept: [begin, end) within [from, from + frames).
+    const qint64 begin = qBound(from, kept, from + frames);
+    const qint64 end = qBound(begin, m_framesRead, from + frames);
+    // Frames no longer kept, or not read yet, are silence.
+    std::fill(samples, samples + (begin - from) * channels, qint16(0));
+    std::fill(samples + (end - from) * channels, samples + frames * channels, qint16(0));
     if (end <= begin)
         return frames;
 
@@ -223,42 +306,15 @@ qint64 MixDevice::renderLocked(qint64 from, qint64 frames, char *out) const
     // Gains that cannot take the sum past full scale keep every sample exact.
     const bool exact = reach * peakGain(m_master) <= 1.0;
 
-    std::vector<double> sum(size_t((end - begin) * channels), 0.0);
-    for (const Layer &layer : m_layers) {
-        const bool steady = steadyOver(layer.gain, begin, end);
-        const double steadyGain = layer.gain.gainAt(begin);
-        if (steady && steadyGain == 0.0)
-            continue;
-        // The frames lie in at most two runs of the ring; within a run, a steady gain is one
-        // multiply-add per sample, which the compiler can vectorise (most of the time every
-        // layer is steady, and this loop is most of what a playing mix costs).
-        for (qint64 frame = begin; frame < end;) {
-            const qint64 slot = frame % m_historyFrames;
-            const qint64 run = qMin(end - frame, m_historyFrames - slot);
-            const qint16 *in = layer.history.data() + slot * channels;
-            double *to = sum.data() + (frame - begin) * channels;
-            if (steady) {
-                for (qint64 i = 0; i < run * channels; ++i)
-                    to[i] += in[i] * steadyGain;
-            } else {
-                for (qint64 i = 0; i < run; ++i) {
-                    const double gain = layer.gain.gainAt(frame + i);
-                    for (int channel = 0; channel < channels; ++channel)
-                        to[i * channels + channel] += in[i * channels + channel] * gain;
-                }
-            }
-            frame += run;
-        }
-    }
-    const bool masterSteady = steadyOver(m_master, begin, end);
-    const double masterGain = m_master.gainAt(begin);
-    qint16 *to = samples + (begin - from) * channels;
-    for (qint64 frame = begin; frame < end; ++frame) {
-        const double gain = (masterSteady ? masterGain : m_master.gainAt(frame)) / 32767.0;
-        for (int channel = 0; channel < channels; ++channel) {
-            const double value = sum[size_t((frame - begin) * channels + channel)] * gain;
-            *to++ = exact ? SoftLimiter::convertExact(value) : SoftLimiter::limit(value);
-        }
+    // A block at a time, summed in a buffer that stays in the cache: the audio thread mixes
+    // seconds at each refill, and one pass over a heap buffer that size cost more than the sums.
+    float sum[blockFrames * channels];
+    for (qint64 block = begin; block < end; block += blockFrames) {
+        const qint64 count = qMin<qint64>(blockFrames, end - block);
+        std::fill_n(sum, count * channels, 0.0f);
+        for (const Layer &layer : m_layers)
+            sumLayer(layer, block, count, sum);
+        convert(sum, block, count, exact, samples + (block - from) * channels);
     }
     return frames;
 }

@@ -31,6 +31,8 @@ public:
     static constexpr int channels = 2;
     static constexpr int frameBytes = channels * int(sizeof(qint16));
     static constexpr qint64 defaultHistoryFrames = 16 * 44100;
+    // Frames mixed at a time (the sum of a block stays in the cache).
+    static constexpr qint64 blockFrames = 1024;
 
     explicit MixDevice(qint64 historyFrames = defaultHistoryFrames, QObject *parent = nullptr);
     ~MixDevice() override;
@@ -81,6 +83,8 @@ private:
         // The mix frame up to which the history holds the source's samples; behind the frames
         // read while the layer lags.
         qint64 filledTo = 0;
+        // Frames the last read took from it (the rest of that read is silence).
+        qint64 pulled = 0;
     };
 
     // The lock held. Reads up to frames of each layer into its history at m_framesRead and
@@ -88,7 +92,13 @@ private:
     qint64 pullSources(qint64 frames);
     // Reads the layer's source into its history from mix frame at on; stops at a short read.
     qint64 fillFromSource(Layer &layer, qint64 at, qint64 frames);
+    // Calls action(slot, span) for the runs of the ring that hold mix frames [first, first + frames).
+    template<typename Action> void forEachRun(qint64 first, qint64 frames, Action action) const;
     qint64 renderLocked(qint64 from, qint64 frames, char *out) const;
+    // Adds frames of the layer's history from mix frame first on, scaled by its gain, to sum.
+    void sumLayer(const Layer &layer, qint64 first, qint64 frames, float *sum) const;
+    // Scales a block's sum by the master gain and brings it into 16 bits (limited unless exact).
+    void convert(float *sum, qint64 first, qint64 frames, bool exact, qint16 *out) const;
     void dropEndedLayers();
     Layer *layer(int id);
     void wakeReader();

@@ -74,7 +74,7 @@ qint64 MixOutput::changeableFrame() const
     return frame < 0 ? -1 : m_outputOrigin + frame;
 }
 
-void MixOutput::requeueFrom(qint64 from)
+void MixOutput::requeue(qint64 from, qint64 to)
 {
     if (!m_output || from < 0)
         return;
@@ -82,9 +82,12 @@ void MixOutput::requeueFrom(qint64 from)
     const qint64 changeable = changeableFrame();
     if (changeable < 0)
         return;
-    m_output->rewriteQueued(qMax(from, changeable) - m_outputOrigin, [this](qint64 first, qint64 frames, char *into) {
-        m_device.render(m_outputOrigin + first, frames, into);
-    });
+    from = qMax(from, changeable);
+    if (to >= 0 && to <= from)
+        return;
+    m_output->rewriteQueued(
+        from - m_outputOrigin, to < 0 ? -1 : to - from,
+        [this](qint64 first, qint64 frames, char *into) { m_device.render(m_outputOrigin + first, frames, into); });
 }
 
 void MixOutput::planLevel(const QList<GainSchedule::Point> &msFromNow)
@@ -101,7 +104,7 @@ void MixOutput::changeLevels(const std::function<void(qint64 fromFrame)> &change
     // now rather than once the queue has played out.
     const qint64 from = changeableFrame();
     change(from < 0 ? m_device.framesRead() : from);
-    requeueFrom(from);
+    requeue(from);
 }
 
 void MixOutput::inputStarted(MixInput *input, bool paused)
@@ -125,18 +128,20 @@ void MixOutput::inputStarted(MixInput *input, bool paused)
 void MixOutput::catchUp(MixInput *input)
 {
     const qint64 from = m_device.catchUp(input->m_layer);
-    if (from >= 0)
-        input->m_pendingRequeue = input->m_pendingRequeue < 0 ? from : qMin(input->m_pendingRequeue, from);
+    if (from >= 0) {
+        input->m_pendingFrom = input->m_pendingFrom < 0 ? from : qMin(input->m_pendingFrom, from);
+        input->m_pendingTo = m_device.framesRead() - m_device.lagFrames(input->m_layer);
+    }
     const bool caughtUp = m_device.lagFrames(input->m_layer) == 0;
     if (caughtUp && input->m_source)
         input->m_source->disconnect(input);
-    // Each requeue writes everything queued again: while the sound is still decoding they come
-    // at most every catchUpMs, and once more when it has caught up.
-    if (input->m_pendingRequeue < 0)
+    // A requeue mixes again only the frames the layer filled in since the last one; they come at
+    // most every catchUpMs while the sound is still decoding, and once more when it has caught up.
+    if (input->m_pendingFrom < 0)
         return;
     if (caughtUp || !input->m_lastRequeue.isValid() || input->m_lastRequeue.hasExpired(catchUpMs)) {
-        requeueFrom(input->m_pendingRequeue);
-        input->m_pendingRequeue = -1;
+        requeue(input->m_pendingFrom, input->m_pendingTo);
+        input->m_pendingFrom = -1;
         input->m_lastRequeue.start();
     }
 }
@@ -163,7 +168,7 @@ void MixOutput::inputFinished(MixInput *input)
     // Samples already gone (their owner did not finish() first) leave with no fade.
     const qint64 from = changeableFrame();
     m_device.detachLayer(input->m_layer, input->m_source ? framesFor(fadeMs) : 0, from);
-    requeueFrom(from);
+    requeue(from);
     updatePaused();
 }
 

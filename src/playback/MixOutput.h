@@ -57,8 +57,9 @@ private:
     void changeLevels(const std::function<void(qint64 fromFrame)> &change);
     // The first mix frame the output can still take back, or -1.
     qint64 changeableFrame() const;
-    // Has the output queue the mix again from from (or the first frame it can) to what it read.
-    void requeueFrom(qint64 from);
+    // Has the output queue the mix again from from (or the first frame it can) up to to, or to
+    // what it read when to is negative.
+    void requeue(qint64 from, qint64 to = -1);
     void catchUp(MixInput *input);
     // The mix frame being heard.
     qint64 heardFrame() const;
@@ -106,8 +107,10 @@ private:
     friend class MixOutput;
     QPointer<MixOutput> m_mix;
     QPointer<QIODevice> m_source;
-    // A joining layer's frames filled in and not yet queued again, and when that was last done.
-    qint64 m_pendingRequeue = -1;
+    // A joining layer's frames filled in and not yet queued again ([from, to) of the mix), and
+    // when that was last done.
+    qint64 m_pendingFrom = -1;
+    qint64 m_pendingTo = -1;
     QElapsedTimer m_lastRequeue;
     int m_layer = 0;
     qint64 m_startFrame = 0;

@@ -591,20 +591,23 @@ qint64 PulseAudioOutput::changeableFrame()
     return rewritableFrame();
 }
 
-void PulseAudioOutput::rewriteQueued(qint64 from, const Render &render)
+void PulseAudioOutput::rewriteQueued(qint64 from, qint64 frames, const Render &render)
 {
     if (!m_running)
         return;
     LoopLock lock(m_loop);
     const auto frame = qint64(pa_frame_size(&m_spec));
-    const qint64 frames = m_history.end() / frame - from;
+    const qint64 queuedFrames = m_history.end() / frame - from;
+    frames = frames < 0 ? queuedFrames : qMin(frames, queuedFrames);
     if (frames <= 0 || from < 0 || !streamReady() || m_ending)
         return;
     // The history keeps the source's samples unscaled: the new ones go there, and the queue is
-    // written again from it, scaled by the schedules as for any change of level.
-    QByteArray queued(qsizetype(frames * frame), Qt::Uninitialized);
-    render(from, frames, queued.data());
-    if (m_history.replace(from * frame, queued))
+    // written again from it, scaled by the schedules as for any change of level. Only the frames
+    // given are rendered (mixing is the costly part); the stream is written from the first of
+    // them to its end, so that its write index stays at the end of what was read.
+    QByteArray changed(qsizetype(frames * frame), Qt::Uninitialized);
+    render(from, frames, changed.data());
+    if (m_history.replace(from * frame, changed))
         rewriteFrom(from);
 }
 

@@ -45,7 +45,7 @@ public:
     void resume() override;
     qint64 playedBytes() const override;
     qint64 changeableFrame() override;
-    void rewriteQueued(qint64 from, const Render &render) override;
+    void rewriteQueued(qint64 from, qint64 frames, const Render &render) override;
     void finish() override;
     void planLevel(const QList<GainSchedule::Point> &msFromNow) override;
 

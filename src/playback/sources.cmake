@@ -27,6 +27,12 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SavedMixes.h ${CMAKE_CURRENT_LIST_DIR}/SavedMixes.cpp
 )
 
+# The mix's sums are loops over thousands of samples at each refill of the audio thread; gcc's
+# default at -O2 leaves them one sample at a time (clang vectorises them anyway).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/MixDevice.cpp PROPERTIES COMPILE_OPTIONS -fvect-cost-model=dynamic)
+endif()
+
 # On the Linux desktop sounds play through a PulseAudio stream of their own (PipeWire serves
 # the same protocol): Qt 6.4's sink wakes the app every 20 ms, this one wakes its own audio
 # thread a few times a second.

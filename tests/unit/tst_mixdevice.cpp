@@ -199,6 +199,27 @@ private slots:
         QCOMPARE(fading.back(), qint16(1000));
     }
 
+    // A layer with nothing for a read is silent in it, not what its ring held a lap before.
+    void layerWithNothingToReadIsSilent()
+    {
+        MixDevice mix(100);
+        auto endless = constantLoop(1000);
+        SampleLoop decoding;
+        decoding.setFrameBytes(MixDevice::frameBytes);
+        const std::vector<qint16> early(150 * MixDevice::channels, 5000);
+        decoding.append(reinterpret_cast<const char *>(early.data()), qint64(early.size() * sizeof(qint16)));
+        mix.addLayer(endless.get(), 1.0, 0);
+        mix.addLayer(&decoding, 1.0, 0);
+        QCOMPARE(readFrames(mix, 150).back(), qint16(6000));
+        // The rings (100 frames) go round twice more while the second source has nothing.
+        for (qint16 sample : readFrames(mix, 200))
+            QCOMPARE(sample, qint16(1000));
+        std::vector<qint16> again(100 * MixDevice::channels);
+        mix.render(250, 100, reinterpret_cast<char *>(again.data()));
+        for (qint16 sample : again)
+            QCOMPARE(sample, qint16(1000));
+    }
+
     // A layer still decoding is silent until its samples come; the mix wakes its reader then.
     void decodingLayerJoinsWhenItsSamplesArrive()
     {

@@ -50,6 +50,31 @@ public:
     qint64 heard = 0;
 };
 
+// An output that takes back what it queued, as the PulseAudio one does: it reads frames of the
+// mix into its queue and writes the rewrites it is asked for over them.
+class QueueingOutput : public RecordingOutput {
+    Q_OBJECT
+public:
+    using RecordingOutput::RecordingOutput;
+    qint64 changeableFrame() override { return changeable; }
+    void rewriteQueued(qint64 from, qint64 frames, const Render &render) override
+    {
+        const qint64 queued = queue.size() / 4 - from;
+        frames = frames < 0 ? queued : qMin(frames, queued);
+        render(from, frames, queue.data() + from * 4);
+        rewritten += frames;
+    }
+    void queueFrames(qint64 frames)
+    {
+        const qsizetype at = queue.size();
+        queue.resize(at + frames * 4);
+        source->read(queue.data() + at, frames * 4);
+    }
+    QByteArray queue;
+    qint64 changeable = 0;
+    qint64 rewritten = 0;
+};
+
 QAudioFormat mixFormat()
 {
     QAudioFormat format;
@@ -320,6 +345,42 @@ private slots:
         mono.setChannelCount(1);
         AudioOutput *own = mix.inputFactory()(mono, &firstPlayer);
         QVERIFY(!qobject_cast<MixInput *>(own));
+    }
+
+    // A sound that joins what is already queued is heard from where the output can still take
+    // the queue back: as its decoder hands samples over, the frames it fills in are queued again,
+    // and once it has caught up the queue holds the mix as a fresh read would give it. Only the
+    // frames filled in are mixed again, not the whole queue each time.
+    void joiningSoundIsQueuedAgainAsItArrives()
+    {
+        MixOutput mix([](const QAudioFormat &, QObject *parent) { return new QueueingOutput(parent); });
+        SampleLoop playing;
+        playing.setFrameBytes(4);
+        const std::vector<qint16> steady(2000, 1000);
+        playing.append(reinterpret_cast<const char *>(steady.data()), qint64(steady.size() * 2));
+        playing.finish();
+        QObject firstPlayer;
+        QObject joiningPlayer;
+        mix.inputFactory()(mixFormat(), &firstPlayer)->start(&playing, false);
+        auto *output = static_cast<QueueingOutput *>(mix.output());
+        output->queueFrames(44100); // a second queued
+        output->changeable = 4410;
+
+        SampleLoop joining;
+        joining.setFrameBytes(4);
+        auto *input = qobject_cast<MixInput *>(mix.inputFactory()(mixFormat(), &joiningPlayer));
+        input->start(&joining, false);
+        QCOMPARE(mix.device()->lagFrames(input->layerId()), 44100 - 4410);
+        const std::vector<qint16> piece(2 * 10000, 2000);
+        for (int i = 0; i < 4; ++i) // the last piece catches up and is queued at once
+            joining.append(reinterpret_cast<const char *>(piece.data()), qint64(piece.size() * 2));
+        QCOMPARE(mix.device()->lagFrames(input->layerId()), 0);
+
+        QByteArray fresh(output->queue.size() - 4410 * 4, Qt::Uninitialized);
+        mix.device()->render(4410, 44100 - 4410, fresh.data());
+        QVERIFY(fresh == output->queue.sliced(4410 * 4));
+        QCOMPARE(reinterpret_cast<const qint16 *>(output->queue.constData())[2 * 30000], qint16(3000));
+        QCOMPARE(output->rewritten, 44100 - 4410);
     }
 
 private:
