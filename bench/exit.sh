@@ -111,4 +111,4 @@ if [ -n "${PULSE_SERVER:-}${XDG_RUNTIME_DIR:-}" ] && pactl info >/dev/null 2>&1;
 else
   echo "no sound server: the media controls' Quit was not measured"
 fi
-echo "ratio: $(median "${ratios[@]}") (first frame to exit against the minimal window; the app's own launch work queued after its first frame, the launch count written and the catalogue read, runs before the quit)"
+echo "ratio: $(median "${ratios[@]}") (first frame to exit against the minimal window; the quit overtakes the launch's own work, whose launch count is written on the way out)"

@@ -14,10 +14,8 @@
 
 #include <QCommandLineParser>
 #include <QDBusConnection>
-#include <QIcon>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -118,9 +116,26 @@ void playMixForBenchmark(SonaviaApp &sonavia, const QStringList &names)
 
 namespace {
 
-// The app itself, from its application object to the end of its event loop. Everything it made is
-// gone when this returns: the preferences written, the sound faded out and its stream closed, the
-// bus names given back, the sleep inhibitor released.
+// Once nothing outside the process is held any more, what is left is the teardown of its own
+// objects (the QML engine, the decoders: 30 to 150 ms with a sound played) and the libraries'
+// global teardown (the media framework, the bus connection, fonts): tens of milliseconds more,
+// that change nothing outside the process, so the process ends without them. The sanitizer
+// builds tear everything down, since their leak check runs at exit and would otherwise see
+// nothing.
+int leave(int status)
+{
+#if defined(SONAVIA_ADDRESS_SANITIZER)
+    return status;
+#else
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
+}
+
+// The app itself, from its application object to the end of its event loop. Once the loop has
+// ended, everything it holds outside the process is let go (the preferences written, the sound
+// faded out and its stream closed, the bus names given back, the sleep inhibitor released) and
+// the process ends there; only the sanitizer builds return, through the teardown of every object.
 int runApp(int &argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
@@ -168,33 +183,16 @@ int runApp(int &argc, char *argv[])
                      [&sonavia](const QString &name, bool *accepted) { *accepted = sonavia.playMix(name); });
     if (!mixName.isEmpty())
         sonavia.playMix(mixName);
-    // The icon is read after the first frame: reading it loads the image plugins, which the
-    // splash's own pictures load on their loader threads.
-    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
-        QObject::connect(
-            window, &QQuickWindow::frameSwapped, &app,
-            [] { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/AppIcon1.png"))); },
-            Qt::SingleShotConnection);
-    }
     if (qEnvironmentVariableIsSet("SONAVIA_BENCH_MIX"))
         playMixForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_MIX").split(QLatin1Char(',')));
     if (qEnvironmentVariableIsSet("SONAVIA_BENCH_OPEN_SOUND"))
         openSoundForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_OPEN_SOUND"));
-    return QGuiApplication::exec();
-}
-
-// What is left to run once the app's own objects are gone is the libraries' global teardown
-// (the media framework, the bus connection, fonts): tens of milliseconds that change nothing
-// outside the process, so the process ends without it. The sanitizer builds run it, since their
-// leak check runs at exit and would otherwise see nothing.
-int leave(int status)
-{
-#if defined(SONAVIA_ADDRESS_SANITIZER)
-    return status;
-#else
-    std::fflush(nullptr);
-    std::_Exit(status);
-#endif
+    const int status = QGuiApplication::exec();
+    sonavia.releaseBeforeExit();
+    instance.release();
+    // The guided tour's own preferences go with it.
+    tourPreferences.remove();
+    return leave(status);
 }
 
 } // namespace

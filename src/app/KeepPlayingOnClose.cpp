@@ -3,7 +3,6 @@
 
 #include "KeepPlayingOnClose.h"
 
-#include "platform/KeyValueStore.h"
 #include "platform/LogCategories.h"
 #include "playback/AudioPlayer.h"
 #include "playback/MprisService.h"
@@ -17,11 +16,9 @@ KeepPlayingOnClose::KeepPlayingOnClose(AudioPlayer *player, MprisService *mpris,
     : QObject(parent)
     , m_player(player)
     , m_mpris(mpris)
-    , m_store(store)
+    , m_enabled(store, EnabledKey, false)
 {
-    connect(m_store, &KeyValueStore::valueChanged, this, [this](const QString &key) {
-        if (key != EnabledKey)
-            return;
+    connect(&m_enabled, &StoredSwitch::changed, this, [this] {
         m_mpris->setCanQuit(enabled());
         emit enabledChanged();
     });
@@ -30,13 +27,12 @@ KeepPlayingOnClose::KeepPlayingOnClose(AudioPlayer *player, MprisService *mpris,
 
 bool KeepPlayingOnClose::enabled() const
 {
-    return m_store->boolean(EnabledKey, false);
+    return m_enabled.isOn();
 }
 
 void KeepPlayingOnClose::setEnabled(bool enabled)
 {
-    if (enabled != this->enabled())
-        m_store->setBoolean(EnabledKey, enabled);
+    m_enabled.set(enabled);
 }
 
 void KeepPlayingOnClose::watch(QWindow *window)

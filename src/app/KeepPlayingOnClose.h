@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/StoredSwitch.h"
+
 #include <QObject>
 #include <QPointer>
 #include <qqmlintegration.h>
@@ -41,6 +43,6 @@ protected:
 private:
     AudioPlayer *m_player;
     MprisService *m_mpris;
-    KeyValueStore *m_store;
+    StoredSwitch m_enabled;
     QPointer<QWindow> m_window;
 };

@@ -30,8 +30,21 @@ qint64 LaunchStep::nextCount(std::optional<qint64> stored)
 
 void LaunchStep::run()
 {
-    const qint64 count = nextCount(m_store->integer(CountKey));
-    m_store->setInteger(CountKey, count);
-    m_console->printLine(QString::number(count));
+    const KeyValueStore::Batch batch(m_store);
+    count();
     m_reviewPrompt->requestReviewIfNeeded();
+}
+
+void LaunchStep::countIfNotRun()
+{
+    if (!m_counted)
+        count();
+}
+
+void LaunchStep::count()
+{
+    m_counted = true;
+    const qint64 launches = nextCount(m_store->integer(CountKey));
+    m_store->setInteger(CountKey, launches);
+    m_console->printLine(QString::number(launches));
 }

@@ -20,13 +20,21 @@ class ReviewPrompt;
 class LaunchStep {
 public:
     LaunchStep(KeyValueStore *store, Console *console, ReviewPrompt *reviewPrompt);
+    // Counts the launch, then runs the review prompt; the file is written once for both.
     void run();
+    // The count alone, for a launch ended before its step ran (nothing when it ran): a launch is
+    // counted whatever happens after its first frame, but a review is never asked for on the way
+    // out.
+    void countIfNotRun();
 
     // The next value of the counter after stored.
     static qint64 nextCount(std::optional<qint64> stored);
 
 private:
+    void count();
+
     KeyValueStore *m_store;
     Console *m_console;
     ReviewPrompt *m_reviewPrompt;
+    bool m_counted = false;
 };

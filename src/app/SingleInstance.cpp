@@ -22,10 +22,16 @@ SingleInstance::SingleInstance(const QDBusConnection &bus, const QString &settin
 
 SingleInstance::~SingleInstance()
 {
-    if (m_owned) {
-        m_bus.unregisterObject(ObjectPath);
-        m_bus.unregisterService(m_serviceName);
-    }
+    release();
+}
+
+void SingleInstance::release()
+{
+    if (!m_owned)
+        return;
+    m_owned = false;
+    m_bus.unregisterObject(ObjectPath);
+    m_bus.unregisterService(m_serviceName);
 }
 
 QString SingleInstance::serviceNameFor(const QString &settingsFile)

@@ -29,6 +29,8 @@ public:
     static QString serviceNameFor(const QString &settingsFile);
 
     Claim claim();
+    // Gives the name back (also done when it goes): a launch from now on starts an app of its own.
+    void release();
     // Asks the running instance to show its window; true when it answered.
     bool activateRunning();
     // Asks the running instance to play a saved mix; true when it has one of that name.

@@ -15,6 +15,7 @@
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
 #include "platform/AppLifecycle.h"
+#include "playback/AudioOutput.h"
 #include "playback/CoverLoader.h"
 #include "playback/MediaSession.h"
 #include "playback/MprisService.h"
@@ -36,6 +37,7 @@
 #include <QDBusConnection>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -77,8 +79,6 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_savedMixes = std::make_unique<SavedMixes>(m_store.get());
     m_mixer = std::make_unique<Mixer>(m_audioPlayer.get(), m_mixOutput.get(), layerPlayers, m_savedMixes.get(),
                                       m_vm->sounds(), m_clock.get());
-    // Quitting in the middle of a slider drag keeps where the slider was left.
-    connect(qApp, &QCoreApplication::aboutToQuit, m_mixer.get(), &Mixer::storePendingVolumes);
     // The last mix comes back paused once the catalogue knows its sounds, unless a mix was asked
     // for by name.
     connect(
@@ -151,7 +151,6 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     m_window = window;
     m_windowPlacement = std::make_unique<WindowPlacement>(m_store.get(), m_clock.get());
     m_windowPlacement->manage(window);
-    connect(qApp, &QCoreApplication::aboutToQuit, m_windowPlacement.get(), &WindowPlacement::save);
     // Opening a notification brings the window to the front.
     connect(m_notificationCenter.get(), &NotificationCenter::activationRequested, this, &SonaviaApp::raiseWindow);
     connect(m_mpris.get(), &MprisService::raiseRequested, this, &SonaviaApp::raiseWindow);
@@ -166,15 +165,15 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
             Qt::QueuedConnection);
         connect(window, &QQuickWindow::frameSwapped, m_tour.get(), &GuidedTour::start, Qt::SingleShotConnection);
     }
-    // For the start-up benchmark: tell when the first frame is on screen (before the work that
-    // follows it), then end the process.
+    // For the start-up and exit benchmarks: tell when the first frame is on screen (before the
+    // work that follows it), then quit as Ctrl+Q would.
     if (qEnvironmentVariableIsSet("SONAVIA_QUIT_AFTER_FIRST_FRAME")) {
         connect(
-            window, &QQuickWindow::frameSwapped, qApp,
-            [] {
+            window, &QQuickWindow::frameSwapped, this,
+            [this] {
                 std::fprintf(stderr, "first frame at %lld ns\n",
                              static_cast<long long>(QDateTime::currentMSecsSinceEpoch()) * 1000000);
-                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, &SonaviaApp::quit, Qt::QueuedConnection);
             },
             Qt::SingleShotConnection);
     }
@@ -195,6 +194,19 @@ void SonaviaApp::rootAppeared()
     if (m_rootAppeared)
         return;
     m_rootAppeared = true;
+    // The launch's own work waits for the next turn of the event loop, so a quit() asked for by
+    // then ends the app without it (releaseBeforeExit() still counts the launch).
+    m_launchWork = m_clock->singleShot(std::chrono::milliseconds(0), [this] {
+        if (!m_quitting)
+            runLaunchStep();
+    });
+}
+
+void SonaviaApp::runLaunchStep()
+{
+    // The icon is read after the first frame: reading it loads the image plugins, which the
+    // splash's own pictures load on their loader threads.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/AppIcon1.png")));
     m_launchStep->run();
     // The media controls go on the bus only now, after the first frame, since claiming a bus
     // name is a round trip that the splash need not wait for.
@@ -210,7 +222,35 @@ void SonaviaApp::quit()
     // The app ends as a closed window ends it, the sound fading out. exit(), not quit(): quit()
     // first asks each window to close, and in Qt 6 that close comes through the window system as
     // its own (spontaneous) close, which a window kept for the sound turns down.
+    m_quitting = true;
     QCoreApplication::exit(0);
+}
+
+void SonaviaApp::releaseBeforeExit()
+{
+    {
+        // Every value still to store reaches the file in one write, once the fade has begun.
+        const KeyValueStore::Batch batch(m_store.get());
+        if (m_windowPlacement)
+            m_windowPlacement->save();
+        // The window goes at once and the sound fades out, since both are seen and heard; the
+        // rest is done while the fade plays. Outputs told to finish() live on, children of the
+        // application, until their fade is heard.
+        if (m_window)
+            m_window->hide();
+        m_breathCues.reset();
+        m_mixOutput.reset();
+        if (m_rootAppeared)
+            m_launchStep->countIfNotRun();
+        // Quitting in the middle of a slider drag keeps where the slider was left.
+        m_mixer->storePendingVolumes();
+    }
+    m_sleepInhibitor->release();
+    m_mpris->withdraw();
+    // A look-up still running is a process of its own, which would outlive the app.
+    m_urlOpener->stopLookUps();
+    for (AudioOutput *output : qApp->findChildren<AudioOutput *>(Qt::FindDirectChildrenOnly))
+        delete output; // waits for the rest of its fade
 }
 
 void SonaviaApp::openUrl(const QUrl &url)

@@ -18,6 +18,7 @@
 #include "playback/AudioPlayer.h"
 #include "playback/Mixer.h"
 #include "playback/KeepAwake.h"
+#include "platform/Clock.h"
 #include "platform/Haptics.h"
 #include "platform/ShareService.h"
 #include "settings/SettingsController.h"
@@ -102,8 +103,15 @@ public:
     SettingsController *settings() const { return m_settings.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
-    // Runs once per process.
+    // Runs once per process, from the event loop.
     void rootAppeared();
+    // Once the event loop has ended: lets go of everything the app holds outside the process,
+    // so that the process may end without tearing down the rest (the QML engine, the decoders).
+    // The sound fades out and its stream closes, the values still pending are written (and the
+    // launch counted, should a quit have come before the launch's step), the sleep inhibitor and
+    // the media controls' name are given back, and a look-up process still running is ended.
+    // Returns once the fade has been heard. The app stays whole enough to be destroyed after.
+    void releaseBeforeExit();
     Q_INVOKABLE void openUrl(const QUrl &url);
     // Ends the app (Ctrl+Q, the media controls' Quit), the sound fading out, whatever closing the
     // window does.
@@ -119,6 +127,7 @@ signals:
 
 private:
     void presentMainContent();
+    void runLaunchStep();
     void scheduleScreenshot(QQuickWindow *window);
 
     AppConfig m_config;
@@ -166,6 +175,8 @@ private:
     QVariantList m_tabItems;
     bool m_splashScreen = false;
     bool m_rootAppeared = false;
+    TimerHandle m_launchWork;
+    bool m_quitting = false;
     bool m_catalogueLoaded = false;
     QString m_pendingMix;
 };

@@ -11,9 +11,6 @@ namespace {
 
 // Time the sound server may take beyond the cue's own length before all of it is heard.
 constexpr std::chrono::milliseconds HeardMargin{500};
-// Silence after each cue. An output may wait for a second of samples before it starts playing
-// (the PulseAudio stream's prebuffer), which a cue alone would never reach.
-constexpr qint64 TrailingSilenceMs = 1000;
 
 const char *cueFile(BreathPhase phase)
 {
@@ -71,13 +68,14 @@ void BreathCuePlayer::play(BreathPhase phase)
     }
     auto cue = std::make_unique<Playing>();
     Playing *raw = cue.get();
-    const qint64 silence = qint64(sound.format.bytesForDuration(TrailingSilenceMs * 1000));
-    cue->source = std::make_unique<CueSource>(sound.samples + QByteArray(silence, '\0'));
+    cue->source = std::make_unique<CueSource>(sound.samples);
     cue->output = output;
     connect(output, &AudioOutput::failed, this, [this, raw] { release(raw); });
-    cue->heard = m_clock->singleShot(std::chrono::milliseconds(sound.durationMs() + TrailingSilenceMs) + HeardMargin,
-                                     [this, raw] { release(raw); });
+    cue->heard =
+        m_clock->singleShot(std::chrono::milliseconds(sound.durationMs()) + HeardMargin, [this, raw] { release(raw); });
     m_playing.push_back(std::move(cue));
+    // A cue rises softly by itself; the output's fade in, longer than the cue, would hide it.
+    output->setFadeIn(false);
     output->start(raw->source.get(), false);
 }
 

@@ -82,8 +82,25 @@ std::optional<QDateTime> KeyValueStore::date(const QString &key) const
     return value.isValid() ? std::optional(value) : std::nullopt;
 }
 
+KeyValueStore::Batch::Batch(KeyValueStore *store)
+    : m_store(store)
+{
+    ++m_store->m_batches;
+}
+
+KeyValueStore::Batch::~Batch()
+{
+    if (--m_store->m_batches == 0 && m_store->m_unsynced)
+        m_store->syncAndCheck();
+}
+
 void KeyValueStore::syncAndCheck()
 {
+    if (m_batches > 0) {
+        m_unsynced = true;
+        return;
+    }
+    m_unsynced = false;
     m_settings->sync();
     if (m_settings->status() == QSettings::NoError || m_writeFailureReported)
         return;

@@ -39,6 +39,20 @@ public:
     void remove(const QString &key);
     bool contains(const QString &key) const;
 
+    // While a batch lives, writes change the values (and tell of it) at once but reach the file
+    // together when it goes: each write of the file locks it, writes a copy, syncs it to the disk
+    // and renames it, so several keys written at one moment (the launch, the exit) cost one.
+    class Batch {
+    public:
+        explicit Batch(KeyValueStore *store);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        KeyValueStore *m_store;
+    };
+
 signals:
     // Every view bound to a key sees a write at once.
     void valueChanged(const QString &key);
@@ -53,4 +67,6 @@ private:
 
     std::unique_ptr<QSettings> m_settings;
     bool m_writeFailureReported = false;
+    int m_batches = 0;
+    bool m_unsynced = false;
 };

@@ -78,6 +78,16 @@ void DesktopUrlOpener::startLookUp(const QString &scheme) const
     deadline->start(queryTimeoutMs);
 }
 
+void DesktopUrlOpener::stopLookUps()
+{
+    for (QProcess *query : findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
+        query->disconnect(this);
+        query->kill();
+        query->waitForFinished(1000);
+        delete query;
+    }
+}
+
 void DesktopUrlOpener::answer(const QString &scheme, bool canOpen)
 {
     m_schemes.insert(scheme, canOpen);

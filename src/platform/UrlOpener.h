@@ -20,6 +20,8 @@ public:
     virtual bool canOpenScheme(const QString &scheme) const = 0;
     // Finds out, ahead of the first question, whether the scheme has a handler.
     virtual void lookUpScheme(const QString &scheme) { Q_UNUSED(scheme) }
+    // Ends the look-ups still running (the app is going); their schemes stay unanswered.
+    virtual void stopLookUps() {}
 };
 
 // Asks xdg-mime for a scheme's handler once per scheme, as a process of its own heard from the
@@ -36,6 +38,7 @@ public:
     // The looked-up answer; the first question about a scheme starts its look-up.
     bool canOpenScheme(const QString &scheme) const override;
     void lookUpScheme(const QString &scheme) override;
+    void stopLookUps() override;
 
 signals:
     void schemeLookedUp(const QString &scheme, bool canOpen);

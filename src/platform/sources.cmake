@@ -6,6 +6,7 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ManualClock.h ${CMAKE_CURRENT_LIST_DIR}/ManualClock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Console.h ${CMAKE_CURRENT_LIST_DIR}/Console.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueStore.h ${CMAKE_CURRENT_LIST_DIR}/KeyValueStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StoredSwitch.h ${CMAKE_CURRENT_LIST_DIR}/StoredSwitch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AddressSanitizer.h
   ${CMAKE_CURRENT_LIST_DIR}/AppLifecycle.h ${CMAKE_CURRENT_LIST_DIR}/AppLifecycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UrlOpener.h ${CMAKE_CURRENT_LIST_DIR}/UrlOpener.cpp

@@ -22,6 +22,10 @@ public:
     // Starts pulling from source, which outlives the output; held silent until resume() when
     // paused is true. Samples appended later reach the output through the source's readyRead.
     virtual void start(QIODevice *source, bool paused) = 0;
+    // Whether the first start fades in (it does unless told before start()). A short sound with
+    // a soft start of its own (a breathing cue) is heard whole only without it: a fade in longer
+    // than the sound would hold all of it down.
+    void setFadeIn(bool fadeIn) { m_fadeIn = fadeIn; }
     // Silences the output (one that can fades out first, then stops); what is queued stays and
     // is heard on resume() (one that can fades it in).
     virtual void pause() = 0;
@@ -52,6 +56,12 @@ public:
     // source may go next). Here the output is deleted at once; one that can fade out instead
     // does, and deletes itself when that is heard.
     virtual void finish() { delete this; }
+
+protected:
+    bool fadesIn() const { return m_fadeIn; }
+
+private:
+    bool m_fadeIn = true;
 
 signals:
     // It cannot play (no sound server, the stream refused or lost). Sent from the event loop,

@@ -5,7 +5,6 @@
 
 #include "AudioPlayer.h"
 
-#include "platform/KeyValueStore.h"
 #include "platform/SleepInhibitor.h"
 
 const QString KeepAwake::EnabledKey = QStringLiteral("keepAwakeWhilePlaying");
@@ -14,12 +13,10 @@ KeepAwake::KeepAwake(AudioPlayer *player, SleepInhibitor *inhibitor, KeyValueSto
     : QObject(parent)
     , m_player(player)
     , m_inhibitor(inhibitor)
-    , m_store(store)
+    , m_enabled(store, EnabledKey, true)
 {
     connect(m_player, &AudioPlayer::isPlayingChanged, this, &KeepAwake::update);
-    connect(m_store, &KeyValueStore::valueChanged, this, [this](const QString &key) {
-        if (key != EnabledKey)
-            return;
+    connect(&m_enabled, &StoredSwitch::changed, this, [this] {
         emit enabledChanged();
         update();
     });
@@ -33,13 +30,12 @@ KeepAwake::~KeepAwake()
 
 bool KeepAwake::enabled() const
 {
-    return m_store->boolean(EnabledKey, true);
+    return m_enabled.isOn();
 }
 
 void KeepAwake::setEnabled(bool enabled)
 {
-    if (enabled != this->enabled())
-        m_store->setBoolean(EnabledKey, enabled);
+    m_enabled.set(enabled);
 }
 
 void KeepAwake::update()

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/StoredSwitch.h"
+
 #include <QObject>
 #include <qqmlintegration.h>
 
@@ -35,5 +37,5 @@ private:
 
     AudioPlayer *m_player;
     SleepInhibitor *m_inhibitor;
-    KeyValueStore *m_store;
+    StoredSwitch m_enabled;
 };

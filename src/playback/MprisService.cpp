@@ -55,12 +55,20 @@ void MprisService::volumeChanged()
 
 MprisService::~MprisService()
 {
+    withdraw();
+}
+
+void MprisService::withdraw()
+{
     if (!m_name.isEmpty()) {
         m_bus.unregisterObject(QString::fromLatin1(objectPath));
         m_bus.unregisterService(m_name);
+        m_name.clear();
     }
-    if (!m_artworkFile.isEmpty())
+    if (!m_artworkFile.isEmpty()) {
         QFile::remove(m_artworkFile);
+        m_artworkFile.clear();
+    }
 }
 
 bool MprisService::registerOn(QDBusConnection bus)

@@ -33,6 +33,8 @@ public:
     // Puts the service on the bus. When the bus cannot be reached or the name not owned, prints
     // one console line and returns false; the rest of the app is unaffected.
     bool registerOn(QDBusConnection bus);
+    // Takes the service off the bus and removes the cover it published; also done when it goes.
+    void withdraw();
     QString registeredName() const { return m_name; }
 
     QString playbackStatus() const;

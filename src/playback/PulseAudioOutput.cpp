@@ -265,7 +265,7 @@ void PulseAudioOutput::streamStateChanged(pa_stream *stream, void *self)
     case PA_STREAM_READY:
         output->applyPause(); // pause() or resume() may have come while the stream was opening
         if (!output->m_paused)
-            output->fadeTransport(1.0, firstFadeInMs);
+            output->startTransport();
         output->fill();
         break;
     case PA_STREAM_FAILED:
@@ -306,6 +306,7 @@ void PulseAudioOutput::fill()
         const qint64 got = m_source->read(static_cast<char *>(buffer), qint64(qMin(size, writable)));
         if (got <= 0) {
             pa_stream_cancel_write(m_stream);
+            startIfSourceEnded();
             return;
         }
         // The history keeps the samples unscaled, so that a change of plan can scale them again.
@@ -317,6 +318,17 @@ void PulseAudioOutput::fill()
         }
         writable -= size_t(got);
     }
+    startIfSourceEnded();
+}
+
+void PulseAudioOutput::startIfSourceEnded()
+{
+    // A source that has ended (a short sound) may never fill the second the stream waits for
+    // before it plays: it plays what it has. The stream stops by itself when that has run out.
+    if (m_sourceEnded || m_paused || !m_source->atEnd())
+        return;
+    m_sourceEnded = true;
+    drop(pa_stream_trigger(m_stream, nullptr, nullptr));
 }
 
 void PulseAudioOutput::pause()
@@ -353,7 +365,10 @@ void PulseAudioOutput::setPaused(bool paused)
     m_corkPending = false;
     if (m_corkTimer)
         m_corkTimer->stop();
-    fadeTransport(1.0, m_everPlayed ? resumeFadeInMs : firstFadeInMs);
+    if (m_everPlayed)
+        fadeTransport(1.0, resumeFadeInMs);
+    else
+        startTransport();
     if (corked)
         applyPause();
 }
@@ -401,6 +416,18 @@ void PulseAudioOutput::fadeTransport(double to, qint64 ms)
     const qint64 from = rewritableFrame();
     m_transport = m_transport.continuedFrom(from, {{from + ms * m_spec.rate / 1000, to}});
     rewriteFrom(from);
+}
+
+void PulseAudioOutput::startTransport()
+{
+    if (fadesIn()) {
+        fadeTransport(1.0, firstFadeInMs);
+        return;
+    }
+    // Heard from its first sample as it is: nothing of it has been written yet.
+    m_everPlayed = true;
+    m_transport = GainSchedule::steady(1.0);
+    rewriteFrom(0);
 }
 
 void PulseAudioOutput::planLevel(const QList<GainSchedule::Point> &msFromNow)

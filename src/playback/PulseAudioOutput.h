@@ -61,6 +61,7 @@ private:
     bool streamReady() const;
     void applyPause();
     void fill();
+    void startIfSourceEnded();
     void askTiming();
     // The lock held. beginFade() writes the fade over what is queued (false when nothing is
     // heard to fade, or it could not); the others tell and wait for it to be heard.
@@ -79,6 +80,8 @@ private:
     void rewriteFrom(qint64 from);
     // The lock held: fades the transport in or out from the next frame a rewrite can reach.
     void fadeTransport(double to, qint64 ms);
+    // The lock held: the first start, faded in unless the owner asked for none.
+    void startTransport();
     void corkWhenFadedOut();
     // Tells the owner once; says what went wrong on the playback log category.
     void fail(const char *what);
@@ -100,6 +103,8 @@ private:
     bool m_corkPending = false;
     // The first play fades in longer than a resume.
     bool m_everPlayed = false;
+    // The source has ended and the stream was told to play what it has.
+    bool m_sourceEnded = false;
     QTimer *m_corkTimer = nullptr;
     bool m_ending = false;
     bool m_fading = false;

@@ -30,7 +30,10 @@ void QtAudioOutput::start(QIODevice *source, bool paused)
             QMetaObject::invokeMethod(this, &AudioOutput::failed, Qt::QueuedConnection);
         }
     });
-    m_sink->start(source);
+    m_source = new LevelPlannedSource(source, m_format, this);
+    if (!m_earlyPlan.isEmpty())
+        m_source->planLevel(m_earlyPlan, 0);
+    m_sink->start(m_source);
     if (paused)
         m_sink->suspend();
 }
@@ -45,6 +48,15 @@ void QtAudioOutput::resume()
 {
     if (m_sink && m_sink->state() == QAudio::SuspendedState)
         m_sink->resume();
+}
+
+void QtAudioOutput::planLevel(const QList<GainSchedule::Point> &msFromNow)
+{
+    if (!m_source) {
+        m_earlyPlan = msFromNow;
+        return;
+    }
+    m_source->planLevel(msFromNow, playedBytes() / qMax(1, m_format.bytesPerFrame()));
 }
 
 qint64 QtAudioOutput::playedBytes() const

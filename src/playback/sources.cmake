@@ -14,6 +14,7 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AudioOutput.h ${CMAKE_CURRENT_LIST_DIR}/AudioOutput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SampleHistory.h ${CMAKE_CURRENT_LIST_DIR}/SampleHistory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtAudioOutput.h ${CMAKE_CURRENT_LIST_DIR}/QtAudioOutput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelPlannedSource.h ${CMAKE_CURRENT_LIST_DIR}/LevelPlannedSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoopingPlayer.h ${CMAKE_CURRENT_LIST_DIR}/LoopingPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwake.h ${CMAKE_CURRENT_LIST_DIR}/KeepAwake.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerFactory.h ${CMAKE_CURRENT_LIST_DIR}/PlayerFactory.cpp

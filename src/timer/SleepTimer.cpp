@@ -16,6 +16,7 @@ SleepTimer::SleepTimer(TimerController *timer, AudioPlayer *player, KeyValueStor
     , m_timer(timer)
     , m_player(player)
     , m_store(store)
+    , m_enabled(store, EnabledKey, false)
 {
     connect(m_timer, &TimerController::countdownChanged, this, &SleepTimer::replan);
     // The return to the foreground reads the count off the clock again.
@@ -23,28 +24,28 @@ SleepTimer::SleepTimer(TimerController *timer, AudioPlayer *player, KeyValueStor
     connect(m_timer, &TimerController::ended, this, &SleepTimer::countdownEnded);
     connect(m_player, &AudioPlayer::isPlayingChanged, this, &SleepTimer::replan);
     connect(m_player, &AudioPlayer::playerChanged, this, &SleepTimer::replan);
+    connect(&m_enabled, &StoredSwitch::changed, this, [this] {
+        m_timer->setQuietEnd(enabled());
+        emit enabledChanged();
+        replan();
+    });
     connect(m_store, &KeyValueStore::valueChanged, this, [this](const QString &key) {
-        if (key == EnabledKey) {
-            m_timer->setQuietEnd(enabled());
-            emit enabledChanged();
-            replan();
-        } else if (key == FadeSecondsKey) {
-            emit fadeSecondsChanged();
-            replan();
-        }
+        if (key != FadeSecondsKey)
+            return;
+        emit fadeSecondsChanged();
+        replan();
     });
     m_timer->setQuietEnd(enabled());
 }
 
 bool SleepTimer::enabled() const
 {
-    return m_store->boolean(EnabledKey, false);
+    return m_enabled.isOn();
 }
 
 void SleepTimer::setEnabled(bool enabled)
 {
-    if (enabled != this->enabled())
-        m_store->setBoolean(EnabledKey, enabled);
+    m_enabled.set(enabled);
 }
 
 int SleepTimer::fadeSeconds() const

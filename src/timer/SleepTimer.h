@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "platform/StoredSwitch.h"
 #include "playback/GainSchedule.h"
 
 #include <QObject>
@@ -59,4 +60,5 @@ private:
     TimerController *m_timer;
     AudioPlayer *m_player;
     KeyValueStore *m_store;
+    StoredSwitch m_enabled;
 };

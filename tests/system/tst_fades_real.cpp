@@ -7,6 +7,7 @@
 #include "TestServers.h"
 #include "WavFile.h"
 
+#include "breathing/CueSource.h"
 #include "playback/AudioPlayer.h"
 #include "playback/PlayerFactory.h"
 
@@ -24,16 +25,22 @@ namespace {
 constexpr int Rate = 44100;
 constexpr double Amplitude = 12000;
 
-// One second of a 441 Hz sine: a whole number of periods, so the loop has no seam to hear.
-QByteArray sineWav()
+// Stereo 16-bit frames of a 441 Hz sine; a multiple of 100 frames is a whole number of periods.
+QByteArray sinePcm(int frames)
 {
-    QByteArray pcm(Rate * 4, Qt::Uninitialized);
-    for (int i = 0; i < Rate; ++i) {
+    QByteArray pcm(frames * 4, Qt::Uninitialized);
+    for (int i = 0; i < frames; ++i) {
         const auto sample = qint16(std::lround(Amplitude * std::sin(2 * M_PI * 441.0 * i / Rate)));
         qToLittleEndian(sample, pcm.data() + 4 * i);
         qToLittleEndian(sample, pcm.data() + 4 * i + 2);
     }
-    return stereo16Wav(pcm, Rate);
+    return pcm;
+}
+
+// One second of the sine, so the loop has no seam to hear.
+QByteArray sineWav()
+{
+    return stereo16Wav(sinePcm(Rate), Rate);
 }
 
 // The sink's monitor, mono, as it arrives; positions are in seconds from the recording's start.
@@ -139,6 +146,8 @@ private slots:
     void playFadesInAndPauseFadesOut();
     void aResumeDuringThePausesFadeTurnsItBack();
     void aLevelPlanIsHeardWhenPlannedAndTheQueueStaysFull();
+    void theFallbackOutputFollowsALevelPlan();
+    void aSoundOfAFifthOfASecondIsHeardWhole();
 };
 
 void FadesRealTest::initTestCase()
@@ -234,6 +243,58 @@ void FadesRealTest::aLevelPlanIsHeardWhenPlannedAndTheQueueStaysFull()
     const QList<double> later = recording.envelope(replanned + 1.0, recording.seconds());
     const double quietest = *std::min_element(later.begin(), later.end());
     QVERIFY2(quietest > 0.95, qPrintable(described(later)));
+}
+
+// The QAudioSink output cannot take back what it queued: the plan scales the samples as the sink
+// reads them, laid on what is heard, so a sleep fade through it still ends in silence on time.
+void FadesRealTest::theFallbackOutputFollowsALevelPlan()
+{
+    Recording recording;
+    AudioPlayer audio(loopingPlayerFactory(createQtAudioOutput));
+    audio.loadSound(m_tone, QStringLiteral("Sine"), QUrl());
+    audio.playCommand();
+    waitForSound(recording, 1.0);
+    const double planned = recording.seconds();
+    // Full for a second more, then to silence over a second.
+    audio.planLevel({{1000, 1.0}, {2000, 0.0}});
+    waitFor(recording, 3.0);
+    const QList<double> after = recording.envelope(planned, recording.seconds());
+    const QString shown = described(after);
+    qsizetype half = -1;
+    for (qsizetype i = 0; i < after.size() && half < 0; ++i)
+        half = after[i] <= 0.5 ? i : -1;
+    QVERIFY2(half >= 130 && half <= 190,
+             qPrintable(QStringLiteral("half-way at %1 s: %2").arg(half / 100.0).arg(shown)));
+    const double fall = crossing(after, 0.9, 0.1);
+    QVERIFY2(fall >= 0.45 && fall <= 0.8, qPrintable(QStringLiteral("fall %1 s: %2").arg(fall).arg(shown)));
+    QVERIFY2(after.constLast() < 0.005, qPrintable(shown));
+    QVERIFY(recording.largestStep(planned, recording.seconds()) <= sineStep);
+}
+
+// A sound shorter than the second the stream waits for before it plays (a breathing cue) is
+// heard whole, at its level, with nothing after it.
+void FadesRealTest::aSoundOfAFifthOfASecondIsHeardWhole()
+{
+    QAudioFormat format;
+    format.setSampleRate(Rate);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    CueSource cue(sinePcm(Rate / 5));
+    Recording recording;
+    // The recording is under way before the sound starts: parec takes a moment to connect.
+    waitFor(recording, 0.2);
+    AudioOutput *output = createAudioOutput(format, nullptr);
+    output->setFadeIn(false);
+    output->start(&cue, false);
+    waitFor(recording, 2.0);
+    output->finish();
+
+    const QList<double> heard = recording.envelope(0, recording.seconds());
+    const auto full = std::count_if(heard.cbegin(), heard.cend(), [](double peak) { return peak >= 0.9; });
+    const auto any = std::count_if(heard.cbegin(), heard.cend(), [](double peak) { return peak >= 0.05; });
+    // 20 steps of 10 ms; the first and last may hold a part of it each.
+    QVERIFY2(full >= 18 && any <= 22,
+             qPrintable(QStringLiteral("%1 full, %2 heard: %3").arg(full).arg(any).arg(described(heard))));
 }
 
 QTEST_GUILESS_MAIN(FadesRealTest)

@@ -58,6 +58,32 @@ QStringList launchLines(const Run &run)
 class TestLaunchReal : public QObject {
     Q_OBJECT
 private slots:
+    // Told to quit with its first frame, the app ends before the launch's own work (the quit
+    // overtakes it), yet the launch is counted and the window's place kept, as on any exit.
+    void aQuitAtTheFirstFrameKeepsTheCountAndThePlace()
+    {
+        QTemporaryDir dir;
+        const QString settings = dir.filePath(QStringLiteral("prefs.ini"));
+        for (const QString &count : {QStringLiteral("2"), QStringLiteral("3")}) {
+            QProcess app;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("SONAVIA_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
+            app.setProcessEnvironment(environment);
+            app.start(QStringLiteral(SONAVIA_BINARY), {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                                       QStringLiteral("--settings"), settings});
+            QVERIFY(app.waitForFinished(30000));
+            QCOMPARE(app.exitCode(), 0);
+            QVERIFY(app.readAllStandardError().contains("first frame at"));
+            const QStringList lines = QString::fromUtf8(app.readAllStandardOutput()).split(QLatin1Char('\n'));
+            QVERIFY2(lines.contains(count), qPrintable(lines.join(QLatin1Char('|'))));
+            QFile file(settings);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray stored = file.readAll();
+            QVERIFY2(stored.contains("CountS=" + count.toLatin1()), stored.constData());
+            QVERIFY2(stored.contains("WindowGeometry="), stored.constData());
+        }
+    }
+
     void launchesCountAndTheThirdAsksForAReview()
     {
         QTemporaryDir dir;

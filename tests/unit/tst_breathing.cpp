@@ -81,12 +81,14 @@ public:
     {
         played = source->readAll();
         startedPaused = paused;
+        fadedIn = fadesIn();
     }
     void pause() override {}
     void resume() override {}
     qint64 playedBytes() const override { return played.size(); }
     QByteArray played;
     bool startedPaused = true;
+    bool fadedIn = true;
 };
 
 // The exercise with its preferences in a file of its own, its animation follower and its cues.
@@ -574,11 +576,9 @@ void TestBreathing::cuesPlayAtPhaseChangesOnlyWhenOn()
     // The first two have been heard and let go; the last is still sounding.
     QVERIFY(!f.outputs.at(0) && !f.outputs.at(1));
     QVERIFY(f.outputs.at(2));
-    // The cue, then silence enough for any output to start playing it.
-    const QByteArray played = f.outputs.at(2)->played;
-    QVERIFY(played.startsWith(expected.at(2)));
-    QVERIFY(played.size() >= expected.at(2).size() + 44100 * 4);
-    QCOMPARE(played.mid(expected.at(2).size()).count('\0'), played.size() - expected.at(2).size());
+    // The cue alone, from its own first sample: its soft start is its own, not the output's.
+    QCOMPARE(f.outputs.at(2)->played, expected.at(2));
+    QVERIFY(!f.outputs.at(2)->fadedIn);
     QVERIFY(!f.outputs.at(2)->startedPaused);
     f.clock.advance(3s);
     QCOMPARE(f.cues.playingCount(), 0);

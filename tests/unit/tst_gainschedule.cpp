@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "playback/GainSchedule.h"
+#include "playback/LevelPlannedSource.h"
+
+#include <QBuffer>
 
 #include <QTest>
 
@@ -44,6 +47,8 @@ private slots:
     void applyScalesEachFrameAtItsPosition();
     void applyOnUnsignedSamplesFadesToTheirSilence();
     void aFadeMakesNoStepLargerThanTheSoundsOwn();
+    void aPlannedSourceScalesOnTheHeardTimeline_data();
+    void aPlannedSourceScalesOnTheHeardTimeline();
 };
 
 void GainScheduleTest::gainAlongTheSchedule_data()
@@ -128,6 +133,59 @@ void GainScheduleTest::aFadeMakesNoStepLargerThanTheSoundsOwn()
             fade.apply(samples.data() + first * 2, std::min<qint64>(1000, 44100 - first), 2, first);
         QVERIFY2(largestStep(samples) <= own, qPrintable(QString::number(fadeFrames)));
         QCOMPARE(samples[size_t(20000) * 2 + 1], int16_t(0));
+    }
+}
+
+void GainScheduleTest::aPlannedSourceScalesOnTheHeardTimeline_data()
+{
+    // Mono at 1000 frames a second: a millisecond is a frame. The output has read readAhead
+    // frames and heard heard of them when the plan comes.
+    QTest::addColumn<qint64>("readAhead");
+    QTest::addColumn<qint64>("heard");
+    QTest::addColumn<QList<Point>>("msFromNow");
+    QTest::addColumn<QList<Point>>("expected"); // (frame, gain) after the plan
+
+    QTest::newRow("a fade ends where it is heard on time")
+        << qint64(500) << qint64(200) << QList<Point>{{300, 1.0}, {800, 0.0}}
+        << QList<Point>{{499, 1.0}, {750, 0.5}, {1000, 0.0}, {2000, 0.0}};
+    QTest::newRow("a move due within the queue starts at the next read, as long as planned")
+        << qint64(500) << qint64(200) << QList<Point>{{100, 0.0}} << QList<Point>{{500, 1.0}, {550, 0.5}, {600, 0.0}};
+    QTest::newRow("a plan under way keeps its later points on time")
+        << qint64(500) << qint64(200) << QList<Point>{{-1000, 1.0}, {800, 0.0}}
+        << QList<Point>{{500, 1.0}, {750, 0.5}, {1000, 0.0}};
+}
+
+void GainScheduleTest::aPlannedSourceScalesOnTheHeardTimeline()
+{
+    QFETCH(qint64, readAhead);
+    QFETCH(qint64, heard);
+    QFETCH(QList<Point>, msFromNow);
+    QFETCH(QList<Point>, expected);
+    QAudioFormat format;
+    format.setSampleRate(1000);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    const std::vector<int16_t> full(3000, 10000);
+    QByteArray bytes(reinterpret_cast<const char *>(full.data()), qsizetype(full.size() * 2));
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    LevelPlannedSource source(&buffer, format);
+
+    std::vector<int16_t> out(full.size());
+    auto *into = reinterpret_cast<char *>(out.data());
+    QCOMPARE(source.read(into, readAhead * 2), readAhead * 2);
+    source.planLevel(msFromNow, heard);
+    // Read in odd pieces, as a sink asks: each sample keeps its place on the timeline.
+    qint64 at = readAhead * 2;
+    while (at < qint64(out.size() * 2)) {
+        const qint64 got = source.read(into + at, 333);
+        QVERIFY(got > 0 && got % 2 == 0);
+        at += got;
+    }
+    QCOMPARE(source.framesRead(), qint64(full.size()));
+    for (const Point &point : expected) {
+        QVERIFY2(std::abs(out[size_t(point.position)] - 10000 * point.gain) <= 1,
+                 qPrintable(QStringLiteral("frame %1: %2").arg(point.position).arg(out[size_t(point.position)])));
     }
 }
 

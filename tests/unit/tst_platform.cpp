@@ -160,6 +160,31 @@ private slots:
         QCOMPARE(none.count(), 0);
     }
 
+    // Writes in a batch are seen (and told of) at once, and reach the file together at its end.
+    void aBatchWritesTheFileOnceAtItsEnd()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("prefs.ini"));
+        KeyValueStore store(path);
+        store.setInteger(QStringLiteral("CountS"), 2);
+        QSignalSpy changed(&store, &KeyValueStore::valueChanged);
+        const auto onDisk = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        {
+            const KeyValueStore::Batch batch(&store);
+            store.setInteger(QStringLiteral("CountS"), 3);
+            store.setString(QStringLiteral("WindowGeometry"), QStringLiteral("1,2,390,844"));
+            QCOMPARE(store.integer(QStringLiteral("CountS"), 0), 3);
+            QCOMPARE(changed.count(), 2);
+            QVERIFY(onDisk().contains("CountS=2"));
+            QVERIFY(!onDisk().contains("WindowGeometry"));
+        }
+        QVERIFY(onDisk().contains("CountS=3"));
+        QVERIFY(onDisk().contains("WindowGeometry"));
+    }
+
     void launchCountSaturatesAndIgnoresNegativeValues_data()
     {
         QTest::addColumn<QVariant>("stored");
