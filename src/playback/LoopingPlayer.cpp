@@ -3,6 +3,7 @@
 
 #include "LoopingPlayer.h"
 
+#include "playback/LoggedUrl.h"
 #include "platform/LocalAddress.h"
 #include "platform/LogCategories.h"
 #include "platform/SystemClock.h"
@@ -20,12 +21,6 @@
 #include <cmath>
 
 namespace {
-
-// An address for the log: a sound base may carry a user and password, which are left out.
-QString logged(const QUrl &url)
-{
-    return url.toDisplayString(QUrl::RemoveUserInfo);
-}
 
 // How long bytes of the format last, in milliseconds (QAudioFormat counts bytes in 32 bits).
 qint64 msForBytes(const QAudioFormat &format, qint64 bytes)
@@ -221,11 +216,11 @@ void LoopingPlayer::readGaplessInfo(QIODevice *file)
     // GStreamer's MP3 parser (1.20 on) trims files that LAME itself wrote, by the same record;
     // those come out of the decoder as the original already.
     if (m_gapless && m_gapless->encoder.startsWith("LAME")) {
-        qCDebug(lcPlayback, "%s: trimmed by the decoder", qPrintable(logged(currentItem())));
+        qCDebug(lcPlayback, "%s: trimmed by the decoder", qPrintable(loggedUrl(currentItem())));
         m_gapless.reset();
     } else if (m_gapless && m_gapless->sampleRate > 0) {
         qCDebug(lcPlayback, "%s: encoder delay and padding recorded, %lld samples before the sound, %lld in it",
-                qPrintable(logged(currentItem())), m_gapless->leadingSamples, m_gapless->originalSamples);
+                qPrintable(loggedUrl(currentItem())), m_gapless->leadingSamples, m_gapless->originalSamples);
     } else {
         m_gapless.reset();
     }
@@ -273,7 +268,7 @@ void LoopingPlayer::bound()
     // twenty decoded ahead outlast the output's refills; a small cap (tests) shrinks both.
     const qint64 second = m_format.bytesForDuration(1000000);
     m_samples->setBounded(std::min(10 * second, m_maxSampleBytes / 4), std::min(20 * second, m_maxSampleBytes / 2));
-    qCDebug(lcPlayback, "%s: longer than the cap, decoded again for each pass", qPrintable(logged(currentItem())));
+    qCDebug(lcPlayback, "%s: longer than the cap, decoded again for each pass", qPrintable(loggedUrl(currentItem())));
 }
 
 void LoopingPlayer::decodingFinished()
@@ -282,7 +277,7 @@ void LoopingPlayer::decodingFinished()
         return;
     if (m_mode == Mode::Decoding) {
         if (m_samples->sampleBytes() == 0) {
-            qCInfo(lcPlayback, "%s decoded to no sound", qPrintable(logged(currentItem())));
+            qCInfo(lcPlayback, "%s decoded to no sound", qPrintable(loggedUrl(currentItem())));
             setMode(Mode::Failed);
             return;
         }
@@ -301,7 +296,7 @@ void LoopingPlayer::decodingFinished()
 
 void LoopingPlayer::decodingFailed()
 {
-    qCInfo(lcPlayback, "Decoding %s failed after %lld bytes: %s", qPrintable(logged(currentItem())),
+    qCInfo(lcPlayback, "Decoding %s failed after %lld bytes: %s", qPrintable(loggedUrl(currentItem())),
            m_samples->sampleBytes(), qPrintable(m_decoder->errorString()));
     // What arrived before the error (a cut stream, a truncated file) loops as it is; a pass after
     // the first fails the same way as the first did not, so it is not tried again.

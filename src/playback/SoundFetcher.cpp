@@ -3,6 +3,7 @@
 
 #include "SoundFetcher.h"
 
+#include "playback/LoggedUrl.h"
 #include "platform/LogCategories.h"
 
 #include <QDir>
@@ -15,11 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-QString logged(const QUrl &url)
-{
-    return url.toDisplayString(QUrl::RemoveUserInfo);
-}
 
 // A folder for the sounds' bytes; the system's temporary folder when the cache has none.
 QString soundsFolder()
@@ -60,7 +56,7 @@ SoundFetcher::SoundFetcher(QUrl url, Clock &clock, Limits limits, QObject *paren
     m_network = new QNetworkAccessManager(this);
     // The name comes from the template alone, never from the address.
     if (!m_file.open()) {
-        qCInfo(lcPlayback, "Cannot keep %s: %s", qPrintable(logged(m_url)), qPrintable(m_file.errorString()));
+        qCInfo(lcPlayback, "Cannot keep %s: %s", qPrintable(loggedUrl(m_url)), qPrintable(m_file.errorString()));
         QMetaObject::invokeMethod(this, &SoundFetcher::complete, Qt::QueuedConnection);
         return;
     }
@@ -146,14 +142,14 @@ void SoundFetcher::keep(const char *data, qint64 length)
     const qint64 room = m_limits.maxBytes - m_arrived;
     const qint64 kept = std::min(length, room);
     if (m_file.write(data, kept) != kept || !m_file.flush()) {
-        qCInfo(lcPlayback, "Cannot keep %s: %s", qPrintable(logged(m_url)), qPrintable(m_file.errorString()));
+        qCInfo(lcPlayback, "Cannot keep %s: %s", qPrintable(loggedUrl(m_url)), qPrintable(m_file.errorString()));
         complete();
         return;
     }
     m_arrived += kept;
     emit arrived();
     if (kept < length) {
-        qCInfo(lcPlayback, "%s is longer than %lld bytes: the rest is left out", qPrintable(logged(m_url)),
+        qCInfo(lcPlayback, "%s is longer than %lld bytes: the rest is left out", qPrintable(loggedUrl(m_url)),
                m_limits.maxBytes);
         complete();
     }
@@ -176,7 +172,7 @@ void SoundFetcher::replyFinished()
     }
     if (m_arrived == 0) {
         // Nothing arrived: no server, an error status, not what was asked for.
-        qCInfo(lcPlayback, "Fetching %s failed: %s", qPrintable(logged(m_url)),
+        qCInfo(lcPlayback, "Fetching %s failed: %s", qPrintable(loggedUrl(m_url)),
                qPrintable(reply->error() != QNetworkReply::NoError ? reply->errorString()
                                                                    : QStringLiteral("status %1").arg(status.toInt())));
         complete();
@@ -205,12 +201,12 @@ void SoundFetcher::connectionLost(const QString &reason, bool answered)
         ++m_unanswered;
     }
     if (!m_lossTold) {
-        qCInfo(lcPlayback, "Connection for %s lost after %lld bytes (%s): resuming", qPrintable(logged(m_url)),
+        qCInfo(lcPlayback, "Connection for %s lost after %lld bytes (%s): resuming", qPrintable(loggedUrl(m_url)),
                m_arrived, qPrintable(reason));
         m_lossTold = true; // one line per loss, not one per try
     }
     if (m_fruitless >= m_limits.fruitlessAnswers || m_unanswered >= m_limits.unansweredTries) {
-        qCDebug(lcPlayback, "%s: giving up, %lld bytes kept", qPrintable(logged(m_url)), m_arrived);
+        qCDebug(lcPlayback, "%s: giving up, %lld bytes kept", qPrintable(loggedUrl(m_url)), m_arrived);
         complete();
         return;
     }
