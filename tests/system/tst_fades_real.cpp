@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -88,6 +89,13 @@ private:
     QProcess m_parec;
     QByteArray m_data;
 };
+
+// The first step (10 ms each) at or below `level`; -1 when none is.
+qsizetype firstAtOrBelow(const QList<double> &envelope, double level)
+{
+    const auto found = std::find_if(envelope.begin(), envelope.end(), [level](double value) { return value <= level; });
+    return found == envelope.end() ? -1 : found - envelope.begin();
+}
 
 // Seconds (at 10 ms a step) the envelope takes to go from the first step past `from` to the
 // first step past `to` after it, either direction; -1 when it never gets there.
@@ -223,9 +231,7 @@ void FadesRealTest::aLevelPlanIsHeardWhenPlannedAndTheQueueStaysFull()
     const QList<double> after = recording.envelope(planned, recording.seconds());
     const QString shown = described(after);
     // Half-way down about a second after the call (the recording lags the sink by a little).
-    qsizetype half = -1;
-    for (qsizetype i = 0; i < after.size() && half < 0; ++i)
-        half = after[i] <= 0.5 ? i : -1;
+    const qsizetype half = firstAtOrBelow(after, 0.5);
     QVERIFY2(half >= 0, qPrintable(shown));
     QVERIFY2(half >= 90 && half <= 130,
              qPrintable(QStringLiteral("half-way at %1 s: %2").arg(half / 100.0).arg(shown)));
@@ -260,9 +266,7 @@ void FadesRealTest::theFallbackOutputFollowsALevelPlan()
     waitFor(recording, 3.0);
     const QList<double> after = recording.envelope(planned, recording.seconds());
     const QString shown = described(after);
-    qsizetype half = -1;
-    for (qsizetype i = 0; i < after.size() && half < 0; ++i)
-        half = after[i] <= 0.5 ? i : -1;
+    const qsizetype half = firstAtOrBelow(after, 0.5);
     QVERIFY2(half >= 130 && half <= 190,
              qPrintable(QStringLiteral("half-way at %1 s: %2").arg(half / 100.0).arg(shown)));
     const double fall = crossing(after, 0.9, 0.1);
