@@ -124,7 +124,9 @@ public:
                       {QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
                        QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20"), QStringLiteral("-d"),
                        TestServers::nullSink() + QStringLiteral(".monitor")});
-        m_started = m_parec.waitForStarted();
+        // Started means recording: the monitor's first bytes (silence until something plays)
+        // have arrived. A sound started while parec was still connecting could go unrecorded.
+        m_started = m_parec.waitForStarted() && m_parec.waitForReadyRead(5000);
     }
     bool started() const { return m_started; }
     // Stops recording; answers the number of samples over the tone's floor.
@@ -139,20 +141,23 @@ public:
         return loud;
     }
 
-    // Stops recording; answers the longest run of near-silent frames between the first and the
-    // last sound, in milliseconds (the tone crosses zero for a frame at a time).
+    // Stops recording; answers the longest run of near-silent frames between the first loud
+    // sound and the last sound, in milliseconds (the tone crosses zero for a frame at a time).
+    // Before the first loud frame the start fades in, and there the tone's low peaks can stay
+    // under the silence mark for a few milliseconds.
     double stopAndFindLongestSilenceMs()
     {
         m_parec.terminate();
         m_parec.waitForFinished(5000);
         const QByteArray recorded = m_parec.readAllStandardOutput();
         const qsizetype frames = recorded.size() / 4;
-        auto quiet = [&recorded](qsizetype frame) {
-            return std::abs(qFromLittleEndian<qint16>(recorded.constData() + 4 * frame)) <= 200 &&
-                   std::abs(qFromLittleEndian<qint16>(recorded.constData() + 4 * frame + 2)) <= 200;
+        auto under = [&recorded](qsizetype frame, int level) {
+            return std::abs(qFromLittleEndian<qint16>(recorded.constData() + 4 * frame)) <= level &&
+                   std::abs(qFromLittleEndian<qint16>(recorded.constData() + 4 * frame + 2)) <= level;
         };
+        auto quiet = [&under](qsizetype frame) { return under(frame, 200); };
         qsizetype first = 0, last = frames - 1;
-        while (first < frames && quiet(first))
+        while (first < frames && under(first, 1000))
             ++first;
         while (last > first && quiet(last))
             --last;
