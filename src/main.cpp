@@ -231,5 +231,5 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     RendererChoice::apply();
 
-    return leave(runApp(argc, argv));
+    return runApp(argc, argv);
 }
