@@ -22,6 +22,7 @@ list(APPEND SONAVIA_QML_FILES
   ${CMAKE_CURRENT_LIST_DIR}/CoverPicture.qml
   ${sonavia_src_dir}/playback/PlayerView.qml
   ${sonavia_src_dir}/playback/MixPanel.qml
+  ${sonavia_src_dir}/playback/NowPlayingBar.qml
   ${sonavia_src_dir}/playback/MixSlider.qml
   ${sonavia_src_dir}/playback/MixIconButton.qml
   ${sonavia_src_dir}/playback/MixTextButton.qml
