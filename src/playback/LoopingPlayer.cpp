@@ -197,6 +197,8 @@ void LoopingPlayer::readBuffers()
         appendTrimmed(buffer.constData<char>(), buffer.byteCount());
         if (!m_samples->isBounded() && m_samples->sampleBytes() > m_maxSampleBytes)
             bound();
+        if (m_keepTo >= 0 && m_decodedBytes >= m_keepTo)
+            endPassAtRecord();
         if (!m_output && m_samples->sampleBytes() > 0)
             startOutput();
     }
@@ -292,6 +294,28 @@ void LoopingPlayer::decodingFinished()
         m_restartQueued = true;
         QMetaObject::invokeMethod(this, &LoopingPlayer::restartDecoding, Qt::QueuedConnection);
     }
+}
+
+void LoopingPlayer::endPassAtRecord()
+{
+    // The encoder's record says where the sound ends: what the decoder gives after it (a file
+    // longer than its header, a stream that never ends) is no part of the loop, and waiting for
+    // the decoder's end would leave the output with nothing to read, silent while it plays.
+    if (m_passEnding)
+        return;
+    m_passEnding = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_passEnding = false;
+            if (m_mode == Mode::Failed)
+                return;
+            qCDebug(lcPlayback, "%s: the pass ends where the encoder's record says",
+                    qPrintable(loggedUrl(currentItem())));
+            m_decoder->stop();
+            decodingFinished();
+        },
+        Qt::QueuedConnection);
 }
 
 void LoopingPlayer::decodingFailed()

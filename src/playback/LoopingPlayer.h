@@ -34,7 +34,9 @@ class SoundFetcher;
 // fails; an output that fails under the player itself leaves it silent but usable.
 //
 // An MP3 whose encoder recorded its delay and padding (LAME/Xing header, iTunSMPB) loops on
-// exactly the original samples; one with no record loops on all it decodes to. The record is
+// exactly the original samples, and a pass ends where the record says even when more follows (a
+// file longer than its header, a stream that never ends); one with no record loops on all it
+// decodes to. The record is
 // read from the head of the file, or of the fetched bytes before decoding starts.
 //
 // Errors (address not found, not audio, cut mid-way) never reach the owner: what was decoded
@@ -83,6 +85,8 @@ private:
     void appendTrimmed(const char *data, qint64 length);
     void decodingFinished();
     void decodingFailed();
+    // The pass has reached the end the encoder recorded: it ends there, whatever follows.
+    void endPassAtRecord();
     void checkCap(qint64 durationMs);
     qint64 expectedSampleBytes(qint64 durationMs) const;
     void startOutput();
@@ -98,6 +102,7 @@ private:
     QPointer<QIODevice> m_arriving; // the fetched bytes while they arrive
     bool m_decodingStarted = false;
     bool m_restartQueued = false;
+    bool m_passEnding = false;
     SampleLoop *m_samples = nullptr;
     AudioOutput *m_output = nullptr;
     AudioOutputFactory m_makeOutput;
