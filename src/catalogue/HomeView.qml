@@ -285,10 +285,11 @@ Rectangle {
                         }
                     }
                     // The grid's own padding below, then room for the last row to scroll clear of
-                    // the floating tab bar (the last row's cell already holds one row gap).
+                    // the floating tab bar (the last row's cell already holds one row gap), and of
+                    // the now-playing bar above it while a mix shows there.
                     footer: Item {
                         width: grid.width // qmllint disable unqualified
-                        height: Theme.defaultPadding + 100 - 16
+                        height: Theme.defaultPadding + 100 - 16 + (view.mixer !== null && view.mixer.count >= 2 ? 64 : 0) // qmllint disable unqualified
                     }
 
                     delegate: Item {
