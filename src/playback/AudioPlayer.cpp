@@ -135,10 +135,19 @@ AudioPlayer::Layer AudioPlayer::makeLayer(const QString &soundId, const QString 
     return layer;
 }
 
+void AudioPlayer::dropLayers(std::vector<Layer>::iterator first, std::vector<Layer>::iterator last)
+{
+    for (auto layer = first; layer != last; ++layer) {
+        if (m_mix)
+            m_mix->forgetLayer(layer->id);
+    }
+    m_layers.erase(first, last);
+}
+
 void AudioPlayer::replaceLayers(std::vector<Layer> layers)
 {
     // The previous players go before the next play, so two sounds never play at once.
-    m_layers.clear();
+    dropLayers(m_layers.begin(), m_layers.end());
     m_layers = std::move(layers);
     m_mixName.clear();
     m_loadedTitle.clear();
@@ -153,7 +162,7 @@ void AudioPlayer::loadSound(const PlayableSound &sound)
 {
     // The desktop has no audio session to configure or activate: sound keeps playing with the
     // window hidden, minimised or unfocused, since nothing here listens to those events.
-    m_layers.clear(); // before the next player is made
+    dropLayers(m_layers.begin(), m_layers.end()); // before the next player is made
     std::vector<Layer> layers;
     if (!sound.audioAddress.isEmpty())
         layers.push_back(makeLayer(sound.id, sound.title, sound.audioAddress, sound.coverAddress, 1.0, false));
@@ -176,7 +185,7 @@ bool AudioPlayer::loadLayers(const QList<MixLayer> &saved, const QString &mixNam
     }
     if (sounds.empty())
         return false;
-    m_layers.clear();
+    dropLayers(m_layers.begin(), m_layers.end());
     std::vector<Layer> layers;
     for (size_t i = 0; i < sounds.size(); ++i) {
         const auto volume = std::find_if(saved.cbegin(), saved.cend(), [&](const MixLayer &layer) {
@@ -221,7 +230,7 @@ void AudioPlayer::removeLayer(int index)
     }
     StreamingPlayer *firstBefore = player();
     // The next layer, if it becomes the first, plays on where it is.
-    m_layers.erase(m_layers.begin() + index);
+    dropLayers(m_layers.begin() + index, m_layers.begin() + index + 1);
     layersEdited(firstBefore);
 }
 

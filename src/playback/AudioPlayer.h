@@ -142,6 +142,8 @@ signals:
 private:
     Layer makeLayer(const QString &soundId, const QString &title, const QUrl &audio, const QUrl &cover, double volume,
                     bool play);
+    // Lets these layers go, their players and their gains in the mix.
+    void dropLayers(std::vector<Layer>::iterator first, std::vector<Layer>::iterator last);
     // Replaces every layer (the old players go first, so two sounds never play at once).
     void replaceLayers(std::vector<Layer> layers);
     void applyVolume(const Layer &layer);

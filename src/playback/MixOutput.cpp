@@ -67,6 +67,11 @@ double MixOutput::layerGain(int layerId) const
     return m_gains.value(layerId, 1.0);
 }
 
+void MixOutput::forgetLayer(int layerId)
+{
+    m_gains.remove(layerId);
+}
+
 void MixOutput::setMasterGain(double gain)
 {
     m_masterGain = gain;

@@ -39,6 +39,8 @@ public:
     // The gain of a layer's sound (1 is the sound as decoded) and of the whole mix.
     void setLayerGain(int layerId, double gain);
     double layerGain(int layerId) const;
+    // The layer is gone for good (its input, if any, leaves as its player goes): its gain too.
+    void forgetLayer(int layerId);
     void setMasterGain(double gain);
     // The level of the whole mix from now on (the sleep fade; see AudioOutput::planLevel).
     void planLevel(const QList<GainSchedule::Point> &msFromNow);

@@ -70,6 +70,8 @@ SoundFetcher::~SoundFetcher()
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
+        // The manager is the app's and outlives this fetch: its reply goes with it.
+        delete m_reply;
     }
 }
 
