@@ -154,6 +154,10 @@
         <source>Add %1 to the mix</source>
         <translation>إضافة %1 إلى المزيج</translation>
     </message>
+    <message>
+        <source>Remove %1 from the mix</source>
+        <translation>إزالة %1 من المزيج</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -257,6 +261,25 @@
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingBar</name>
+    <message>
+        <source>Now playing</source>
+        <translation>قيد التشغيل الآن</translation>
+    </message>
+    <message>
+        <source>Open the mix %1</source>
+        <translation>فتح المزيج %1</translation>
+    </message>
+    <message>
+        <source>Pause the mix</source>
+        <translation>إيقاف المزيج مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Play the mix</source>
+        <translation>تشغيل المزيج</translation>
     </message>
 </context>
 <context>

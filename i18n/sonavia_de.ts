@@ -154,6 +154,10 @@
         <source>Add %1 to the mix</source>
         <translation>%1 zur Mischung hinzufügen</translation>
     </message>
+    <message>
+        <source>Remove %1 from the mix</source>
+        <translation>%1 aus der Mischung entfernen</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -257,6 +261,25 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingBar</name>
+    <message>
+        <source>Now playing</source>
+        <translation>Wird gespielt</translation>
+    </message>
+    <message>
+        <source>Open the mix %1</source>
+        <translation>Mischung %1 öffnen</translation>
+    </message>
+    <message>
+        <source>Pause the mix</source>
+        <translation>Mischung pausieren</translation>
+    </message>
+    <message>
+        <source>Play the mix</source>
+        <translation>Mischung abspielen</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,10 @@
         <source>Add %1 to the mix</source>
         <translation>Añadir %1 a la mezcla</translation>
     </message>
+    <message>
+        <source>Remove %1 from the mix</source>
+        <translation>Quitar %1 de la mezcla</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -257,6 +261,25 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingBar</name>
+    <message>
+        <source>Now playing</source>
+        <translation>Reproduciendo</translation>
+    </message>
+    <message>
+        <source>Open the mix %1</source>
+        <translation>Abrir la mezcla %1</translation>
+    </message>
+    <message>
+        <source>Pause the mix</source>
+        <translation>Pausar la mezcla</translation>
+    </message>
+    <message>
+        <source>Play the mix</source>
+        <translation>Reproducir la mezcla</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,10 @@
         <source>Add %1 to the mix</source>
         <translation>Ajouter %1 au mélange</translation>
     </message>
+    <message>
+        <source>Remove %1 from the mix</source>
+        <translation>Retirer %1 du mélange</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -257,6 +261,25 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingBar</name>
+    <message>
+        <source>Now playing</source>
+        <translation>En cours de lecture</translation>
+    </message>
+    <message>
+        <source>Open the mix %1</source>
+        <translation>Ouvrir le mélange %1</translation>
+    </message>
+    <message>
+        <source>Pause the mix</source>
+        <translation>Mettre le mélange en pause</translation>
+    </message>
+    <message>
+        <source>Play the mix</source>
+        <translation>Lire le mélange</translation>
     </message>
 </context>
 <context>

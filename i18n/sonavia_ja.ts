@@ -154,6 +154,10 @@
         <source>Add %1 to the mix</source>
         <translation>%1 をミックスに追加</translation>
     </message>
+    <message>
+        <source>Remove %1 from the mix</source>
+        <translation>%1 をミックスから外す</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -257,6 +261,25 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingBar</name>
+    <message>
+        <source>Now playing</source>
+        <translation>再生中</translation>
+    </message>
+    <message>
+        <source>Open the mix %1</source>
+        <translation>ミックス「%1」を開く</translation>
+    </message>
+    <message>
+        <source>Pause the mix</source>
+        <translation>ミックスを一時停止</translation>
+    </message>
+    <message>
+        <source>Play the mix</source>
+        <translation>ミックスを再生</translation>
     </message>
 </context>
 <context>

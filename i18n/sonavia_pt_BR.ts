@@ -154,6 +154,10 @@
         <source>Add %1 to the mix</source>
         <translation>Adicionar %1 à mixagem</translation>
     </message>
+    <message>
+        <source>Remove %1 from the mix</source>
+        <translation>Remover %1 da mixagem</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -257,6 +261,25 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingBar</name>
+    <message>
+        <source>Now playing</source>
+        <translation>Tocando agora</translation>
+    </message>
+    <message>
+        <source>Open the mix %1</source>
+        <translation>Abrir a mixagem %1</translation>
+    </message>
+    <message>
+        <source>Pause the mix</source>
+        <translation>Pausar a mixagem</translation>
+    </message>
+    <message>
+        <source>Play the mix</source>
+        <translation>Tocar a mixagem</translation>
     </message>
 </context>
 <context>

@@ -91,12 +91,23 @@ const QCommandLineOption TourOption(QStringLiteral("tour"),
                                     QStringLiteral("Walk through the screens offscreen with fresh preferences and "
                                                    "write one PNG per stop into this folder, then quit."),
                                     QStringLiteral("folder"));
+const QCommandLineOption MixOption(QStringLiteral("mix"),
+                                   QStringLiteral("Play the saved mix <name> (in the running app, if there is one)."),
+                                   QStringLiteral("name"));
+const QCommandLineOption ListMixesOption(QStringLiteral("list-mixes"),
+                                         QStringLiteral("Print the names of the saved mixes, one a line."));
 } // namespace
 
 void AppConfig::addOptions(QCommandLineParser &parser)
 {
     parser.addOptions({ConfigOption, CatalogueOption, CouchDatabaseOption, ApiKeyOption, SoundBaseOption,
-                       SettingsOption, ScreenshotOption, ScreenshotAfterOption, TourOption});
+                       SettingsOption, ScreenshotOption, ScreenshotAfterOption, TourOption, MixOption,
+                       ListMixesOption});
+}
+
+bool AppConfig::listsMixes(const QCommandLineParser &parser)
+{
+    return parser.isSet(ListMixesOption);
 }
 
 bool AppConfig::fromCommandLine(const QCommandLineParser &parser, AppConfig &config, QString &error)
@@ -120,6 +131,8 @@ bool AppConfig::fromCommandLine(const QCommandLineParser &parser, AppConfig &con
         config.screenshotFile = parser.value(ScreenshotOption);
     if (parser.isSet(TourOption))
         config.tourFolder = parser.value(TourOption);
+    if (parser.isSet(MixOption))
+        config.mixName = parser.value(MixOption);
     if (parser.isSet(ScreenshotAfterOption)) {
         bool ok = false;
         config.screenshotAfterMs = parser.value(ScreenshotAfterOption).toInt(&ok);

@@ -12,6 +12,7 @@
 #include "ViewDataModel.h"
 
 #include "breathing/BreathCuePlayer.h"
+#include "catalogue/CatalogueSounds.h"
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
 #include "platform/AppLifecycle.h"
@@ -73,12 +74,14 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     // controls: the QML engine's managers and the media controls' loader are all made by it.
     m_coverNetwork = std::make_unique<CoverNetworkFactory>();
     m_coverLoader = std::make_unique<NetworkCoverLoader>(m_coverNetwork->create(this), m_coverNetwork->maxBodyBytes());
-    m_mixOutput = std::make_unique<MixOutput>();
-    const StreamingPlayerFactory layerPlayers = loopingPlayerFactory(m_mixOutput->inputFactory());
-    m_audioPlayer = std::make_unique<AudioPlayer>(layerPlayers, m_mediaSession.get(), m_coverLoader.get());
+    m_mixOutput = std::make_unique<MixOutput>(createAudioOutput);
+    // The catalogue's sounds, by id; sources of other sounds wrap this one.
+    m_sounds = std::make_unique<CatalogueSounds>(m_vm->sounds());
+    m_audioPlayer =
+        std::make_unique<AudioPlayer>(loopingPlayerFactory(m_clock.get(), m_network.get()), m_mediaSession.get(),
+                                      m_coverLoader.get(), m_mixOutput.get(), m_sounds.get());
     m_savedMixes = std::make_unique<SavedMixes>(m_store.get());
-    m_mixer = std::make_unique<Mixer>(m_audioPlayer.get(), m_mixOutput.get(), layerPlayers, m_savedMixes.get(),
-                                      m_vm->sounds(), m_clock.get());
+    m_mixer = std::make_unique<Mixer>(m_audioPlayer.get(), m_savedMixes.get(), m_clock.get());
     // The last mix comes back paused once the catalogue knows its sounds, unless a mix was asked
     // for by name.
     connect(

@@ -37,6 +37,7 @@
 
 class AppLifecycle;
 class BreathCuePlayer;
+class CatalogueSounds;
 class Clock;
 class Console;
 class KeyValueStore;
@@ -156,6 +157,7 @@ private:
     std::unique_ptr<NetworkCoverLoader> m_coverLoader;
     // Every sound plays as a layer of this one output.
     std::unique_ptr<MixOutput> m_mixOutput;
+    std::unique_ptr<CatalogueSounds> m_sounds;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
     std::unique_ptr<SavedMixes> m_savedMixes;
     std::unique_ptr<Mixer> m_mixer;

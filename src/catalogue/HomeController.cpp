@@ -110,9 +110,10 @@ void HomeController::playerAppeared()
 {
     // The first sound of a mix that is already loaded (built from the grid, a saved mix, the
     // last one restored) opens as it is, with its other sounds.
-    const bool loaded = m_audiovm->hasSound() && m_audiovm->player()->currentItem() == m_sound.audioAddress;
+    const bool loaded = m_audiovm->hasSound() && m_audiovm->soundIds().constFirst() == m_sound.sound.id;
     if (!loaded)
-        m_audiovm->loadSound(m_sound.audioAddress, m_sound.sound.nameSound, m_sound.coverAddress);
+        m_audiovm->loadSound(PlayableSound{m_sound.sound.id, m_sound.sound.nameSound, m_sound.audioAddress,
+                                           m_sound.coverAddress, m_sound.canPlay()});
     m_vm->setShowTabBar(false);
 }
 

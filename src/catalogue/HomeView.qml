@@ -54,7 +54,7 @@ Rectangle {
 
     // A saved mix began to play: its first sound's player opens over the grid, with the mix.
     function openMix() {
-        const row = mixer ? mixer.firstSoundRow() : -1
+        const row = mixer ? view.vm.sounds.rowOf(mixer.firstSoundId()) : -1
         if (row < 0 || home.playerShown)
             return
         openedIndex = -1
@@ -285,10 +285,11 @@ Rectangle {
                         }
                     }
                     // The grid's own padding below, then room for the last row to scroll clear of
-                    // the floating tab bar (the last row's cell already holds one row gap).
+                    // the floating tab bar (the last row's cell already holds one row gap), and of
+                    // the now-playing bar above it while a mix shows there.
                     footer: Item {
                         width: grid.width // qmllint disable unqualified
-                        height: Theme.defaultPadding + 100 - 16
+                        height: Theme.defaultPadding + 100 - 16 + (view.mixer !== null && view.mixer.count >= 2 ? 64 : 0) // qmllint disable unqualified
                     }
 
                     delegate: Item {
@@ -347,27 +348,35 @@ Rectangle {
                             Keys.onBacktabPressed: event => event.accepted = view.focusCardBefore(card.index) // qmllint disable unqualified
                         }
 
-                        // Adds the sound to what plays, without opening the player.
+                        // Adds the sound to what plays, without opening the player; on a sound
+                        // that plays in a mix it shows so, and takes it out.
                         FrostedRectangle {
                             id: addButton
                             objectName: "addButton"
+                            readonly property bool inMix: view.mixer !== null && view.mixer.soundIds.indexOf(card.soundId) >= 0 // qmllint disable unqualified
                             x: cardColumn.x + Theme.cardWidth - width - 6
                             y: 6
                             width: 30
                             height: 30
                             radius: 15
-                            visible: view.mixer !== null && view.mixer.canAdd // qmllint disable unqualified
+                            color: inMix ? Theme.accent : Theme.ultraThinMaterial
+                            visible: view.mixer !== null && (inMix || view.mixer.canAdd) // qmllint disable unqualified
                             Symbol {
                                 anchors.centerIn: parent
-                                name: "plus"
+                                name: addButton.inMix ? "xmark" : "plus"
                                 size: 12
                                 bold: true
                             }
                             PressArea {
                                 id: addPress
-                                name: qsTr("Add %1 to the mix").arg(card.nameSound)
+                                name: addButton.inMix ? qsTr("Remove %1 from the mix").arg(card.nameSound) : qsTr("Add %1 to the mix").arg(card.nameSound)
                                 ringRadius: 15
-                                onActivated: view.mixer.addSound(card.soundId) // qmllint disable unqualified
+                                onActivated: {
+                                    if (addButton.inMix)
+                                        view.mixer.removeSound(card.soundId) // qmllint disable unqualified
+                                    else
+                                        view.mixer.addSound(card.soundId) // qmllint disable unqualified
+                                }
                                 Keys.onTabPressed: event => event.accepted = view.focusCard(card.index + 1) // qmllint disable unqualified
                                 Keys.onBacktabPressed: event => {
                                     cardPress.forceActiveFocus(Qt.BacktabFocusReason)

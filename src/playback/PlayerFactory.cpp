@@ -4,22 +4,12 @@
 #include "PlayerFactory.h"
 
 #include "LoopingPlayer.h"
-#include "MediaStreamPlayer.h"
 
-StreamingPlayerFactory loopingPlayerFactory(AudioOutputFactory makeOutput)
+StreamingPlayerFactory loopingPlayerFactory(Clock *clock, QNetworkAccessManager *network)
 {
-    return [makeOutput](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
+    return [clock, network](const QUrl &url, const AudioOutputFactory &output) -> std::unique_ptr<StreamingPlayer> {
         if (url.isEmpty())
             return std::make_unique<StreamingPlayer>();
-        return std::make_unique<LoopingPlayer>(url, LoopingPlayer::defaultMaxSampleBytes, makeOutput);
-    };
-}
-
-StreamingPlayerFactory mediaStreamPlayerFactory()
-{
-    return [](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
-        if (url.isEmpty())
-            return std::make_unique<StreamingPlayer>();
-        return std::make_unique<MediaStreamPlayer>(url);
+        return std::make_unique<LoopingPlayer>(url, output, clock, network);
     };
 }

@@ -6,9 +6,9 @@
 #include "AudioOutput.h"
 #include "StreamingPlayer.h"
 
-// The app's players: the empty player for no address, a LoopingPlayer for a sound, heard
-// through the outputs makeOutput makes (the layers of the app's mix).
-StreamingPlayerFactory loopingPlayerFactory(AudioOutputFactory makeOutput = createAudioOutput);
-// Players that stream through QMediaPlayer and loop by seeking to zero (the plain platform
-// behaviour, kept for comparison).
-StreamingPlayerFactory mediaStreamPlayerFactory();
+class Clock;
+class QNetworkAccessManager;
+
+// The app's players: the empty player for no address, a LoopingPlayer for a sound. A sound
+// over http(s) is fetched through network, its waits timed on clock.
+StreamingPlayerFactory loopingPlayerFactory(Clock *clock, QNetworkAccessManager *network);

@@ -41,19 +41,19 @@ bool parseContentRange(const QByteArray &value, qint64 &first, qint64 &total)
 
 } // namespace
 
-SoundFetcher::SoundFetcher(QUrl url, Clock &clock, QObject *parent)
-    : SoundFetcher(std::move(url), clock, Limits{}, parent)
+SoundFetcher::SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, QObject *parent)
+    : SoundFetcher(std::move(url), clock, network, Limits{}, parent)
 {
 }
 
-SoundFetcher::SoundFetcher(QUrl url, Clock &clock, Limits limits, QObject *parent)
+SoundFetcher::SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, Limits limits, QObject *parent)
     : QObject(parent)
     , m_url(std::move(url))
     , m_clock(clock)
     , m_limits(limits)
+    , m_network(&network)
     , m_file(soundsFolder() + QStringLiteral("/sound-XXXXXX"))
 {
-    m_network = new QNetworkAccessManager(this);
     // The name comes from the template alone, never from the address.
     if (!m_file.open()) {
         qCInfo(lcPlayback, "Cannot keep %s: %s", qPrintable(loggedUrl(m_url)), qPrintable(m_file.errorString()));
@@ -70,6 +70,8 @@ SoundFetcher::~SoundFetcher()
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
+        // The manager is the app's and outlives this fetch: its reply goes with it.
+        delete m_reply;
     }
 }
 

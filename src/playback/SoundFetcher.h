@@ -40,8 +40,9 @@ public:
         int transferTimeoutMs = 15000;
     };
 
-    SoundFetcher(QUrl url, Clock &clock, QObject *parent = nullptr);
-    SoundFetcher(QUrl url, Clock &clock, Limits limits, QObject *parent = nullptr);
+    // The fetch goes through network, which the app shares among all its fetches.
+    SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, QObject *parent = nullptr);
+    SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, Limits limits, QObject *parent = nullptr);
     ~SoundFetcher() override;
 
     // Where the bytes are kept; empty when no file could be made (the fetch has then failed).

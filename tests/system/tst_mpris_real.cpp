@@ -137,8 +137,9 @@ void MprisRealTest::initTestCase()
     m_cover = QUrl::fromLocalFile(coverFile);
 
     m_covers = std::make_unique<NetworkCoverLoader>(nullptr, 1024 * 1024);
-    m_audio = std::make_unique<AudioPlayer>([](const QUrl &url) { return std::make_unique<CountingPlayer>(url); },
-                                            &m_session, m_covers.get());
+    m_audio = std::make_unique<AudioPlayer>(
+        [](const QUrl &url, const AudioOutputFactory &) { return std::make_unique<CountingPlayer>(url); }, &m_session,
+        m_covers.get());
     m_mpris = std::make_unique<MprisService>(&m_session, &m_console, m_dir.filePath(QStringLiteral("cache")));
     QVERIFY2(m_mpris->registerOn(QDBusConnection::sessionBus()), qPrintable(m_console.lines.join(u'\n')));
     QCOMPARE(m_mpris->registeredName(), QString::fromLatin1(MprisService::serviceName));

@@ -9,12 +9,14 @@
 #include "platform/KeyValueStore.h"
 #include "platform/ManualClock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SystemClock.h"
 #include "playback/AudioPlayer.h"
 #include "playback/MediaSession.h"
 #include "playback/PlayerFactory.h"
 #include "timer/TimerController.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,7 +109,9 @@ private slots:
         const QUrl sound = TestServers::httpBase().resolved(QUrl(name));
 
         MediaSession session;
-        AudioPlayer audio(loopingPlayerFactory(), &session, nullptr);
+        SystemClock clock;
+        QNetworkAccessManager network;
+        AudioPlayer audio(loopingPlayerFactory(&clock, &network), &session, nullptr);
         const auto sample = [&] {
             QCoreApplication::processEvents();
             const qint64 resident = residentKb();

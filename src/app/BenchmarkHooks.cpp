@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Sonavia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BenchmarkHooks.h"
+
+#include "SonaviaApp.h"
+
+#include "catalogue/SoundListModel.h"
+
+namespace {
+
+void openSound(SonaviaApp &sonavia, const QString &name)
+{
+    auto tryOpen = [&sonavia, name] {
+        if (!sonavia.splashScreen() || sonavia.home()->playerShown())
+            return;
+        const QList<Sound> sounds = sonavia.vm()->sounds()->sounds();
+        for (int row = 0; row < sounds.size(); ++row) {
+            if (sounds[row].nameSound == name) {
+                sonavia.home()->open(row);
+                sonavia.home()->playPause();
+                return;
+            }
+        }
+    };
+    QObject::connect(&sonavia, &SonaviaApp::splashScreenChanged, &sonavia, tryOpen);
+    QObject::connect(sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia, tryOpen);
+}
+
+void playMix(SonaviaApp &sonavia, const QStringList &names)
+{
+    auto tryAdd = [&sonavia, names] {
+        if (!sonavia.splashScreen() || sonavia.mixer()->count() > 0)
+            return;
+        const QList<Sound> sounds = sonavia.vm()->sounds()->sounds();
+        for (const QString &name : names) {
+            for (const Sound &sound : sounds) {
+                if (sound.nameSound == name)
+                    sonavia.mixer()->addSound(sound.id);
+            }
+        }
+    };
+    QObject::connect(&sonavia, &SonaviaApp::splashScreenChanged, &sonavia, tryAdd);
+    QObject::connect(sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia, tryAdd);
+}
+
+} // namespace
+
+void installBenchmarkHooks(SonaviaApp &sonavia)
+{
+    if (qEnvironmentVariableIsSet("SONAVIA_BENCH_MIX"))
+        playMix(sonavia, qEnvironmentVariable("SONAVIA_BENCH_MIX").split(QLatin1Char(',')));
+    if (qEnvironmentVariableIsSet("SONAVIA_BENCH_OPEN_SOUND"))
+        openSound(sonavia, qEnvironmentVariable("SONAVIA_BENCH_OPEN_SOUND"));
+}
