@@ -3,6 +3,7 @@
 list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Sound.h
   ${CMAKE_CURRENT_LIST_DIR}/SoundListModel.h ${CMAKE_CURRENT_LIST_DIR}/SoundListModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CatalogueSounds.h ${CMAKE_CURRENT_LIST_DIR}/CatalogueSounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundAddressRule.h ${CMAKE_CURRENT_LIST_DIR}/SoundAddressRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundDocuments.h ${CMAKE_CURRENT_LIST_DIR}/SoundDocuments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewModel.h ${CMAKE_CURRENT_LIST_DIR}/ViewModel.cpp

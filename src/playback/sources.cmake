@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StreamingPlayer.h ${CMAKE_CURRENT_LIST_DIR}/StreamingPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundResolver.h
   ${CMAKE_CURRENT_LIST_DIR}/AudioPlayer.h ${CMAKE_CURRENT_LIST_DIR}/AudioPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MediaSession.h ${CMAKE_CURRENT_LIST_DIR}/MediaSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CoverLoader.h ${CMAKE_CURRENT_LIST_DIR}/CoverLoader.cpp
