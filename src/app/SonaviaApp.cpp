@@ -41,6 +41,7 @@
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -114,6 +115,13 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
         m_urlOpener.get(), m_mailComposer.get(), m_shareService.get(),
         SettingsController::Addresses{m_config.supportMail, m_config.storePage, m_config.reviewPage(),
                                       m_config.developerPage});
+    // The person's own sound files: the folder watched by default and the covers made for them.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    m_ownSounds =
+        std::make_unique<OwnSoundLibrary>(m_store.get(), m_clock.get(), dataHome + QStringLiteral("/sonavia/sounds"),
+                                          cacheHome + QStringLiteral("/sonavia/own-covers"));
+    m_ownSounds->addFiles(m_config.filesToAdd);
     for (const ViewDataModel &item : ViewDataModel::standardItems())
         m_tabItems.append(QVariant::fromValue(item));
 }
@@ -214,6 +222,7 @@ void SonaviaApp::runLaunchStep()
     // Whether mail can be sent is asked when "Report a Bug" is tapped and when the share sheet
     // opens; the answer takes a process to find, so it is looked up now, in the background.
     m_urlOpener->lookUpScheme(QStringLiteral("mailto"));
+    m_ownSounds->start();
     m_vm->fetchSounds();
 }
 
@@ -244,6 +253,7 @@ void SonaviaApp::releaseBeforeExit()
             m_launchStep->countIfNotRun();
         // Quitting in the middle of a slider drag keeps where the slider was left.
         m_mixer->storePendingVolumes();
+        m_ownSounds->storePending();
     }
     m_sleepInhibitor->release();
     m_mpris->withdraw();

@@ -15,6 +15,7 @@
 #include "catalogue/HomeController.h"
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
+#include "library/OwnSoundLibrary.h"
 #include "playback/AudioPlayer.h"
 #include "playback/Mixer.h"
 #include "playback/KeepAwake.h"
@@ -78,6 +79,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(BreathingController *breathing READ breathing CONSTANT)
     Q_PROPERTY(HomeController *home READ home CONSTANT)
     Q_PROPERTY(SettingsController *settings READ settings CONSTANT)
+    Q_PROPERTY(OwnSoundLibrary *ownSounds READ ownSounds CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
     ~SonaviaApp() override;
@@ -101,6 +103,7 @@ public:
     BreathingController *breathing() const { return m_breathing.get(); }
     HomeController *home() const { return m_home.get(); }
     SettingsController *settings() const { return m_settings.get(); }
+    OwnSoundLibrary *ownSounds() const { return m_ownSounds.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
     // Runs once per process, from the event loop.
@@ -172,6 +175,7 @@ private:
     std::unique_ptr<MailComposer> m_mailComposer;
     std::unique_ptr<ShareService> m_shareService;
     std::unique_ptr<SettingsController> m_settings;
+    std::unique_ptr<OwnSoundLibrary> m_ownSounds;
     QVariantList m_tabItems;
     bool m_splashScreen = false;
     bool m_rootAppeared = false;
