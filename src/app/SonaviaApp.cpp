@@ -12,7 +12,9 @@
 #include "ViewDataModel.h"
 
 #include "breathing/BreathCuePlayer.h"
+#include "catalogue/CatalogueSounds.h"
 #include "catalogue/SoundAddressRule.h"
+#include "library/OwnSoundResolver.h"
 #include "catalogue/ViewModel.h"
 #include "platform/AppLifecycle.h"
 #include "playback/AudioOutput.h"
@@ -122,6 +124,9 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
         std::make_unique<OwnSoundLibrary>(m_store.get(), m_clock.get(), dataHome + QStringLiteral("/sonavia/sounds"),
                                           cacheHome + QStringLiteral("/sonavia/own-covers"));
     m_ownSounds->addFiles(m_config.filesToAdd);
+    m_catalogueSounds = std::make_unique<CatalogueSounds>(m_vm->sounds());
+    m_sounds = std::make_unique<OwnSoundResolver>(m_ownSounds.get(), m_catalogueSounds.get());
+    m_mixer->setSounds(m_sounds.get());
     for (const ViewDataModel &item : ViewDataModel::standardItems())
         m_tabItems.append(QVariant::fromValue(item));
 }

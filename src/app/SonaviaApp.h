@@ -176,6 +176,9 @@ private:
     std::unique_ptr<ShareService> m_shareService;
     std::unique_ptr<SettingsController> m_settings;
     std::unique_ptr<OwnSoundLibrary> m_ownSounds;
+    // Sounds by id for the mixes: the person's own, then the catalogue's.
+    std::unique_ptr<SoundResolver> m_catalogueSounds;
+    std::unique_ptr<SoundResolver> m_sounds;
     QVariantList m_tabItems;
     bool m_splashScreen = false;
     bool m_rootAppeared = false;

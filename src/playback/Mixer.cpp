@@ -85,19 +85,19 @@ StreamingPlayer *Mixer::playerOf(const Layer &layer) const
 
 bool Mixer::addSound(const QString &soundId)
 {
-    const SoundListModel::Entry *entry = m_catalogue->entry(rowOf(soundId));
+    const std::optional<PlayableSound> sound = lookUp(soundId);
     const bool playing =
         std::any_of(m_layers.cbegin(), m_layers.cend(), [&](const Layer &layer) { return layer.soundId == soundId; });
-    if (!entry || !entry->canPlay() || playing || !canAdd())
+    if (!sound || !sound->canPlay || playing || !canAdd())
         return false;
     if (m_layers.empty()) {
         // Nothing plays yet: the sound becomes the sound, and plays.
-        m_audio->loadSound(entry->audioAddress, entry->sound.nameSound, entry->coverAddress);
+        m_audio->loadSound(sound->audioAddress, sound->title, sound->coverAddress);
         m_audio->playCommand();
         return true;
     }
-    Layer layer{soundId, entry->sound.nameSound,           entry->audioAddress, entry->coverAddress,
-                1.0,     m_makePlayer(entry->audioAddress)};
+    Layer layer{
+        soundId, sound->title, sound->audioAddress, sound->coverAddress, 1.0, m_makePlayer(sound->audioAddress)};
     StreamingPlayer *player = layer.player.get();
     // Each layer loops by itself; the answer to its end is the same as the first sound's.
     connect(player, &StreamingPlayer::endOfItem, player, [player] {
@@ -212,24 +212,23 @@ bool Mixer::restoreLastMix()
 bool Mixer::loadMix(const Mix &mix, const QString &name)
 {
     const ResolvedMix resolved = resolveMix(mix, [this](const QString &id) {
-        const SoundListModel::Entry *entry = m_catalogue->entry(rowOf(id));
-        return entry && entry->canPlay();
+        const std::optional<PlayableSound> sound = lookUp(id);
+        return sound && sound->canPlay;
     });
     setMissing(resolved.missing);
     if (resolved.playable.isEmpty())
         return false;
     const bool playing = m_audio->isPlaying();
     m_layers.clear();
-    const auto entryOf = [this](const MixLayer &layer) { return m_catalogue->entry(rowOf(layer.soundId)); };
-    const SoundListModel::Entry *first = entryOf(resolved.playable.constFirst());
+    const PlayableSound first = *lookUp(resolved.playable.constFirst().soundId);
     m_loadingMain = true;
-    m_audio->loadSound(first->audioAddress, first->sound.nameSound, first->coverAddress);
+    m_audio->loadSound(first.audioAddress, first.title, first.coverAddress);
     m_loadingMain = false;
     for (const MixLayer &saved : resolved.playable) {
-        const SoundListModel::Entry *entry = entryOf(saved);
-        Layer layer{saved.soundId, entry->sound.nameSound, entry->audioAddress, entry->coverAddress, saved.volume, {}};
+        const PlayableSound sound = *lookUp(saved.soundId);
+        Layer layer{saved.soundId, sound.title, sound.audioAddress, sound.coverAddress, saved.volume, {}};
         if (!m_layers.empty()) {
-            layer.player = m_makePlayer(entry->audioAddress);
+            layer.player = m_makePlayer(sound.audioAddress);
             StreamingPlayer *player = layer.player.get();
             connect(player, &StreamingPlayer::endOfItem, player, [player] {
                 player->seekToZero();
@@ -333,6 +332,16 @@ int Mixer::rowOf(const QString &soundId) const
             return row;
     }
     return -1;
+}
+
+std::optional<PlayableSound> Mixer::lookUp(const QString &soundId) const
+{
+    if (m_sounds)
+        return m_sounds->resolve(soundId);
+    const SoundListModel::Entry *entry = m_catalogue->entry(rowOf(soundId));
+    if (!entry)
+        return std::nullopt;
+    return PlayableSound{soundId, entry->sound.nameSound, entry->audioAddress, entry->coverAddress, entry->canPlay()};
 }
 
 int Mixer::rowOfAudio(const QUrl &audio) const

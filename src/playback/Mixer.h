@@ -4,6 +4,7 @@
 #pragma once
 
 #include "SavedMixes.h"
+#include "SoundResolver.h"
 #include "StreamingPlayer.h"
 
 #include "platform/Clock.h"
@@ -68,6 +69,9 @@ public:
     // The title the media controls show: the mix's name, else its sounds' names joined.
     QString title() const;
 
+    // Where sounds named by id are looked up; without one, in the catalogue alone.
+    void setSounds(const SoundResolver *sounds) { m_sounds = sounds; }
+
     // A catalogue sound joins what is playing (or becomes the sound, when none is). False when
     // it is unknown, has no audio, is already playing or six are.
     Q_INVOKABLE bool addSound(const QString &soundId);
@@ -116,6 +120,7 @@ private:
     void rememberWhenResting();
     void setMissing(const QStringList &missing);
     int rowOf(const QString &soundId) const;
+    std::optional<PlayableSound> lookUp(const QString &soundId) const;
     int rowOfAudio(const QUrl &audio) const;
 
     AudioPlayer *m_audio;
@@ -123,6 +128,7 @@ private:
     StreamingPlayerFactory m_makePlayer;
     SavedMixes *m_saved;
     SoundListModel *m_catalogue;
+    const SoundResolver *m_sounds = nullptr;
     Clock *m_clock;
     TimerHandle m_pendingStore;
     std::vector<Layer> m_layers;

@@ -7,7 +7,10 @@
 // them), and that nothing ever deletes a file.
 #include "library/OwnCoverArt.h"
 #include "library/OwnSoundLibrary.h"
+#include "library/OwnSoundResolver.h"
 #include "library/OwnSoundTags.h"
+#include "catalogue/CatalogueSounds.h"
+#include "catalogue/SoundListModel.h"
 #include "platform/KeyValueStore.h"
 #include "platform/ManualClock.h"
 
@@ -255,6 +258,33 @@ private slots:
         QCOMPARE(m_library->rowCount(), 120);
         QVERIFY(progress.count() >= 120 / OwnSoundLibrary::probesPerBatch);
         QCOMPARE(m_library->progressTotal(), 0);
+    }
+
+    // Playback asks by id: own ids are the library's, a missing file is known but cannot play,
+    // and every other id (one that merely looks like an own id too) is the catalogue's.
+    void ownSoundsResolveBesideTheCatalogue()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("hum.wav"));
+        write(path, tone());
+        m_library->addFiles({path});
+        waitUntilIdle();
+        const QString id = m_library->get(0).value(QStringLiteral("soundId")).toString();
+        SoundListModel catalogue;
+        catalogue.append({Sound{QStringLiteral("s1"), QStringLiteral("Rain")},
+                          Sound{QStringLiteral("own:catalogue"), QStringLiteral("Odd id")}});
+        const CatalogueSounds catalogueSounds(&catalogue);
+        const OwnSoundResolver sounds(m_library.get(), &catalogueSounds);
+        const auto own = sounds.resolve(id);
+        QVERIFY(own);
+        QCOMPARE(own->id, id);
+        QCOMPARE(own->title, QStringLiteral("hum"));
+        QCOMPARE(own->audioAddress, QUrl::fromLocalFile(path));
+        QVERIFY(own->canPlay);
+        QCOMPARE(sounds.resolve(QStringLiteral("s1"))->title, QStringLiteral("Rain"));
+        QCOMPARE(sounds.resolve(QStringLiteral("own:catalogue"))->title, QStringLiteral("Odd id"));
+        QVERIFY(!sounds.resolve(QStringLiteral("own:0000")));
+        QVERIFY(QFile::remove(path));
+        QTRY_VERIFY(settled() && !sounds.resolve(id)->canPlay);
     }
 
     // Whatever bytes a file holds, reading its tags ends without a crash.
