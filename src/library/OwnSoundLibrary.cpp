@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <sys/resource.h>
+
 namespace {
 
 const QString SoundsKey = QStringLiteral("ownSounds");
@@ -44,6 +46,16 @@ QStringList stringsOf(const QJsonArray &array)
     return strings;
 }
 
+// The pool's thread runs below the interface thread (Linux gives each thread its own nice value).
+void yieldToInterface()
+{
+    thread_local bool lowered = false;
+    if (!lowered) {
+        setpriority(PRIO_PROCESS, 0, 10);
+        lowered = true;
+    }
+}
+
 QJsonArray arrayAt(const KeyValueStore *store, const QString &key)
 {
     return QJsonDocument::fromJson(store->string(key, QString()).toUtf8()).array();
@@ -59,6 +71,7 @@ OwnSoundLibrary::OwnSoundLibrary(KeyValueStore *store, Clock *clock, QString def
     , m_defaultFolder(std::move(defaultFolder))
     , m_coverFolder(std::move(coverFolder))
 {
+    m_pool.setMaxThreadCount(1);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &OwnSoundLibrary::rescanSoon);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &OwnSoundLibrary::rescanSoon);
     // What was kept is there at once, so a mix restored before the folders are looked at finds
@@ -337,7 +350,7 @@ void OwnSoundLibrary::queue(const QList<Pending> &pending)
 
 void OwnSoundLibrary::runBatches()
 {
-    // Two batches at a time: the files are read while the covers of the others are written.
+    // Two batches queued at a time, so the thread never waits for the next.
     while (m_batchesRunning < 2 && !m_queue.isEmpty()) {
         const QList<Pending> batch = m_queue.mid(0, probesPerBatch);
         m_queue.remove(0, batch.size());
@@ -346,6 +359,7 @@ void OwnSoundLibrary::runBatches()
         runInBackground<QList<OwnSoundProbe>>(
             this,
             [batch, coverFolder] {
+                yieldToInterface();
                 QList<OwnSoundProbe> probes;
                 for (const Pending &p : batch)
                     probes.append(probeOwnSound(p.path, coverFolder));
@@ -355,7 +369,8 @@ void OwnSoundLibrary::runBatches()
                 --m_batchesRunning;
                 applyProbes(batch, probes);
                 runBatches();
-            });
+            },
+            &m_pool);
     }
 }
 
@@ -469,6 +484,7 @@ void OwnSoundLibrary::rescan()
     runInBackground<ScanResult>(
         this,
         [folders] {
+            yieldToInterface();
             ScanResult result;
             for (const QString &folder : folders) {
                 for (const QString &file : soundFilesBelow(folder, &result.folders)) {
@@ -484,7 +500,8 @@ void OwnSoundLibrary::rescan()
             applyScan(scan);
             if (std::exchange(m_rescanAgain, false))
                 rescan();
-        });
+        },
+        &m_pool);
 }
 
 void OwnSoundLibrary::applyScan(const ScanResult &scan)

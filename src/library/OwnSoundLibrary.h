@@ -11,6 +11,7 @@
 #include <QFileSystemWatcher>
 #include <QList>
 #include <QSet>
+#include <QThreadPool>
 #include <QUrl>
 #include <qqmlintegration.h>
 
@@ -173,6 +174,9 @@ private:
     int m_progressTotal = 0;
     QStringList m_messages;
     QFileSystemWatcher m_watcher;
+    // One thread of lower priority for reading files and drawing covers: a folder of thousands
+    // comes in while the interface thread keeps the processor it needs to draw.
+    QThreadPool m_pool;
     TimerHandle m_rescan;
     TimerHandle m_pendingStore;
     bool m_scanning = false;
