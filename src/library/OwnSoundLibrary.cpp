@@ -88,6 +88,14 @@ void OwnSoundLibrary::start()
 {
     QDir().mkpath(m_defaultFolder);
     checkMissing();
+    // Files added by hand are watched through their folders, so their leaving (and coming back)
+    // is seen.
+    QStringList parents;
+    for (const Entry &entry : std::as_const(m_entries)) {
+        if (entry.origin == Origin::Added)
+            parents.append(QFileInfo(entry.path).absolutePath());
+    }
+    watch(parents);
     // A cover the cache lost is drawn or read again.
     QList<Pending> covers;
     for (const Entry &entry : std::as_const(m_entries)) {

@@ -216,6 +216,13 @@ private slots:
         QCOMPARE(m_library->rowCount(), 1);
         QVERIFY(QFile::rename(path + QStringLiteral(".moved"), path));
         QTRY_VERIFY(settled() && !m_library->get(0).value(QStringLiteral("missing")).toBool());
+
+        // The next launch watches the files it kept as well as the ones it was given.
+        m_library->storePending();
+        m_library = makeLibrary();
+        m_library->start();
+        QVERIFY(QFile::rename(path, path + QStringLiteral(".moved")));
+        QTRY_VERIFY(settled() && m_library->get(0).value(QStringLiteral("missing")).toBool());
     }
 
     // A watched folder's sound files come and go while the app runs; its other files are passed
