@@ -144,9 +144,9 @@ QHash<int, QByteArray> OwnSoundLibrary::roleNames() const
             {FileNameRole, "fileName"}};
 }
 
-QStringList OwnSoundLibrary::nameFilters() const
+QString OwnSoundLibrary::soundPatterns() const
 {
-    return soundNameFilters();
+    return soundNameFilters().join(QLatin1Char(' '));
 }
 
 std::optional<OwnSoundLibrary::Resolved> OwnSoundLibrary::resolve(const QString &soundId) const

@@ -46,8 +46,8 @@ class OwnSoundLibrary : public QAbstractListModel {
     // The folders added in the settings (the default folder is always watched besides).
     Q_PROPERTY(QStringList folders READ folders NOTIFY foldersChanged)
     Q_PROPERTY(QString defaultFolder READ defaultFolder CONSTANT)
-    // For the file chooser: "*.wav", "*.flac", ...
-    Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
+    // For the file chooser: "*.wav *.flac ..."
+    Q_PROPERTY(QString soundPatterns READ soundPatterns CONSTANT)
 public:
     enum Role {
         SoundIdRole = Qt::UserRole + 1,
@@ -101,7 +101,7 @@ public:
     QStringList messages() const { return m_messages; }
     QStringList folders() const { return m_folders; }
     QString defaultFolder() const { return m_defaultFolder; }
-    QStringList nameFilters() const;
+    QString soundPatterns() const;
     const QList<Entry> &entries() const { return m_entries; }
 
     static bool isOwnSoundId(const QString &soundId) { return soundId.startsWith(OwnSoundIdPrefix); }

@@ -138,7 +138,7 @@ Column {
         //: Title of the file chooser that adds a person's own sound files.
         title: qsTr("Add your own sounds")
         fileMode: FileDialog.OpenFiles
-        nameFilters: [qsTr("Sound files") + " (" + (section.library ? section.library.nameFilters.join(" ") : "*") + ")",
+        nameFilters: [qsTr("Sound files") + " (" + (section.library ? section.library.soundPatterns : "*") + ")",
                       qsTr("All files") + " (*)"]
         onAccepted: section.library.addUrls(chooser.selectedFiles)
     }
