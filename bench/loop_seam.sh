@@ -81,10 +81,11 @@ formats="a440.flac a440.ogg a440.opus a440.m4a"
 only_formats=$([ "${BENCH_ONLY:-}" = formats ] && echo 1 || true)
 names="a440.wav a440-ffmpeg-lame-cbr.mp3 a440-ffmpeg-lame-vbr.mp3 a440-lame.mp3 $formats"
 for name in $names; do
-  compare "$name" "${name%.*}" "$BENCH_WORK/$name"
+  # Each file's recordings keep its extension in their names: a440.wav and a440.flac are two.
+  compare "$name" "${name//./-}" "$BENCH_WORK/$name"
   if [ -n "$http_base" ] && [ -z "$only_formats" ]; then
     cp "$BENCH_WORK/$name" "$http_root/bench-$name"
-    compare "$name over HTTP" "${name%.*}.http" "${http_base}bench-$name"
+    compare "$name over HTTP" "${name//./-}.http" "${http_base}bench-$name"
   fi
 done
 [ -n "$http_base" ] || echo "(no HTTP server: SONAVIA_TEST_HTTP_URL unset, run through scripts/bench for the HTTP cases)"
