@@ -293,16 +293,24 @@ Rectangle {
                             keptHeight = height
                             // Later, once the grid has laid the header out: moving it from inside
                             // its own layout would ask the header's height again.
-                            if (grown > 0 && grid.contentY - grid.originY <= grown + 1) // qmllint disable unqualified
-                                Qt.callLater(grid.positionViewAtBeginning) // qmllint disable unqualified
+                            // A scroll made in between (a person's, a restored position) stays.
+                            if (grown > 0 && grid.contentY - grid.originY <= grown + 1) { // qmllint disable unqualified
+                                const at = grid.contentY // qmllint disable unqualified
+                                Qt.callLater(() => {
+                                    if (grid.contentY === at) // qmllint disable unqualified
+                                        grid.positionViewAtBeginning() // qmllint disable unqualified
+                                })
+                            }
                         }
                         // The person's own sounds come first, above the catalogue's.
                         OwnSoundsSection {
                             id: ownSection
                             x: Theme.defaultPadding - grid.x // qmllint disable unqualified
-                            y: visible ? Theme.defaultPadding : 0
+                            // Sized by whether there is a library, not by `visible`, which turns
+                            // false while another tab hides the page and would move the grid.
+                            y: view.ownSounds ? Theme.defaultPadding : 0 // qmllint disable unqualified
                             width: grid.width - 2 * x // qmllint disable unqualified
-                            height: visible ? implicitHeight + Theme.defaultPadding : 0
+                            height: view.ownSounds ? implicitHeight + Theme.defaultPadding : 0 // qmllint disable unqualified
                             library: view.ownSounds // qmllint disable unqualified
                             mixer: view.mixer // qmllint disable unqualified
                             onOpenRequested: (sound, cover) => view.openOwnCard(sound, cover) // qmllint disable unqualified

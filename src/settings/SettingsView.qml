@@ -29,7 +29,10 @@ PlainPage {
 
         Item {
             width: scroll.availableWidth
-            height: Math.max(400, soundFolders.y + soundFolders.height + Theme.defaultPadding)
+            // Room below the last control for it to scroll clear of the floating tab bar.
+            // The scroll view measures its content by the implicit height.
+            implicitHeight: Math.max(400, soundFolders.y + soundFolders.height + Theme.defaultPadding + 100)
+            height: implicitHeight
 
             // The list: its rows share the deep blue background; around them the page shows.
             Rectangle {
