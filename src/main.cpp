@@ -116,6 +116,12 @@ int runApp(int &argc, char *argv[])
     // A second launch with the same preferences shows the running window instead of a new one.
     SingleInstance instance(QDBusConnection::sessionBus(), config.settingsFile);
     if (instance.claim() == SingleInstance::Claim::AlreadyRunning) {
+        if (!config.filesToAdd.isEmpty()) {
+            if (!instance.addFilesInRunning(config.filesToAdd))
+                return 1;
+            instance.activateRunning();
+            return 0;
+        }
         if (!mixName.isEmpty()) {
             if (instance.playMixInRunning(mixName))
                 return 0;
@@ -133,6 +139,7 @@ int runApp(int &argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::activationRequested, &sonavia, &SonaviaApp::raiseWindow);
     QObject::connect(&instance, &SingleInstance::mixRequested, &sonavia,
                      [&sonavia](const QString &name, bool *accepted) { *accepted = sonavia.playMix(name); });
+    QObject::connect(&instance, &SingleInstance::filesAdded, sonavia.ownSounds(), &OwnSoundLibrary::addFiles);
     if (!mixName.isEmpty())
         sonavia.playMix(mixName);
     installBenchmarkHooks(sonavia);

@@ -6,6 +6,7 @@
 #include "platform/DocumentDatabase.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QCommandLineParser;
@@ -21,8 +22,9 @@ struct AppConfig {
     QString settingsFile;   // the key-value store's file; empty: the default
     QString screenshotFile; // grab the window to this PNG, then quit
     int screenshotAfterMs = 6000;
-    QString tourFolder; // walk through the screens, one picture each into this folder, then quit
-    QString mixName;    // play this saved mix (in the running app, if there is one)
+    QString tourFolder;     // walk through the screens, one picture each into this folder, then quit
+    QString mixName;        // play this saved mix (in the running app, if there is one)
+    QStringList filesToAdd; // --add: sound files for the person's own sounds, as absolute paths
 
     // The review address is the store page asking for a written review.
     QUrl reviewPage() const;

@@ -14,6 +14,7 @@
 #include "breathing/BreathCuePlayer.h"
 #include "catalogue/CatalogueSounds.h"
 #include "catalogue/SoundAddressRule.h"
+#include "library/OwnSoundResolver.h"
 #include "catalogue/ViewModel.h"
 #include "platform/AppLifecycle.h"
 #include "playback/AudioOutput.h"
@@ -42,6 +43,7 @@
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -75,8 +77,16 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_coverNetwork = std::make_unique<CoverNetworkFactory>();
     m_coverLoader = std::make_unique<NetworkCoverLoader>(m_coverNetwork->create(this), m_coverNetwork->maxBodyBytes());
     m_mixOutput = std::make_unique<MixOutput>(createAudioOutput);
-    // The catalogue's sounds, by id; sources of other sounds wrap this one.
-    m_sounds = std::make_unique<CatalogueSounds>(m_vm->sounds());
+    // The person's own sound files: the folder watched by default and the covers made for them.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    m_ownSounds =
+        std::make_unique<OwnSoundLibrary>(m_store.get(), m_clock.get(), dataHome + QStringLiteral("/sonavia/sounds"),
+                                          cacheHome + QStringLiteral("/sonavia/own-covers"));
+    m_ownSounds->addFiles(m_config.filesToAdd);
+    // Sounds by id, for what plays and the saved mixes: the person's own, then the catalogue's.
+    m_catalogueSounds = std::make_unique<CatalogueSounds>(m_vm->sounds());
+    m_sounds = std::make_unique<OwnSoundResolver>(m_ownSounds.get(), m_catalogueSounds.get());
     m_audioPlayer =
         std::make_unique<AudioPlayer>(loopingPlayerFactory(m_clock.get(), m_network.get()), m_mediaSession.get(),
                                       m_coverLoader.get(), m_mixOutput.get(), m_sounds.get());
@@ -217,6 +227,7 @@ void SonaviaApp::runLaunchStep()
     // Whether mail can be sent is asked when "Report a Bug" is tapped and when the share sheet
     // opens; the answer takes a process to find, so it is looked up now, in the background.
     m_urlOpener->lookUpScheme(QStringLiteral("mailto"));
+    m_ownSounds->start();
     m_vm->fetchSounds();
 }
 
@@ -247,6 +258,7 @@ void SonaviaApp::releaseBeforeExit()
             m_launchStep->countIfNotRun();
         // Quitting in the middle of a slider drag keeps where the slider was left.
         m_mixer->storePendingVolumes();
+        m_ownSounds->storePending();
     }
     m_sleepInhibitor->release();
     m_mpris->withdraw();

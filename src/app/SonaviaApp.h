@@ -15,6 +15,7 @@
 #include "catalogue/HomeController.h"
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
+#include "library/OwnSoundLibrary.h"
 #include "playback/AudioPlayer.h"
 #include "playback/Mixer.h"
 #include "playback/KeepAwake.h"
@@ -79,6 +80,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(BreathingController *breathing READ breathing CONSTANT)
     Q_PROPERTY(HomeController *home READ home CONSTANT)
     Q_PROPERTY(SettingsController *settings READ settings CONSTANT)
+    Q_PROPERTY(OwnSoundLibrary *ownSounds READ ownSounds CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
     ~SonaviaApp() override;
@@ -102,6 +104,7 @@ public:
     BreathingController *breathing() const { return m_breathing.get(); }
     HomeController *home() const { return m_home.get(); }
     SettingsController *settings() const { return m_settings.get(); }
+    OwnSoundLibrary *ownSounds() const { return m_ownSounds.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
     // Runs once per process, from the event loop.
@@ -157,7 +160,10 @@ private:
     std::unique_ptr<NetworkCoverLoader> m_coverLoader;
     // Every sound plays as a layer of this one output.
     std::unique_ptr<MixOutput> m_mixOutput;
-    std::unique_ptr<CatalogueSounds> m_sounds;
+    std::unique_ptr<OwnSoundLibrary> m_ownSounds;
+    // Sounds by id for what plays and the saved mixes: the person's own, then the catalogue's.
+    std::unique_ptr<SoundResolver> m_catalogueSounds;
+    std::unique_ptr<SoundResolver> m_sounds;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
     std::unique_ptr<SavedMixes> m_savedMixes;
     std::unique_ptr<Mixer> m_mixer;

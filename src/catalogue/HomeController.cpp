@@ -65,10 +65,21 @@ void HomeController::open(int row)
 {
     if (playerShown())
         return;
-    const SoundListModel::Entry *entry = m_vm->sounds()->entry(row);
-    if (!entry)
+    if (const SoundListModel::Entry *entry = m_vm->sounds()->entry(row))
+        show(*entry);
+}
+
+void HomeController::openSound(const QString &soundId, const QString &nameSound, const QUrl &audioAddress,
+                               const QUrl &coverAddress)
+{
+    if (playerShown())
         return;
-    m_sound = *entry;
+    show(SoundListModel::Entry{Sound{soundId, nameSound}, audioAddress, coverAddress});
+}
+
+void HomeController::show(const SoundListModel::Entry &entry)
+{
+    m_sound = entry;
     m_hasSound = true;
     emit soundChanged();
     setShowplayer(true);

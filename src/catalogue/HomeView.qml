@@ -17,6 +17,8 @@ Rectangle {
     property HomeController home: app ? app.home : null
     // What plays, as layers; a view with no app has none, and its cards no add button.
     property Mixer mixer: app ? app.mixer : null
+    // The person's own sound files, shown above the catalogue; none in a view with no app.
+    property OwnSoundLibrary ownSounds: app ? app.ownSounds : null
 
     readonly property string subtitle: qsTr("What do you want to listen today?")
     //: Heading above the grid of every sound.
@@ -50,6 +52,20 @@ Rectangle {
         openedContentY = soundGrid ? soundGrid.contentY : 0
         openedByKeyboard = soundGrid ? soundGrid.itemAtIndex(index).pressArea.activeFocus : false
         home.open(index)
+    }
+
+    // The card of one of the person's own sounds: its player opens from that cover.
+    function openOwnCard(sound, coverItem) {
+        if (home.playerShown || !sound.soundId)
+            return
+        flightBack.stop()
+        returningIndex = -1
+        const p = coverItem.mapToItem(view, 0, 0)
+        openedFrom = Qt.rect(p.x, p.y, coverItem.width, coverItem.height)
+        openedIndex = -1
+        openedContentY = soundGrid ? soundGrid.contentY : 0
+        openedByKeyboard = false
+        home.openSound(sound.soundId, sound.nameSound, sound.audioAddress, sound.coverAddress)
     }
 
     // A saved mix began to play: its first sound's player opens over the grid, with the mix.
@@ -268,14 +284,44 @@ Rectangle {
 
                     header: Item {
                         width: grid.width // qmllint disable unqualified
-                        height: Theme.defaultPadding + headingText.height + Theme.defaultPadding
+                        height: ownSection.height + Theme.defaultPadding + headingText.height + Theme.defaultPadding
+                        // The own sounds' section grows as files arrive: a grid at its top stays
+                        // at its top instead of being left scrolled into the header.
+                        property real keptHeight: 0
+                        onHeightChanged: {
+                            const grown = height - keptHeight
+                            keptHeight = height
+                            // Later, once the grid has laid the header out: moving it from inside
+                            // its own layout would ask the header's height again.
+                            // A scroll made in between (a person's, a restored position) stays.
+                            if (grown > 0 && grid.contentY - grid.originY <= grown + 1) { // qmllint disable unqualified
+                                const at = grid.contentY // qmllint disable unqualified
+                                Qt.callLater(() => {
+                                    if (grid.contentY === at) // qmllint disable unqualified
+                                        grid.positionViewAtBeginning() // qmllint disable unqualified
+                                })
+                            }
+                        }
+                        // The person's own sounds come first, above the catalogue's.
+                        OwnSoundsSection {
+                            id: ownSection
+                            x: Theme.defaultPadding - grid.x // qmllint disable unqualified
+                            // Sized by whether there is a library, not by `visible`, which turns
+                            // false while another tab hides the page and would move the grid.
+                            y: view.ownSounds ? Theme.defaultPadding : 0 // qmllint disable unqualified
+                            width: grid.width - 2 * x // qmllint disable unqualified
+                            height: view.ownSounds ? implicitHeight + Theme.defaultPadding : 0 // qmllint disable unqualified
+                            library: view.ownSounds // qmllint disable unqualified
+                            mixer: view.mixer // qmllint disable unqualified
+                            onOpenRequested: (sound, cover) => view.openOwnCard(sound, cover) // qmllint disable unqualified
+                        }
                         Text {
                             id: headingText
                             objectName: "heading"
                             // Anchored to the leading edge, which is the right one in a mirrored layout.
                             anchors.left: parent.left
                             anchors.leftMargin: Theme.defaultPadding - grid.x // qmllint disable unqualified
-                            y: Theme.defaultPadding
+                            y: ownSection.y + ownSection.height + Theme.defaultPadding
                             text: view.heading // qmllint disable unqualified
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text

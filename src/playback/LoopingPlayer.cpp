@@ -3,6 +3,8 @@
 
 #include "LoopingPlayer.h"
 
+#include "Mp4GaplessInfo.h"
+
 #include "playback/LoggedUrl.h"
 #include "platform/LocalAddress.h"
 #include "platform/LogCategories.h"
@@ -215,6 +217,9 @@ void LoopingPlayer::readGaplessInfo(QIODevice *file)
         head += file->read(needed - head.size());
     file->seek(0);
     m_gapless = Mp3GaplessInfo::read(head);
+    // An M4A without an edit list keeps the AAC priming in what is decoded; iTunSMPB says how much.
+    if (!m_gapless)
+        m_gapless = readMp4GaplessInfo(file);
     // GStreamer's MP3 parser (1.20 on) trims files that LAME itself wrote, by the same record;
     // those come out of the decoder as the original already.
     if (m_gapless && m_gapless->encoder.startsWith("LAME")) {

@@ -29,7 +29,10 @@ PlainPage {
 
         Item {
             width: scroll.availableWidth
-            height: Math.max(400, keepPlayingSwitch.y + keepPlayingSwitch.height + Theme.defaultPadding)
+            // Room below the last control for it to scroll clear of the floating tab bar.
+            // The scroll view measures its content by the implicit height.
+            implicitHeight: Math.max(400, soundFolders.y + soundFolders.height + Theme.defaultPadding + 100)
+            height: implicitHeight
 
             // The list: its rows share the deep blue background; around them the page shows.
             Rectangle {
@@ -121,6 +124,14 @@ PlainPage {
                 text: qsTr("Keep playing when the window closes")
                 checked: page.app && page.app.keepPlaying ? page.app.keepPlaying.enabled : false
                 onToggled: page.app.keepPlaying.enabled = checked
+            }
+            OwnSoundFolders {
+                id: soundFolders
+                objectName: "soundFolders"
+                anchors.left: list.left
+                anchors.right: list.right
+                y: keepPlayingSwitch.y + keepPlayingSwitch.height + 2 * Theme.defaultPadding
+                library: page.app ? page.app.ownSounds : null
             }
         }
     }
