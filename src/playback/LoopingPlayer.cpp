@@ -3,10 +3,10 @@
 
 #include "LoopingPlayer.h"
 
-#include "playback/LoggedUrl.h"
 #include "platform/LocalAddress.h"
 #include "platform/LogCategories.h"
 #include "platform/SystemClock.h"
+#include "playback/LoggedUrl.h"
 
 #include "ArrivingFile.h"
 #include "SampleLoop.h"

@@ -8,8 +8,8 @@
 #include "StreamingPlayer.h"
 
 #include <QAudioFormat>
-#include <QPointer>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>

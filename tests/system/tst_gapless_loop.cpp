@@ -8,10 +8,10 @@
 #include "SoundServer.h"
 #include "TestServers.h"
 #include "WavFile.h"
+#include "platform/ManualClock.h"
 #include "playback/AudioOutput.h"
 #include "playback/LoopingPlayer.h"
 #include "playback/SoundFetcher.h"
-#include "platform/ManualClock.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -3,8 +3,8 @@
 
 #include "TestServers.h"
 
-#include "platform/AppLifecycle.h"
 #include "platform/AddressSanitizer.h"
+#include "platform/AppLifecycle.h"
 #include "platform/Console.h"
 #include "platform/KeyValueStore.h"
 #include "platform/ManualClock.h"
