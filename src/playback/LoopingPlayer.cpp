@@ -5,9 +5,9 @@
 
 #include "Mp4GaplessInfo.h"
 
-#include "playback/LoggedUrl.h"
 #include "platform/LocalAddress.h"
 #include "platform/LogCategories.h"
+#include "playback/LoggedUrl.h"
 
 #include "ArrivingFile.h"
 #include "SampleLoop.h"

@@ -3,8 +3,8 @@
 
 #include "SoundFetcher.h"
 
-#include "playback/LoggedUrl.h"
 #include "platform/LogCategories.h"
+#include "playback/LoggedUrl.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>

@@ -8,11 +8,11 @@
 #include "SoundServer.h"
 #include "TestServers.h"
 #include "WavFile.h"
+#include "platform/ManualClock.h"
+#include "platform/SystemClock.h"
 #include "playback/AudioOutput.h"
 #include "playback/LoopingPlayer.h"
 #include "playback/SoundFetcher.h"
-#include "platform/ManualClock.h"
-#include "platform/SystemClock.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -3,19 +3,19 @@
 
 // The media controls on a real session bus (the private one of scripts/test), driven by real
 // MPRIS clients: playerctl and gdbus run as separate processes while this one serves.
+#include "platform/Console.h"
 #include "playback/AudioPlayer.h"
 #include "playback/CoverLoader.h"
 #include "playback/MediaSession.h"
 #include "playback/MprisService.h"
-#include "platform/Console.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QImage>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {

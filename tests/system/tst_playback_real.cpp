@@ -3,8 +3,8 @@
 
 // Real sound: the app's players against PulseAudio (a null sink, recorded through its monitor)
 // and a static HTTP server on loopback, both started by scripts/test.
-#include "WavFile.h"
 #include "TestServers.h"
+#include "WavFile.h"
 
 #include "platform/AddressSanitizer.h"
 #include "playback/AudioPlayer.h"
@@ -19,9 +19,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
-#include <QFile>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/Console.h"
 #include "playback/AudioPlayer.h"
 #include "playback/CoverLoader.h"
 #include "playback/MediaSession.h"
 #include "playback/MprisService.h"
-#include "platform/Console.h"
 
 #include <QBuffer>
 #include <QLoggingCategory>

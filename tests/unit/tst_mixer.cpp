@@ -93,8 +93,6 @@ QStringList titles(const Mixer &mixer)
         titles.append(layer.toMap().value(QStringLiteral("title")).toString());
     return titles;
 }
-} // namespace
-
 class MixerTest : public QObject {
     Q_OBJECT
 
@@ -415,6 +413,10 @@ private:
     QString m_path;
     int m_run = 0;
 };
+
+// The test class too has internal linkage, like the helpers it holds: in a unity build this file
+// is not the main file, and a class with external linkage must not hold types of no linkage.
+} // namespace
 
 QTEST_MAIN(MixerTest)
 #include "tst_mixer.moc"
