@@ -9,9 +9,9 @@
 //   bench_playback seams FILE.raw                 silences in a recording (s16le, 44.1 kHz, stereo)
 #include "support/MediaStreamPlayer.h"
 
+#include "platform/SystemClock.h"
 #include "playback/AudioPlayer.h"
 #include "playback/PlayerFactory.h"
-#include "platform/SystemClock.h"
 
 #include <QFile>
 #include <QGuiApplication>

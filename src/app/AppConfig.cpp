@@ -105,8 +105,8 @@ const QCommandLineOption AddOption(QStringLiteral("add"),
 void AppConfig::addOptions(QCommandLineParser &parser)
 {
     parser.addOptions({ConfigOption, CatalogueOption, CouchDatabaseOption, ApiKeyOption, SoundBaseOption,
-                       SettingsOption, ScreenshotOption, ScreenshotAfterOption, TourOption, MixOption,
-                       ListMixesOption, AddOption});
+                       SettingsOption, ScreenshotOption, ScreenshotAfterOption, TourOption, MixOption, ListMixesOption,
+                       AddOption});
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Sound files to add, with --add."),
                                  QStringLiteral("[files...]"));
 }

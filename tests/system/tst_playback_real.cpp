@@ -7,13 +7,13 @@
 #include "WavFile.h"
 
 #include "platform/AddressSanitizer.h"
+#include "platform/SystemClock.h"
 #include "playback/AudioPlayer.h"
 #include "playback/CoverLoader.h"
 #include "playback/LoopingPlayer.h"
-#include "playback/PlayerFactory.h"
 #include "playback/MixOutput.h"
+#include "playback/PlayerFactory.h"
 #include "playback/PulseAudioOutput.h"
-#include "platform/SystemClock.h"
 
 #include <QAudioFormat>
 #include <QBuffer>

@@ -5,12 +5,12 @@
 // them), names from the title tag or the file, covers from the embedded picture or drawn, what
 // the preferences keep, files that go missing and come back, watched folders (a link loop among
 // them), and that nothing ever deletes a file.
+#include "catalogue/CatalogueSounds.h"
+#include "catalogue/SoundListModel.h"
 #include "library/OwnCoverArt.h"
 #include "library/OwnSoundLibrary.h"
 #include "library/OwnSoundResolver.h"
 #include "library/OwnSoundTags.h"
-#include "catalogue/CatalogueSounds.h"
-#include "catalogue/SoundListModel.h"
 #include "platform/KeyValueStore.h"
 #include "platform/ManualClock.h"
 
