@@ -93,13 +93,45 @@ Rectangle {
         return true
     }
 
-    // Shift+Tab from a card: the add button of the card before it, or that card when it has none.
+    // Shift+Tab from a card: the add button of the card before it, or that card when it has none;
+    // from the first card, the last control above the cards.
     function focusCardBefore(index) {
+        if (index === 0)
+            return focusHeaderEnd()
         if (!focusCard(index - 1))
             return false
         const card = soundGrid.itemAtIndex(index - 1)
         if (card.addArea.visible)
             card.addArea.forceActiveFocus(Qt.BacktabFocusReason)
+        return true
+    }
+
+    // Whether item lies in the grid's header, above the cards.
+    function inHeader(item) {
+        const header = soundGrid ? soundGrid.headerItem : null
+        for (let p = item; p && header; p = p.parent) {
+            if (p === header)
+                return true
+        }
+        return false
+    }
+
+    // Moves the keyboard focus to the last control of the grid's header; false when it has none.
+    function focusHeaderEnd() {
+        const header = soundGrid ? soundGrid.headerItem : null
+        if (!header || !soundGrid.visible)
+            return false
+        const first = header.nextItemInFocusChain(true)
+        let last = null
+        // The chain is a ring: a header that is all of it ends where it began.
+        for (let item = first; inHeader(item); item = item.nextItemInFocusChain(true)) {
+            last = item
+            if (item.nextItemInFocusChain(true) === first)
+                break
+        }
+        if (!last)
+            return false
+        last.forceActiveFocus(Qt.BacktabFocusReason)
         return true
     }
 
@@ -282,7 +314,9 @@ Rectangle {
                         text: "Hg"
                     }
 
-                    header: Item {
+                    // A scope, so that it knows when one of its controls has the focus.
+                    header: FocusScope {
+                        id: gridHeader
                         width: grid.width // qmllint disable unqualified
                         height: ownSection.height + Theme.defaultPadding + headingText.height + Theme.defaultPadding
                         // The own sounds' section grows as files arrive: a grid at its top stays
@@ -301,6 +335,18 @@ Rectangle {
                                         grid.positionViewAtBeginning() // qmllint disable unqualified
                                 })
                             }
+                        }
+                        // A control above the cards that takes the focus is scrolled into view.
+                        onActiveFocusChanged: {
+                            if (activeFocus)
+                                grid.positionViewAtBeginning() // qmllint disable unqualified
+                        }
+                        // The grid makes its delegates in no set order among the header's items,
+                        // so Tab leaves the header's last control for the first card, as the
+                        // cards pass it among themselves.
+                        Keys.onTabPressed: event => {
+                            const next = gridHeader.Window.activeFocusItem ? gridHeader.Window.activeFocusItem.nextItemInFocusChain(true) : null
+                            event.accepted = !view.inHeader(next) && view.focusCard(0) // qmllint disable unqualified
                         }
                         // The person's own sounds come first, above the catalogue's.
                         OwnSoundsSection {
