@@ -213,7 +213,7 @@ AudioOutputFactory outputNamed(const QString &name)
 StreamingPlayerFactory appPlayers(qint64 cap = LoopingPlayer::defaultMaxSampleBytes)
 {
     static SystemClock clock;
-    static QNetworkAccessManager *network = new QNetworkAccessManager(qApp);
+    static QNetworkAccessManager *network = new QNetworkAccessManager(QCoreApplication::instance());
     return [cap](const QUrl &url, const AudioOutputFactory &output) -> std::unique_ptr<StreamingPlayer> {
         if (url.isEmpty())
             return std::make_unique<StreamingPlayer>();

@@ -32,6 +32,10 @@
 
 namespace {
 
+// How long a change on disk may take to reach the library: the file system watcher and the
+// reader thread are real, and under the sanitizers on a busy machine they take seconds.
+constexpr int SettleTimeoutMs = 30000;
+
 QByteArray tone()
 {
     QByteArray pcm(44100 * 4 / 10, '\0');
@@ -211,18 +215,21 @@ private slots:
         waitUntilIdle();
         const QString id = m_library->get(0).value(QStringLiteral("soundId")).toString();
         QVERIFY(QFile::rename(path, path + QStringLiteral(".moved")));
-        QTRY_VERIFY(settled() && m_library->get(0).value(QStringLiteral("missing")).toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && m_library->get(0).value(QStringLiteral("missing")).toBool(),
+                                 SettleTimeoutMs);
         QVERIFY(!m_library->resolve(id)->canPlay);
         QCOMPARE(m_library->rowCount(), 1);
         QVERIFY(QFile::rename(path + QStringLiteral(".moved"), path));
-        QTRY_VERIFY(settled() && !m_library->get(0).value(QStringLiteral("missing")).toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && !m_library->get(0).value(QStringLiteral("missing")).toBool(),
+                                 SettleTimeoutMs);
 
         // The next launch watches the files it kept as well as the ones it was given.
         m_library->storePending();
         m_library = makeLibrary();
         m_library->start();
         QVERIFY(QFile::rename(path, path + QStringLiteral(".moved")));
-        QTRY_VERIFY(settled() && m_library->get(0).value(QStringLiteral("missing")).toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && m_library->get(0).value(QStringLiteral("missing")).toBool(),
+                                 SettleTimeoutMs);
     }
 
     // A watched folder's sound files come and go while the app runs; its other files are passed
@@ -234,17 +241,17 @@ private slots:
         QVERIFY(QFile::link(folder(), folder() + QStringLiteral("/loop")));
         write(folder() + QStringLiteral("/readme.txt"), "not a sound");
         write(folder() + QStringLiteral("/brook.flac.wav"), tone());
-        QTRY_VERIFY(settled() && m_library->rowCount() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && m_library->rowCount() == 1, SettleTimeoutMs);
         QVERIFY(m_library->messages().isEmpty());
         QVERIFY(QFile::remove(folder() + QStringLiteral("/brook.flac.wav")));
-        QTRY_VERIFY(settled() && m_library->rowCount() == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && m_library->rowCount() == 0, SettleTimeoutMs);
 
         // A removed sound of a folder stays out of the list while its file stays in the folder.
         write(folder() + QStringLiteral("/owl.wav"), tone());
-        QTRY_VERIFY(settled() && m_library->rowCount() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && m_library->rowCount() == 1, SettleTimeoutMs);
         QVERIFY(m_library->remove(m_library->get(0).value(QStringLiteral("soundId")).toString()));
         write(folder() + QStringLiteral("/lark.wav"), tone());
-        QTRY_VERIFY(settled() && m_library->rowCount() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && m_library->rowCount() == 1, SettleTimeoutMs);
         QCOMPARE(m_library->get(0).value(QStringLiteral("nameSound")).toString(), QStringLiteral("lark"));
         QVERIFY(QFile::exists(folder() + QStringLiteral("/owl.wav")));
     }
@@ -291,7 +298,7 @@ private slots:
         QCOMPARE(sounds.resolve(QStringLiteral("own:catalogue"))->title, QStringLiteral("Odd id"));
         QVERIFY(!sounds.resolve(QStringLiteral("own:0000")));
         QVERIFY(QFile::remove(path));
-        QTRY_VERIFY(settled() && !sounds.resolve(id)->canPlay);
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && !sounds.resolve(id)->canPlay, SettleTimeoutMs);
     }
 
     // Whatever bytes a file holds, reading its tags ends without a crash.
