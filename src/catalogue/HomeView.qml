@@ -338,7 +338,12 @@ Rectangle {
                         }
                         // A control above the cards that takes the focus is scrolled into view.
                         onActiveFocusChanged: {
-                            if (activeFocus)
+                            const item = gridHeader.Window.activeFocusItem
+                            if (!activeFocus || !item || item === gridHeader)
+                                return
+                            // Only a control out of sight moves the grid: a scroll the person made stays.
+                            const top = item.mapToItem(grid.contentItem, 0, 0).y // qmllint disable unqualified
+                            if (top < grid.contentY || top + item.height > grid.contentY + grid.height) // qmllint disable unqualified
                                 grid.positionViewAtBeginning() // qmllint disable unqualified
                         }
                         // The grid makes its delegates in no set order among the header's items,
