@@ -13,6 +13,9 @@ namespace {
 constexpr int MaxDepth = 8;
 constexpr int MaxBoxesPerLevel = 4096;
 constexpr qint64 MaxTextBytes = 1024;
+// A sound track's timescale is its sample rate; beyond this it is no rate a decoder puts out, and
+// past 2^31 it would not even fit the int the loop counts in.
+constexpr quint32 MaxSampleRate = 768000;
 
 struct Box {
     QByteArray type;
@@ -150,7 +153,8 @@ std::optional<Mp3GaplessInfo> readMp4GaplessInfo(QIODevice *file)
     Found found;
     walk(file, 0, file->size(), 0, found);
     file->seek(position);
-    if (!found.movie || found.editList || found.smpb.isEmpty() || found.soundTimescale == 0)
+    if (!found.movie || found.editList || found.smpb.isEmpty() || found.soundTimescale == 0
+        || found.soundTimescale > MaxSampleRate)
         return std::nullopt;
     // " 00000000 00000840 000001CA 00000000003F31F6 ...": priming, padding, original length.
     const QList<QByteArray> fields = found.smpb.simplified().split(' ');

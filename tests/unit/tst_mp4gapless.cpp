@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QTest>
 
 #include <taglib/mp4file.h>
@@ -45,12 +46,16 @@ private slots:
         QTest::addColumn<QString>("smpb");
         QTest::addColumn<qint64>("leading"); // -1: nothing to trim here
         QTest::addColumn<qint64>("original");
+        QTest::addColumn<quint32>("timescale"); // 0: as encoded; else written over the media header's
 
         const QString smpb = QStringLiteral(" 00000000 00000400 00000388 0000000000015888 00000000 00000000");
-        QTest::newRow("edit list: the demuxer trims") << true << smpb << qint64(-1) << qint64(0);
-        QTest::newRow("no edit list, iTunSMPB") << false << smpb << qint64(1024) << qint64(88200);
-        QTest::newRow("no edit list, no record") << false << QString() << qint64(-1) << qint64(0);
-        QTest::newRow("a record that is not hex") << false << QStringLiteral(" 0 zz yy xx") << qint64(-1) << qint64(0);
+        QTest::newRow("edit list: the demuxer trims") << true << smpb << qint64(-1) << qint64(0) << 0u;
+        QTest::newRow("no edit list, iTunSMPB") << false << smpb << qint64(1024) << qint64(88200) << 0u;
+        QTest::newRow("no edit list, no record") << false << QString() << qint64(-1) << qint64(0) << 0u;
+        QTest::newRow("a record that is not hex")
+            << false << QStringLiteral(" 0 zz yy xx") << qint64(-1) << qint64(0) << 0u;
+        // A timescale past 2^31 read as a sample rate went negative.
+        QTest::newRow("a timescale no sound has") << false << smpb << qint64(-1) << qint64(0) << 0x80000000u;
     }
     void readsThePrimingWhereTheDemuxerDoesNot()
     {
@@ -58,6 +63,7 @@ private slots:
         QFETCH(QString, smpb);
         QFETCH(qint64, leading);
         QFETCH(qint64, original);
+        QFETCH(quint32, timescale);
         const QString path = m_dir.filePath(QStringLiteral("%1.m4a").arg(QTest::currentDataTag()));
         QStringList arguments{
             QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), m_source,
@@ -71,6 +77,16 @@ private slots:
             file.tag()->setItem("----:com.apple.iTunes:iTunSMPB",
                                 TagLib::StringList(TagLib::String(smpb.toUtf8().constData(), TagLib::String::UTF8)));
             QVERIFY(file.save());
+        }
+        if (timescale != 0) {
+            QFile patched(path);
+            QVERIFY(patched.open(QIODevice::ReadWrite));
+            const QByteArray bytes = patched.readAll();
+            const qsizetype mdhd = bytes.indexOf("mdhd");
+            QVERIFY(mdhd > 0 && bytes.at(mdhd + 4) == 0); // version 0: the timescale follows two 32-bit times
+            QVERIFY(patched.seek(mdhd + 4 + 12));
+            const quint32 bigEndian = qToBigEndian(timescale);
+            patched.write(reinterpret_cast<const char *>(&bigEndian), 4);
         }
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
