@@ -62,6 +62,9 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
 
     m_addressRule = std::make_unique<SoundAddressRule>(m_config.soundBase);
     m_vm = std::make_unique<ViewModel>(m_appDelegate.database(), m_console.get(), m_addressRule.get());
+    m_offline = std::make_unique<OfflineSupport>(m_config.catalogue, m_config.soundBase, m_clock.get(), m_store.get(),
+                                                 m_network.get());
+    m_offline->attach(m_vm.get());
     m_reviewPrompt = std::make_unique<ReviewPrompt>(
         m_store.get(), m_console.get(), m_storeReview.get(),
         ReviewPrompt::makeVersionLabel(QStringLiteral(SONAVIA_VERSION), QStringLiteral(SONAVIA_BUILD_NUMBER)));
@@ -74,9 +77,11 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_coverNetwork = std::make_unique<CoverNetworkFactory>();
     m_coverLoader = std::make_unique<NetworkCoverLoader>(m_coverNetwork->create(this), m_coverNetwork->maxBodyBytes());
     m_mixOutput = std::make_unique<MixOutput>();
-    const StreamingPlayerFactory layerPlayers = loopingPlayerFactory(m_mixOutput->inputFactory());
+    const StreamingPlayerFactory layerPlayers =
+        loopingPlayerFactory(m_mixOutput->inputFactory(), m_offline->soundCache());
     m_audioPlayer = std::make_unique<AudioPlayer>(layerPlayers, m_mediaSession.get(), m_coverLoader.get());
     m_savedMixes = std::make_unique<SavedMixes>(m_store.get());
+    m_offline->protect(m_savedMixes.get(), m_vm.get());
     m_mixer = std::make_unique<Mixer>(m_audioPlayer.get(), m_mixOutput.get(), layerPlayers, m_savedMixes.get(),
                                       m_vm->sounds(), m_clock.get());
     // The last mix comes back paused once the catalogue knows its sounds, unless a mix was asked
@@ -214,6 +219,7 @@ void SonaviaApp::runLaunchStep()
     // Whether mail can be sent is asked when "Report a Bug" is tapped and when the share sheet
     // opens; the answer takes a process to find, so it is looked up now, in the background.
     m_urlOpener->lookUpScheme(QStringLiteral("mailto"));
+    m_offline->start();
     m_vm->fetchSounds();
 }
 

@@ -15,6 +15,7 @@
 #include "catalogue/HomeController.h"
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
+#include "OfflineSupport.h"
 #include "playback/AudioPlayer.h"
 #include "playback/Mixer.h"
 #include "playback/KeepAwake.h"
@@ -78,6 +79,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(BreathingController *breathing READ breathing CONSTANT)
     Q_PROPERTY(HomeController *home READ home CONSTANT)
     Q_PROPERTY(SettingsController *settings READ settings CONSTANT)
+    Q_PROPERTY(OfflineSupport *offline READ offline CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
     ~SonaviaApp() override;
@@ -101,6 +103,7 @@ public:
     BreathingController *breathing() const { return m_breathing.get(); }
     HomeController *home() const { return m_home.get(); }
     SettingsController *settings() const { return m_settings.get(); }
+    OfflineSupport *offline() const { return m_offline.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
     // Runs once per process, from the event loop.
@@ -146,6 +149,8 @@ private:
     std::unique_ptr<AppLifecycle> m_lifecycle;
     std::unique_ptr<HiddenWindowTrim> m_hiddenTrim;
     std::unique_ptr<SoundAddressRule> m_addressRule;
+    // Outlives the catalogue and the players, which use its kept copies.
+    std::unique_ptr<OfflineSupport> m_offline;
     std::unique_ptr<ViewModel> m_vm;
     std::unique_ptr<ReviewPrompt> m_reviewPrompt;
     std::unique_ptr<LaunchStep> m_launchStep;

@@ -10,6 +10,7 @@
 
 #include "ArrivingFile.h"
 #include "SampleLoop.h"
+#include "SoundCache.h"
 #include "SoundFetcher.h"
 
 #include <QAudioBuffer>
@@ -31,7 +32,7 @@ qint64 msForBytes(const QAudioFormat &format, qint64 bytes)
 } // namespace
 
 LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, AudioOutputFactory makeOutput, QObject *parent,
-                             Clock *clock)
+                             Clock *clock, SoundCache *cache)
     : StreamingPlayer(item, parent)
     , m_makeOutput(std::move(makeOutput))
     , m_maxSampleBytes(maxSampleBytes)
@@ -56,7 +57,11 @@ LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, AudioOutputFactor
     format.setChannelCount(2);
     m_decoder->setAudioFormat(format);
 
-    const QString path = localPathOf(item);
+    const bool overHttp = item.scheme() == QLatin1String("http") || item.scheme() == QLatin1String("https");
+    const QString kept = cache && overHttp ? cache->takeForPlaying(item) : QString();
+    if (!kept.isEmpty())
+        cache->revalidate(item);
+    const QString path = kept.isEmpty() ? localPathOf(item) : kept;
     if (!path.isEmpty()) {
         m_file = new QFile(path, this);
         if (!m_file->open(QIODevice::ReadOnly)) {
@@ -66,12 +71,12 @@ LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, AudioOutputFactor
         }
         readGaplessInfo(m_file);
         startDecoding(m_file);
-    } else if (item.scheme() == QLatin1String("http") || item.scheme() == QLatin1String("https")) {
+    } else if (overHttp) {
         if (!clock) {
             m_ownClock = std::make_unique<SystemClock>();
             clock = m_ownClock.get();
         }
-        m_fetcher = new SoundFetcher(item, *clock, this);
+        m_fetcher = new SoundFetcher(item, *clock, SoundFetcher::Limits{}, cache, {}, this);
         connect(m_fetcher, &SoundFetcher::arrived, this, &LoopingPlayer::beginWhenHeadArrived);
         connect(m_fetcher, &SoundFetcher::completed, this, &LoopingPlayer::beginWhenHeadArrived);
     } else {

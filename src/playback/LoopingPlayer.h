@@ -19,6 +19,7 @@ class QAudioDecoder;
 class QFile;
 class QIODevice;
 class SampleLoop;
+class SoundCache;
 class SoundFetcher;
 
 // The app's streaming player for a real sound. It decodes the sound with QAudioDecoder and
@@ -27,7 +28,9 @@ class SoundFetcher;
 // decoded once and held whole; a longer one is held bounded (see SampleLoop): its start is
 // kept, the decoder runs a few tens of seconds ahead of the output and goes through the sound
 // again for every pass. Sounds over http(s) are fetched into a file (SoundFetcher) as they are
-// decoded, so the later passes read them from disk.
+// decoded, so the later passes read them from disk. Given a SoundCache, a sound kept whole there
+// is read from its kept file like any local file, with no request before it starts (the cache
+// then asks the server in the background whether it changed), and a fetched one is kept.
 //
 // It sends endOfItem when a wrap is heard (the output reads ahead of what is heard, by up to sixteen
 // seconds); the owner's answer (seekToZero, play) then finds the sound already at the start and
@@ -49,7 +52,7 @@ public:
 
     explicit LoopingPlayer(QUrl item, qint64 maxSampleBytes = defaultMaxSampleBytes,
                            AudioOutputFactory makeOutput = createAudioOutput, QObject *parent = nullptr,
-                           Clock *clock = nullptr);
+                           Clock *clock = nullptr, SoundCache *cache = nullptr);
     ~LoopingPlayer() override;
 
     float rate() const override { return m_wantPlaying ? 1.0f : 0.0f; }

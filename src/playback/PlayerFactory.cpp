@@ -6,12 +6,13 @@
 #include "LoopingPlayer.h"
 #include "MediaStreamPlayer.h"
 
-StreamingPlayerFactory loopingPlayerFactory(AudioOutputFactory makeOutput)
+StreamingPlayerFactory loopingPlayerFactory(AudioOutputFactory makeOutput, SoundCache *cache)
 {
-    return [makeOutput](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
+    return [makeOutput, cache](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
         if (url.isEmpty())
             return std::make_unique<StreamingPlayer>();
-        return std::make_unique<LoopingPlayer>(url, LoopingPlayer::defaultMaxSampleBytes, makeOutput);
+        return std::make_unique<LoopingPlayer>(url, LoopingPlayer::defaultMaxSampleBytes, makeOutput, nullptr, nullptr,
+                                               cache);
     };
 }
 

@@ -29,7 +29,7 @@ PlainPage {
 
         Item {
             width: scroll.availableWidth
-            height: Math.max(400, keepPlayingSwitch.y + keepPlayingSwitch.height + Theme.defaultPadding)
+            height: Math.max(400, cacheLimit.y + cacheLimit.height + Theme.defaultPadding)
 
             // The list: its rows share the deep blue background; around them the page shows.
             Rectangle {
@@ -121,6 +121,14 @@ PlainPage {
                 text: qsTr("Keep playing when the window closes")
                 checked: page.app && page.app.keepPlaying ? page.app.keepPlaying.enabled : false
                 onToggled: page.app.keepPlaying.enabled = checked
+            }
+            CacheLimitPicker {
+                id: cacheLimit
+                anchors.left: list.left
+                anchors.right: list.right
+                y: keepPlayingSwitch.y + keepPlayingSwitch.height + 2 * Theme.defaultSpacing
+                visible: offline !== null
+                offline: page.app ? page.app.offline : null
             }
         }
     }
