@@ -13,6 +13,7 @@
 #include "playback/SavedMixes.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -47,6 +48,20 @@ void describe(QCommandLineParser &parser)
                       QStringLiteral("Play the saved mix <name> (in the running app, if there is one)."),
                       QStringLiteral("name")});
     parser.addOption({QStringLiteral("list-mixes"), QStringLiteral("Print the names of the saved mixes, one a line.")});
+}
+
+// For the offline launch benchmark: SONAVIA_QUIT_AFTER_CATALOGUE tells when the list of sounds is
+// first filled (from the kept copy or from the server), then quits as Ctrl+Q would.
+void quitWhenCatalogueShown(SonaviaApp &sonavia)
+{
+    QObject::connect(
+        sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia,
+        [&sonavia] {
+            std::fprintf(stderr, "catalogue shown at %lld ns\n",
+                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()) * 1000000);
+            QMetaObject::invokeMethod(&sonavia, &SonaviaApp::quit, Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
 }
 
 // For the benchmarks that weigh the app as a person runs it: SONAVIA_BENCH_OPEN_SOUND=<name>
@@ -185,6 +200,8 @@ int runApp(int &argc, char *argv[])
         sonavia.playMix(mixName);
     if (qEnvironmentVariableIsSet("SONAVIA_BENCH_MIX"))
         playMixForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_MIX").split(QLatin1Char(',')));
+    if (qEnvironmentVariableIsSet("SONAVIA_QUIT_AFTER_CATALOGUE"))
+        quitWhenCatalogueShown(sonavia);
     if (qEnvironmentVariableIsSet("SONAVIA_BENCH_OPEN_SOUND"))
         openSoundForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_OPEN_SOUND"));
     const int status = QGuiApplication::exec();

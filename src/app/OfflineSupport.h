@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QVariantList>
 #include <qqmlintegration.h>
 
 #include <memory>
@@ -29,7 +30,7 @@ class OfflineSupport : public QObject {
     QML_UNCREATABLE("Made by the application")
     Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
     Q_PROPERTY(int cacheLimitMegabytes READ cacheLimitMegabytes WRITE setCacheLimitMegabytes NOTIFY cacheLimitChanged)
-    Q_PROPERTY(QList<int> cacheLimitChoices READ cacheLimitChoices CONSTANT)
+    Q_PROPERTY(QVariantList cacheLimitChoices READ cacheLimitChoiceList CONSTANT)
 public:
     struct Folders {
         QString catalogueFile;
@@ -56,6 +57,13 @@ public:
     int cacheLimitMegabytes() const;
     void setCacheLimitMegabytes(int megabytes);
     static QList<int> cacheLimitChoices() { return {250, 1000, 5000, 0}; }
+    static QVariantList cacheLimitChoiceList()
+    {
+        QVariantList list;
+        for (int megabytes : cacheLimitChoices())
+            list.append(megabytes);
+        return list;
+    }
 
     static inline const QString CacheLimitKey = QStringLiteral("soundCacheLimit");
     static constexpr int DefaultCacheLimitMegabytes = 1000;

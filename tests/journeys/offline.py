@@ -116,12 +116,12 @@ with Journey("offline") as j:
         app.focus_window()
         j.step("relaunched with no servers: the grid from the kept catalogue")
 
-        unkept = app.find("push button", SOUNDS[2])
+        # Found afresh each time: a control read once keeps the description it had then.
         wait_for("the unkept sound to be described as unavailable",
-                 lambda: unkept.description() == "Unavailable offline", timeout=20)
+                 lambda: app.find("push button", SOUNDS[2]).description() == "Unavailable offline", timeout=20)
         assert app.find("push button", SOUNDS[0]).description() == "Available offline"
-        j.click(unkept)
-        note = app.find(("alert", "label"), f"{SOUNDS[2]} needs the network. It plays again once you are back online.")
+        j.click(app.find("push button", SOUNDS[2]))
+        app.find("alert", f"{SOUNDS[2]} needs the network. It plays again once you are back online.")
         assert not app.has("push button", "Close"), "a sound that cannot play opened the player"
         j.step("an unkept sound, tapped offline, says it needs the network")
         sink.wait_silence()
