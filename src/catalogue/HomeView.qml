@@ -383,6 +383,7 @@ Rectangle {
                             height: 30
                             radius: 15
                             visible: view.mixer !== null && view.mixer.canAdd // qmllint disable unqualified
+                            opacity: card.needsNetwork ? 0.35 : 1
                             Symbol {
                                 anchors.centerIn: parent
                                 name: "plus"

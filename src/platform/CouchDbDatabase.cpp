@@ -140,7 +140,7 @@ void CouchDbDatabase::fetchPage(std::shared_ptr<Read> read)
         read->documents.append(std::move(page.documents));
         ++read->pages;
         if (page.rowCount < m_pageSize || !page.lastKey) {
-            read->done({std::move(read->documents), std::nullopt, read->version});
+            read->done({std::move(read->documents), std::nullopt, read->version, false});
             return;
         }
         // Keys of _all_docs only grow, so a start key seen before means a server going round in

@@ -31,7 +31,7 @@ struct CollectionReadResult {
     // readCollectionIfChanged found the collection as it was: no documents were read.
     bool unchanged = false;
 
-    static CollectionReadResult failure(QString description) { return {{}, std::move(description)}; }
+    static CollectionReadResult failure(QString description) { return {{}, std::move(description), {}, false}; }
 };
 
 // Read-only access to a document database: read every document of one collection, once.

@@ -24,6 +24,23 @@ Column {
         return qsTr("%1 MB").arg(megabytes)
     }
 
+    function choiceTexts() {
+        const texts = []
+        const choices = picker.offline ? picker.offline.cacheLimitChoices : []
+        for (let i = 0; i < choices.length; ++i)
+            texts.push(picker.choiceText(choices[i]))
+        return texts
+    }
+
+    function chosenIndex() {
+        const choices = picker.offline ? picker.offline.cacheLimitChoices : []
+        for (let i = 0; i < choices.length; ++i) {
+            if (choices[i] === picker.offline.cacheLimitMegabytes)
+                return i
+        }
+        return -1
+    }
+
     Text {
         width: picker.width
         text: picker.label
@@ -36,8 +53,8 @@ Column {
         id: box
         objectName: "cacheLimitPicker"
         width: Math.min(picker.width, 220)
-        model: picker.offline ? picker.offline.cacheLimitChoices.map(mb => picker.choiceText(mb)) : []
-        currentIndex: picker.offline ? picker.offline.cacheLimitChoices.indexOf(picker.offline.cacheLimitMegabytes) : -1
+        model: picker.choiceTexts()
+        currentIndex: picker.chosenIndex()
         Accessible.name: picker.label
         onActivated: index => picker.offline.cacheLimitMegabytes = picker.offline.cacheLimitChoices[index]
         FocusRing { shown: box.visualFocus }
