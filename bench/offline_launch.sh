@@ -40,12 +40,15 @@ time_ms() { # cache-folder catalogue-address -> ms from exec to the list filled
 # offline runs use only in the port, so it is kept under the offline address's name by hand.
 mkdir -p "$work/kept"
 time_ms "$work/kept" "$couch" >/dev/null
-python3 - "$work/kept/sonavia/catalogue.json" "$couch" "http://127.0.0.1:$closed_port" <<'PY'
-import json, sys
-path, up, down = sys.argv[1:]
+python3 - "$work/kept/sonavia" "$couch" "http://127.0.0.1:$closed_port" <<'PY'
+import glob, hashlib, json, os, sys
+folder, up, down = sys.argv[1:]
+path, = glob.glob(os.path.join(folder, "catalogue-*.json"))
 kept = json.load(open(path))
 kept["source"] = kept["source"].replace(up, down)
-json.dump(kept, open(path, "w"))
+os.remove(path)
+name = "catalogue-" + hashlib.sha256(kept["source"].encode()).hexdigest()[:16] + ".json"
+json.dump(kept, open(os.path.join(folder, name), "w"))
 PY
 offline=() online=() ratios=()
 for _ in $(seq "$pairs"); do

@@ -30,8 +30,10 @@ bool isLocal(const QUrl &address)
 OfflineSupport::OfflineSupport(const DatabaseSettings &catalogue, QUrl soundBase, Clock *clock, KeyValueStore *store,
                                QNetworkAccessManager *network, const Folders &folders, QObject *parent)
     : QObject(parent)
-    , m_snapshot(folders.catalogueFile, catalogueSource(catalogue))
-    , m_cache(folders.soundFolder, clock)
+    , m_snapshot(folders.catalogueFile.isEmpty() ? CatalogueSnapshot::defaultFilePath(catalogueSource(catalogue))
+                                                 : folders.catalogueFile,
+                 catalogueSource(catalogue))
+    , m_cache(folders.soundFolder.isEmpty() ? SoundCache::defaultFolder() : folders.soundFolder, clock)
     , m_network(clock)
     , m_store(store)
     , m_networkAccess(network)

@@ -32,15 +32,14 @@ class OfflineSupport : public QObject {
     Q_PROPERTY(int cacheLimitMegabytes READ cacheLimitMegabytes WRITE setCacheLimitMegabytes NOTIFY cacheLimitChanged)
     Q_PROPERTY(QVariantList cacheLimitChoices READ cacheLimitChoiceList CONSTANT)
 public:
+    // Empty names mean the standard places under $XDG_CACHE_HOME/sonavia.
     struct Folders {
         QString catalogueFile;
         QString soundFolder;
-        static Folders standard() { return {CatalogueSnapshot::defaultFilePath(), SoundCache::defaultFolder()}; }
     };
 
     OfflineSupport(const DatabaseSettings &catalogue, QUrl soundBase, Clock *clock, KeyValueStore *store,
-                   QNetworkAccessManager *network, const Folders &folders = Folders::standard(),
-                   QObject *parent = nullptr);
+                   QNetworkAccessManager *network, const Folders &folders = {}, QObject *parent = nullptr);
     ~OfflineSupport() override;
 
     // The catalogue fills from its kept copy and keeps it; its sounds tell whether they are kept.

@@ -6,6 +6,7 @@
 #include "platform/LogCategories.h"
 #include "platform/WholeFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,9 +34,11 @@ CatalogueSnapshot::CatalogueSnapshot(QString filePath, QString source)
 {
 }
 
-QString CatalogueSnapshot::defaultFilePath()
+QString CatalogueSnapshot::defaultFilePath(const QString &source)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/catalogue.json");
+    const QByteArray hash = QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/catalogue-") +
+           QString::fromLatin1(hash) + QStringLiteral(".json");
 }
 
 std::optional<CatalogueSnapshot::Contents> CatalogueSnapshot::load() const

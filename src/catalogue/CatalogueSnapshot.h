@@ -34,8 +34,9 @@ public:
     bool save(const Contents &contents) const;
 
     QString filePath() const { return m_filePath; }
-    // $XDG_CACHE_HOME/sonavia/catalogue.json
-    static QString defaultFilePath();
+    // $XDG_CACHE_HOME/sonavia/catalogue-<hash of the source>.json: each catalogue keeps its own
+    // copy, so going back to one used before (the embedded one, say) does not lose another's.
+    static QString defaultFilePath(const QString &source);
 
 private:
     QString m_filePath;
