@@ -16,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from mix_add_latency import ADDED, PLAYING, ROUNDS, one_round  # noqa: E402
-from harness import Journey, NullSink, PrivateServers, serve_catalogue  # noqa: E402
+from harness import Journey, NullSink, PrivateServers, run, serve_catalogue  # noqa: E402
 
 PACK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sounds")
 
@@ -44,6 +44,9 @@ with Journey("offline_tap") as j:
     for number in range(1, ROUNDS + 1):
         added = ADDED[(number - 1) % len(ADDED)]
         for label, figures, args in (("pack", pack, ()), ("kept, offline", offline, arguments)):
+            # The pointer leaves the last card: xdotool's --sync waits for a move that would not come
+            # when the next card lies where the last one did.
+            run(["xdotool", "mousemove", "0", "0"])
             ms, _ = one_round(j, sink, number, added, args)
             print(f"round {number}, {label}: {added}: {'not heard within 1 s' if ms is None else f'{ms:.0f} ms'}",
                   flush=True)
