@@ -7,11 +7,15 @@
 //                                                 loops URL through AudioPlayer for SECONDS, no window;
 //                                                 prints the seams told and its resident memory
 //   bench_playback seams FILE.raw                 silences in a recording (s16le, 44.1 kHz, stereo)
+#include "support/MediaStreamPlayer.h"
+
+#include "platform/SystemClock.h"
 #include "playback/AudioPlayer.h"
 #include "playback/PlayerFactory.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
 #include <QTimer>
 #include <QtEndian>
 
@@ -126,12 +130,14 @@ int play(int argc, char **argv)
     const QString kind = QString::fromLocal8Bit(argv[2]);
     const QUrl url = QUrl::fromUserInput(QString::fromLocal8Bit(argv[3]), QStringLiteral("."), QUrl::AssumeLocalFile);
     const double seconds = QByteArray(argv[4]).toDouble();
-    AudioPlayer audio(kind == QLatin1String("qmediaplayer") ? mediaStreamPlayerFactory() : loopingPlayerFactory());
+    SystemClock clock;
+    QNetworkAccessManager network;
+    AudioPlayer audio(kind == QLatin1String("qmediaplayer") ? mediaStreamPlayerFactory()
+                                                            : loopingPlayerFactory(&clock, &network));
     int ends = 0;
     audio.loadSound(url, QStringLiteral("Bench"), QUrl());
     QObject::connect(audio.player(), &StreamingPlayer::endOfItem, [&ends] { ++ends; });
-    audio.setIsPlaying(true);
-    audio.player()->play();
+    audio.playCommand();
     QTimer::singleShot(int(seconds * 1000), &app, &QCoreApplication::quit);
     app.exec();
     std::printf("ends: %d\n", ends);

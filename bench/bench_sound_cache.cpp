@@ -6,15 +6,16 @@
 // the other. Prints the folder's size on disk against the limit.
 // Usage: bench_sound_cache <http base> <http root> <limit in MB>
 
+#include "platform/SystemClock.h"
 #include "playback/SoundCache.h"
 #include "playback/SoundFetcher.h"
-#include "platform/SystemClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -49,10 +50,11 @@ int main(int argc, char *argv[])
 
     QTemporaryDir folder;
     SystemClock clock;
-    SoundCache cache(folder.path(), &clock);
+    QNetworkAccessManager network;
+    SoundCache cache(folder.path(), &clock, &network);
     cache.setLimitBytes(limit);
     for (const QUrl &address : std::as_const(addresses)) {
-        SoundFetcher fetcher(address, clock, {}, &cache);
+        SoundFetcher fetcher(address, clock, network, {}, &cache);
         QEventLoop loop;
         QObject::connect(&fetcher, &SoundFetcher::completed, &loop, &QEventLoop::quit);
         if (!fetcher.isComplete())

@@ -69,16 +69,40 @@ compare() { # label kind address -> one line, the app against mpv; keeps the wor
 }
 http_base=${SONAVIA_TEST_HTTP_URL:-}
 http_root=${SONAVIA_TEST_HTTP_ROOT:-}
-for name in a440.wav a440-ffmpeg-lame-cbr.mp3 a440-ffmpeg-lame-vbr.mp3 a440-lame.mp3; do
-  compare "$name" "${name%.*}" "$BENCH_WORK/$name"
-  if [ -n "$http_base" ]; then
+# The other formats of a person's own sounds, each from its own encoder: FLAC, Ogg Vorbis, Opus
+# (48 kHz, with its pre-skip) and AAC in M4A (ffmpeg's, with its edit list).
+flac -s -f -o "$BENCH_WORK/a440.flac" "$BENCH_WORK/a440.wav"
+oggenc -Q -o "$BENCH_WORK/a440.ogg" "$BENCH_WORK/a440.wav"
+opusenc --quiet "$BENCH_WORK/a440.wav" "$BENCH_WORK/a440.opus"
+ffmpeg -loglevel error -y -i "$BENCH_WORK/a440.wav" -c:a aac -b:a 192k "$BENCH_WORK/a440.m4a"
+formats="a440.flac a440.ogg a440.opus a440.m4a"
+# BENCH_ONLY=formats: the files of every format and the 2-hour file's memory, without the QMediaPlayer
+# baseline's reruns, the HTTP copies and the 7-minute real-time run.
+only_formats=$([ "${BENCH_ONLY:-}" = formats ] && echo 1 || true)
+names="a440.wav a440-ffmpeg-lame-cbr.mp3 a440-ffmpeg-lame-vbr.mp3 a440-lame.mp3 $formats"
+for name in $names; do
+  # Each file's recordings keep its extension in their names: a440.wav and a440.flac are two.
+  compare "$name" "${name//./-}" "$BENCH_WORK/$name"
+  if [ -n "$http_base" ] && [ -z "$only_formats" ]; then
     cp "$BENCH_WORK/$name" "$http_root/bench-$name"
-    compare "$name over HTTP" "${name%.*}.http" "${http_base}bench-$name"
+    compare "$name over HTTP" "${name//./-}.http" "${http_base}bench-$name"
   fi
 done
 [ -n "$http_base" ] || echo "(no HTTP server: SONAVIA_TEST_HTTP_URL unset, run through scripts/bench for the HTTP cases)"
 
-if [ -n "$http_base" ]; then
+# A person's own 2-hour recording, played where it lies (Opus, the smallest of the formats to make
+# at bench time), against the same 48 s pack sound played from a file: the player keeps 30 s of
+# samples whatever the length.
+ffmpeg -loglevel error -y -f lavfi -i "anoisesrc=color=pink:amplitude=0.2:sample_rate=48000:duration=7200" -ac 2 \
+  -c:a libopus -b:a 48k "$BENCH_WORK/two-hours.opus"
+file_rss_of() { "$BENCH_PLAYBACK" play looping "$1" 20 | sed -n 's/^VmRSS: \([0-9]*\) kB$/\1/p'; }
+two_hours_kb=$(file_rss_of "$BENCH_WORK/two-hours.opus")
+pack_file_kb=$(file_rss_of "$(cd "$(dirname "$0")/.." && pwd)/assets/sounds/Brown+Noise.mp3")
+rm -f "$BENCH_WORK/two-hours.opus"
+echo "resident memory after 20 s: 2-hour Opus file $two_hours_kb kB, 48 s pack sound $pack_file_kb kB"
+awk -v a="$two_hours_kb" -v b="$pack_file_kb" 'BEGIN { printf "2-hour file memory ratio: %.3f (goal <= 1.3)\n", a / b }'
+
+if [ -n "$http_base" ] && [ -z "$only_formats" ]; then
   # Seven minutes: over the old cap, so the player keeps the start and decodes the rest again for
   # each pass. Heard in real time across the seam, the app and mpv side by side on two sinks.
   "$BENCH_PLAYBACK" tone "$BENCH_WORK/long.wav" 420

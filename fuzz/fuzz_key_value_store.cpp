@@ -5,9 +5,9 @@
 // answers a value or nothing, and the store still writes afterwards.
 #include "KeyValueStore.h"
 
-#include <QFileInfo>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <unistd.h>
 

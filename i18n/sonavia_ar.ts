@@ -192,6 +192,10 @@
         <extracomment>Accessible description of a sound&apos;s card whose sound is kept on this computer.</extracomment>
         <translation>متاح دون اتصال</translation>
     </message>
+    <message>
+        <source>Remove %1 from the mix</source>
+        <translation>إزالة %1 من المزيج</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -295,6 +299,143 @@
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingBar</name>
+    <message>
+        <source>Now playing</source>
+        <translation>قيد التشغيل الآن</translation>
+    </message>
+    <message>
+        <source>Open the mix %1</source>
+        <translation>فتح المزيج %1</translation>
+    </message>
+    <message>
+        <source>Pause the mix</source>
+        <translation>إيقاف المزيج مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Play the mix</source>
+        <translation>تشغيل المزيج</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundCard</name>
+    <message>
+        <source>Missing</source>
+        <extracomment>On the card of a person&apos;s own sound whose file was moved or deleted.</extracomment>
+        <translation>مفقود</translation>
+    </message>
+    <message>
+        <source>%1, missing</source>
+        <extracomment>The card of a person&apos;s own sound whose file is gone; %1 is its name.</extracomment>
+        <translation>%1، مفقود</translation>
+    </message>
+    <message>
+        <source>Add %1 to the mix</source>
+        <translation>إضافة %1 إلى المزيج</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>إعادة تسمية %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 from your sounds</source>
+        <extracomment>Forgets a person&apos;s own sound; the file itself is kept.</extracomment>
+        <translation>إزالة %1 من أصواتك</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundFolders</name>
+    <message>
+        <source>Folders of your sounds</source>
+        <extracomment>Heading in the settings above the folders watched for sound files.</extracomment>
+        <translation>مجلدات أصواتك</translation>
+    </message>
+    <message>
+        <source>Stop watching %1</source>
+        <extracomment>%1 is a folder; its files are not deleted.</extracomment>
+        <translation>إيقاف مراقبة %1</translation>
+    </message>
+    <message>
+        <source>Add a folder of sounds</source>
+        <translation>إضافة مجلد أصوات</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundLibrary</name>
+    <message>
+        <source>“%1” was not added: it is no longer there.</source>
+        <translation>لم تتم إضافة «%1»: الملف لم يعد موجودًا.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: it is not a file.</source>
+        <translation>لم تتم إضافة «%1»: ليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: the file is empty.</source>
+        <translation>لم تتم إضافة «%1»: الملف فارغ.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: Sonavia is not allowed to read it.</source>
+        <translation>لم تتم إضافة «%1»: لا يُسمح لـ Sonavia بقراءته.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: it is not a sound file Sonavia can play.</source>
+        <translation>لم تتم إضافة «%1»: ليس ملف صوت يستطيع Sonavia تشغيله.</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundsSection</name>
+    <message>
+        <source>Your sounds</source>
+        <extracomment>Heading of the section of the person&apos;s own sound files.</extracomment>
+        <translation>أصواتك</translation>
+    </message>
+    <message>
+        <source>Add your own sounds</source>
+        <extracomment>Title of the file chooser that adds a person&apos;s own sound files.</extracomment>
+        <translation>أضف أصواتك الخاصة</translation>
+    </message>
+    <message>
+        <source>Choose sound files, drop them on the window, or put them in %1.</source>
+        <extracomment>%1 is the folder whose sound files are added by themselves.</extracomment>
+        <translation>اختر ملفات صوت، أو أفلتها على النافذة، أو ضعها في %1.</translation>
+    </message>
+    <message>
+        <source>Adding sounds: %1 of %2</source>
+        <extracomment>Files being looked at while they are added; %1 and %2 are counts.</extracomment>
+        <translation>جارٍ إضافة الأصوات: %1 من %2</translation>
+    </message>
+    <message>
+        <source>Adding sounds</source>
+        <translation>جارٍ إضافة الأصوات</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Hides the sentences about files that could not be added.</extracomment>
+        <translation>إخفاء</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>ملفات الصوت</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>كل الملفات</translation>
+    </message>
+    <message>
+        <source>New name of the sound</source>
+        <translation>الاسم الجديد للصوت</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>إعادة التسمية</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,10 @@
         <extracomment>Accessible description of a sound&apos;s card whose sound is kept on this computer.</extracomment>
         <translation>Offline verfügbar</translation>
     </message>
+    <message>
+        <source>Remove %1 from the mix</source>
+        <translation>%1 aus der Mischung entfernen</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -295,6 +299,143 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingBar</name>
+    <message>
+        <source>Now playing</source>
+        <translation>Wird gespielt</translation>
+    </message>
+    <message>
+        <source>Open the mix %1</source>
+        <translation>Mischung %1 öffnen</translation>
+    </message>
+    <message>
+        <source>Pause the mix</source>
+        <translation>Mischung pausieren</translation>
+    </message>
+    <message>
+        <source>Play the mix</source>
+        <translation>Mischung abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundCard</name>
+    <message>
+        <source>Missing</source>
+        <extracomment>On the card of a person&apos;s own sound whose file was moved or deleted.</extracomment>
+        <translation>Fehlt</translation>
+    </message>
+    <message>
+        <source>%1, missing</source>
+        <extracomment>The card of a person&apos;s own sound whose file is gone; %1 is its name.</extracomment>
+        <translation>%1, fehlt</translation>
+    </message>
+    <message>
+        <source>Add %1 to the mix</source>
+        <translation>%1 zur Mischung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
+    </message>
+    <message>
+        <source>Remove %1 from your sounds</source>
+        <extracomment>Forgets a person&apos;s own sound; the file itself is kept.</extracomment>
+        <translation>%1 aus deinen Klängen entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundFolders</name>
+    <message>
+        <source>Folders of your sounds</source>
+        <extracomment>Heading in the settings above the folders watched for sound files.</extracomment>
+        <translation>Ordner deiner Klänge</translation>
+    </message>
+    <message>
+        <source>Stop watching %1</source>
+        <extracomment>%1 is a folder; its files are not deleted.</extracomment>
+        <translation>%1 nicht mehr beobachten</translation>
+    </message>
+    <message>
+        <source>Add a folder of sounds</source>
+        <translation>Ordner mit Klängen hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundLibrary</name>
+    <message>
+        <source>“%1” was not added: it is no longer there.</source>
+        <translation>„%1“ wurde nicht hinzugefügt: Die Datei ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: it is not a file.</source>
+        <translation>„%1“ wurde nicht hinzugefügt: Es ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: the file is empty.</source>
+        <translation>„%1“ wurde nicht hinzugefügt: Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: Sonavia is not allowed to read it.</source>
+        <translation>„%1“ wurde nicht hinzugefügt: Sonavia darf die Datei nicht lesen.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: it is not a sound file Sonavia can play.</source>
+        <translation>„%1“ wurde nicht hinzugefügt: Es ist keine Klangdatei, die Sonavia abspielen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundsSection</name>
+    <message>
+        <source>Your sounds</source>
+        <extracomment>Heading of the section of the person&apos;s own sound files.</extracomment>
+        <translation>Deine Klänge</translation>
+    </message>
+    <message>
+        <source>Add your own sounds</source>
+        <extracomment>Title of the file chooser that adds a person&apos;s own sound files.</extracomment>
+        <translation>Eigene Klänge hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choose sound files, drop them on the window, or put them in %1.</source>
+        <extracomment>%1 is the folder whose sound files are added by themselves.</extracomment>
+        <translation>Wähle Klangdateien aus, zieh sie auf das Fenster oder leg sie in %1.</translation>
+    </message>
+    <message>
+        <source>Adding sounds: %1 of %2</source>
+        <extracomment>Files being looked at while they are added; %1 and %2 are counts.</extracomment>
+        <translation>Klänge werden hinzugefügt: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Adding sounds</source>
+        <translation>Klänge werden hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Hides the sentences about files that could not be added.</extracomment>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Klangdateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>New name of the sound</source>
+        <translation>Neuer Name des Klangs</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,10 @@
         <extracomment>Accessible description of a sound&apos;s card whose sound is kept on this computer.</extracomment>
         <translation>Disponible hors ligne</translation>
     </message>
+    <message>
+        <source>Remove %1 from the mix</source>
+        <translation>Retirer %1 du mélange</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -295,6 +299,143 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingBar</name>
+    <message>
+        <source>Now playing</source>
+        <translation>En cours de lecture</translation>
+    </message>
+    <message>
+        <source>Open the mix %1</source>
+        <translation>Ouvrir le mélange %1</translation>
+    </message>
+    <message>
+        <source>Pause the mix</source>
+        <translation>Mettre le mélange en pause</translation>
+    </message>
+    <message>
+        <source>Play the mix</source>
+        <translation>Lire le mélange</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundCard</name>
+    <message>
+        <source>Missing</source>
+        <extracomment>On the card of a person&apos;s own sound whose file was moved or deleted.</extracomment>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>%1, missing</source>
+        <extracomment>The card of a person&apos;s own sound whose file is gone; %1 is its name.</extracomment>
+        <translation>%1, introuvable</translation>
+    </message>
+    <message>
+        <source>Add %1 to the mix</source>
+        <translation>Ajouter %1 au mélange</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Renommer %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 from your sounds</source>
+        <extracomment>Forgets a person&apos;s own sound; the file itself is kept.</extracomment>
+        <translation>Retirer %1 de vos sons</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundFolders</name>
+    <message>
+        <source>Folders of your sounds</source>
+        <extracomment>Heading in the settings above the folders watched for sound files.</extracomment>
+        <translation>Dossiers de vos sons</translation>
+    </message>
+    <message>
+        <source>Stop watching %1</source>
+        <extracomment>%1 is a folder; its files are not deleted.</extracomment>
+        <translation>Ne plus surveiller %1</translation>
+    </message>
+    <message>
+        <source>Add a folder of sounds</source>
+        <translation>Ajouter un dossier de sons</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundLibrary</name>
+    <message>
+        <source>“%1” was not added: it is no longer there.</source>
+        <translation>« %1 » n’a pas été ajouté : le fichier n’est plus là.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: it is not a file.</source>
+        <translation>« %1 » n’a pas été ajouté : ce n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: the file is empty.</source>
+        <translation>« %1 » n’a pas été ajouté : le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: Sonavia is not allowed to read it.</source>
+        <translation>« %1 » n’a pas été ajouté : Sonavia n’a pas le droit de le lire.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: it is not a sound file Sonavia can play.</source>
+        <translation>« %1 » n’a pas été ajouté : ce n’est pas un fichier audio que Sonavia peut lire.</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundsSection</name>
+    <message>
+        <source>Your sounds</source>
+        <extracomment>Heading of the section of the person&apos;s own sound files.</extracomment>
+        <translation>Vos sons</translation>
+    </message>
+    <message>
+        <source>Add your own sounds</source>
+        <extracomment>Title of the file chooser that adds a person&apos;s own sound files.</extracomment>
+        <translation>Ajouter vos propres sons</translation>
+    </message>
+    <message>
+        <source>Choose sound files, drop them on the window, or put them in %1.</source>
+        <extracomment>%1 is the folder whose sound files are added by themselves.</extracomment>
+        <translation>Choisissez des fichiers audio, déposez-les sur la fenêtre ou mettez-les dans %1.</translation>
+    </message>
+    <message>
+        <source>Adding sounds: %1 of %2</source>
+        <extracomment>Files being looked at while they are added; %1 and %2 are counts.</extracomment>
+        <translation>Ajout des sons : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Adding sounds</source>
+        <translation>Ajout des sons</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Hides the sentences about files that could not be added.</extracomment>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Fichiers audio</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>New name of the sound</source>
+        <translation>Nouveau nom du son</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,10 @@
         <extracomment>Accessible description of a sound&apos;s card whose sound is kept on this computer.</extracomment>
         <translation>オフラインで利用可能</translation>
     </message>
+    <message>
+        <source>Remove %1 from the mix</source>
+        <translation>%1 をミックスから外す</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -295,6 +299,143 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingBar</name>
+    <message>
+        <source>Now playing</source>
+        <translation>再生中</translation>
+    </message>
+    <message>
+        <source>Open the mix %1</source>
+        <translation>ミックス「%1」を開く</translation>
+    </message>
+    <message>
+        <source>Pause the mix</source>
+        <translation>ミックスを一時停止</translation>
+    </message>
+    <message>
+        <source>Play the mix</source>
+        <translation>ミックスを再生</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundCard</name>
+    <message>
+        <source>Missing</source>
+        <extracomment>On the card of a person&apos;s own sound whose file was moved or deleted.</extracomment>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>%1, missing</source>
+        <extracomment>The card of a person&apos;s own sound whose file is gone; %1 is its name.</extracomment>
+        <translation>%1（見つかりません）</translation>
+    </message>
+    <message>
+        <source>Add %1 to the mix</source>
+        <translation>%1 をミックスに追加</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 の名前を変更</translation>
+    </message>
+    <message>
+        <source>Remove %1 from your sounds</source>
+        <extracomment>Forgets a person&apos;s own sound; the file itself is kept.</extracomment>
+        <translation>%1 をあなたのサウンドから削除</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundFolders</name>
+    <message>
+        <source>Folders of your sounds</source>
+        <extracomment>Heading in the settings above the folders watched for sound files.</extracomment>
+        <translation>あなたのサウンドのフォルダー</translation>
+    </message>
+    <message>
+        <source>Stop watching %1</source>
+        <extracomment>%1 is a folder; its files are not deleted.</extracomment>
+        <translation>%1 の監視をやめる</translation>
+    </message>
+    <message>
+        <source>Add a folder of sounds</source>
+        <translation>サウンドのフォルダーを追加</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundLibrary</name>
+    <message>
+        <source>“%1” was not added: it is no longer there.</source>
+        <translation>「%1」は追加されませんでした：ファイルがもうありません。</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: it is not a file.</source>
+        <translation>「%1」は追加されませんでした：ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: the file is empty.</source>
+        <translation>「%1」は追加されませんでした：ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: Sonavia is not allowed to read it.</source>
+        <translation>「%1」は追加されませんでした：Sonavia には読み取る権限がありません。</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: it is not a sound file Sonavia can play.</source>
+        <translation>「%1」は追加されませんでした：Sonavia が再生できるサウンドファイルではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundsSection</name>
+    <message>
+        <source>Your sounds</source>
+        <extracomment>Heading of the section of the person&apos;s own sound files.</extracomment>
+        <translation>あなたのサウンド</translation>
+    </message>
+    <message>
+        <source>Add your own sounds</source>
+        <extracomment>Title of the file chooser that adds a person&apos;s own sound files.</extracomment>
+        <translation>自分のサウンドを追加</translation>
+    </message>
+    <message>
+        <source>Choose sound files, drop them on the window, or put them in %1.</source>
+        <extracomment>%1 is the folder whose sound files are added by themselves.</extracomment>
+        <translation>サウンドファイルを選ぶか、ウィンドウにドロップするか、%1 に置いてください。</translation>
+    </message>
+    <message>
+        <source>Adding sounds: %1 of %2</source>
+        <extracomment>Files being looked at while they are added; %1 and %2 are counts.</extracomment>
+        <translation>サウンドを追加中：%2 件中 %1 件</translation>
+    </message>
+    <message>
+        <source>Adding sounds</source>
+        <translation>サウンドを追加中</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Hides the sentences about files that could not be added.</extracomment>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>サウンドファイル</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>New name of the sound</source>
+        <translation>サウンドの新しい名前</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,10 @@
         <extracomment>Accessible description of a sound&apos;s card whose sound is kept on this computer.</extracomment>
         <translation>Disponível offline</translation>
     </message>
+    <message>
+        <source>Remove %1 from the mix</source>
+        <translation>Remover %1 da mixagem</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -295,6 +299,143 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlayingBar</name>
+    <message>
+        <source>Now playing</source>
+        <translation>Tocando agora</translation>
+    </message>
+    <message>
+        <source>Open the mix %1</source>
+        <translation>Abrir a mixagem %1</translation>
+    </message>
+    <message>
+        <source>Pause the mix</source>
+        <translation>Pausar a mixagem</translation>
+    </message>
+    <message>
+        <source>Play the mix</source>
+        <translation>Tocar a mixagem</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundCard</name>
+    <message>
+        <source>Missing</source>
+        <extracomment>On the card of a person&apos;s own sound whose file was moved or deleted.</extracomment>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>%1, missing</source>
+        <extracomment>The card of a person&apos;s own sound whose file is gone; %1 is its name.</extracomment>
+        <translation>%1, ausente</translation>
+    </message>
+    <message>
+        <source>Add %1 to the mix</source>
+        <translation>Adicionar %1 à mixagem</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Renomear %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 from your sounds</source>
+        <extracomment>Forgets a person&apos;s own sound; the file itself is kept.</extracomment>
+        <translation>Remover %1 dos seus sons</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundFolders</name>
+    <message>
+        <source>Folders of your sounds</source>
+        <extracomment>Heading in the settings above the folders watched for sound files.</extracomment>
+        <translation>Pastas dos seus sons</translation>
+    </message>
+    <message>
+        <source>Stop watching %1</source>
+        <extracomment>%1 is a folder; its files are not deleted.</extracomment>
+        <translation>Parar de acompanhar %1</translation>
+    </message>
+    <message>
+        <source>Add a folder of sounds</source>
+        <translation>Adicionar uma pasta de sons</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundLibrary</name>
+    <message>
+        <source>“%1” was not added: it is no longer there.</source>
+        <translation>“%1” não foi adicionado: o arquivo não está mais lá.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: it is not a file.</source>
+        <translation>“%1” não foi adicionado: não é um arquivo.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: the file is empty.</source>
+        <translation>“%1” não foi adicionado: o arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: Sonavia is not allowed to read it.</source>
+        <translation>“%1” não foi adicionado: o Sonavia não tem permissão para lê-lo.</translation>
+    </message>
+    <message>
+        <source>“%1” was not added: it is not a sound file Sonavia can play.</source>
+        <translation>“%1” não foi adicionado: não é um arquivo de som que o Sonavia consiga tocar.</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundsSection</name>
+    <message>
+        <source>Your sounds</source>
+        <extracomment>Heading of the section of the person&apos;s own sound files.</extracomment>
+        <translation>Seus sons</translation>
+    </message>
+    <message>
+        <source>Add your own sounds</source>
+        <extracomment>Title of the file chooser that adds a person&apos;s own sound files.</extracomment>
+        <translation>Adicionar seus próprios sons</translation>
+    </message>
+    <message>
+        <source>Choose sound files, drop them on the window, or put them in %1.</source>
+        <extracomment>%1 is the folder whose sound files are added by themselves.</extracomment>
+        <translation>Escolha arquivos de som, solte-os na janela ou coloque-os em %1.</translation>
+    </message>
+    <message>
+        <source>Adding sounds: %1 of %2</source>
+        <extracomment>Files being looked at while they are added; %1 and %2 are counts.</extracomment>
+        <translation>Adicionando sons: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Adding sounds</source>
+        <translation>Adicionando sons</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Hides the sentences about files that could not be added.</extracomment>
+        <translation>Dispensar</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Arquivos de som</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>New name of the sound</source>
+        <translation>Novo nome do som</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
     </message>
 </context>
 <context>

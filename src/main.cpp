@@ -2,18 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/AppConfig.h"
+#include "app/BenchmarkHooks.h"
 #include "app/RendererChoice.h"
 #include "app/SingleInstance.h"
 #include "app/SonaviaApp.h"
 #include "app/Translations.h"
-#include "catalogue/SoundListModel.h"
 #include "platform/AddressSanitizer.h"
 #include "platform/Console.h"
 #include "platform/KeyValueStore.h"
 #include "playback/SavedMixes.h"
 
 #include <QCommandLineParser>
-#include <QDateTime>
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -44,45 +43,6 @@ void describe(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     AppConfig::addOptions(parser);
-    parser.addOption({QStringLiteral("mix"),
-                      QStringLiteral("Play the saved mix <name> (in the running app, if there is one)."),
-                      QStringLiteral("name")});
-    parser.addOption({QStringLiteral("list-mixes"), QStringLiteral("Print the names of the saved mixes, one a line.")});
-}
-
-// For the offline launch benchmark: SONAVIA_QUIT_AFTER_CATALOGUE tells when the list of sounds is
-// first filled (from the kept copy or from the server), then quits as Ctrl+Q would.
-void quitWhenCatalogueShown(SonaviaApp &sonavia)
-{
-    QObject::connect(
-        sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia,
-        [&sonavia] {
-            std::fprintf(stderr, "catalogue shown at %lld ns\n",
-                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()) * 1000000);
-            QMetaObject::invokeMethod(&sonavia, &SonaviaApp::quit, Qt::QueuedConnection);
-        },
-        Qt::SingleShotConnection);
-}
-
-// For the benchmarks that weigh the app as a person runs it: SONAVIA_BENCH_OPEN_SOUND=<name>
-// opens that sound's player once the main content is up and the catalogue has it, and presses
-// play, as a tap on its card and on the play button would.
-void openSoundForBenchmark(SonaviaApp &sonavia, const QString &name)
-{
-    auto tryOpen = [&sonavia, name] {
-        if (!sonavia.splashScreen() || sonavia.home()->playerShown())
-            return;
-        const QList<Sound> sounds = sonavia.vm()->sounds()->sounds();
-        for (int row = 0; row < sounds.size(); ++row) {
-            if (sounds[row].nameSound == name) {
-                sonavia.home()->open(row);
-                sonavia.home()->playPause();
-                return;
-            }
-        }
-    };
-    QObject::connect(&sonavia, &SonaviaApp::splashScreenChanged, &sonavia, tryOpen);
-    QObject::connect(sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia, tryOpen);
 }
 
 void nameApplication()
@@ -107,29 +67,6 @@ int listMixes(int argc, char *argv[], const QCommandLineParser &parser)
         console.printLine(name);
     return 0;
 }
-
-// SONAVIA_BENCH_MIX=<name>,<name>,...: those sounds play together as a mix once the catalogue
-// has them, added as the add buttons of their cards add them.
-void playMixForBenchmark(SonaviaApp &sonavia, const QStringList &names)
-{
-    auto tryAdd = [&sonavia, names] {
-        if (!sonavia.splashScreen() || sonavia.mixer()->count() > 0)
-            return;
-        const QList<Sound> sounds = sonavia.vm()->sounds()->sounds();
-        for (const QString &name : names) {
-            for (const Sound &sound : sounds) {
-                if (sound.nameSound == name)
-                    sonavia.mixer()->addSound(sound.id);
-            }
-        }
-    };
-    QObject::connect(&sonavia, &SonaviaApp::splashScreenChanged, &sonavia, tryAdd);
-    QObject::connect(sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia, tryAdd);
-}
-
-} // namespace
-
-namespace {
 
 // Once nothing outside the process is held any more, what is left is the teardown of its own
 // objects (the QML engine, the decoders: 30 to 150 ms with a sound played) and the libraries'
@@ -174,11 +111,17 @@ int runApp(int &argc, char *argv[])
     if (!config.tourFolder.isEmpty())
         config.settingsFile = tourPreferences.filePath(QStringLiteral("preferences.ini"));
 
-    const QString mixName = parser.value(QStringLiteral("mix"));
+    const QString mixName = config.mixName;
 
     // A second launch with the same preferences shows the running window instead of a new one.
     SingleInstance instance(QDBusConnection::sessionBus(), config.settingsFile);
     if (instance.claim() == SingleInstance::Claim::AlreadyRunning) {
+        if (!config.filesToAdd.isEmpty()) {
+            if (!instance.addFilesInRunning(config.filesToAdd))
+                return 1;
+            instance.activateRunning();
+            return 0;
+        }
         if (!mixName.isEmpty()) {
             if (instance.playMixInRunning(mixName))
                 return 0;
@@ -196,14 +139,10 @@ int runApp(int &argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::activationRequested, &sonavia, &SonaviaApp::raiseWindow);
     QObject::connect(&instance, &SingleInstance::mixRequested, &sonavia,
                      [&sonavia](const QString &name, bool *accepted) { *accepted = sonavia.playMix(name); });
+    QObject::connect(&instance, &SingleInstance::filesAdded, sonavia.ownSounds(), &OwnSoundLibrary::addFiles);
     if (!mixName.isEmpty())
         sonavia.playMix(mixName);
-    if (qEnvironmentVariableIsSet("SONAVIA_BENCH_MIX"))
-        playMixForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_MIX").split(QLatin1Char(',')));
-    if (qEnvironmentVariableIsSet("SONAVIA_QUIT_AFTER_CATALOGUE"))
-        quitWhenCatalogueShown(sonavia);
-    if (qEnvironmentVariableIsSet("SONAVIA_BENCH_OPEN_SOUND"))
-        openSoundForBenchmark(sonavia, qEnvironmentVariable("SONAVIA_BENCH_OPEN_SOUND"));
+    installBenchmarkHooks(sonavia);
     const int status = QGuiApplication::exec();
     sonavia.releaseBeforeExit();
     instance.release();
@@ -236,7 +175,7 @@ int main(int argc, char *argv[])
             return 0;
         }
         // So does --list-mixes, for scripts run where there is no display.
-        if (early.isSet(QStringLiteral("list-mixes")))
+        if (AppConfig::listsMixes(early))
             return listMixes(argc, argv, early);
     }
 

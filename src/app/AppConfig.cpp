@@ -6,6 +6,7 @@
 #include "platform/CouchDbDatabase.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QSettings>
 
 #include <limits>
@@ -91,12 +92,28 @@ const QCommandLineOption TourOption(QStringLiteral("tour"),
                                     QStringLiteral("Walk through the screens offscreen with fresh preferences and "
                                                    "write one PNG per stop into this folder, then quit."),
                                     QStringLiteral("folder"));
+const QCommandLineOption MixOption(QStringLiteral("mix"),
+                                   QStringLiteral("Play the saved mix <name> (in the running app, if there is one)."),
+                                   QStringLiteral("name"));
+const QCommandLineOption ListMixesOption(QStringLiteral("list-mixes"),
+                                         QStringLiteral("Print the names of the saved mixes, one a line."));
+const QCommandLineOption AddOption(QStringLiteral("add"),
+                                   QStringLiteral("Add the sound files given after the options to your own sounds "
+                                                  "(in the running app, if there is one)."));
 } // namespace
 
 void AppConfig::addOptions(QCommandLineParser &parser)
 {
     parser.addOptions({ConfigOption, CatalogueOption, CouchDatabaseOption, ApiKeyOption, SoundBaseOption,
-                       SettingsOption, ScreenshotOption, ScreenshotAfterOption, TourOption});
+                       SettingsOption, ScreenshotOption, ScreenshotAfterOption, TourOption, MixOption, ListMixesOption,
+                       AddOption});
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Sound files to add, with --add."),
+                                 QStringLiteral("[files...]"));
+}
+
+bool AppConfig::listsMixes(const QCommandLineParser &parser)
+{
+    return parser.isSet(ListMixesOption);
 }
 
 bool AppConfig::fromCommandLine(const QCommandLineParser &parser, AppConfig &config, QString &error)
@@ -120,6 +137,17 @@ bool AppConfig::fromCommandLine(const QCommandLineParser &parser, AppConfig &con
         config.screenshotFile = parser.value(ScreenshotOption);
     if (parser.isSet(TourOption))
         config.tourFolder = parser.value(TourOption);
+    if (parser.isSet(MixOption))
+        config.mixName = parser.value(MixOption);
+    if (parser.isSet(AddOption)) {
+        // Made absolute here: a running app that is handed them has a working folder of its own.
+        for (const QString &file : parser.positionalArguments())
+            config.filesToAdd.append(QDir::current().absoluteFilePath(file));
+        if (config.filesToAdd.isEmpty()) {
+            error = QStringLiteral("--add takes the sound files to add.");
+            return false;
+        }
+    }
     if (parser.isSet(ScreenshotAfterOption)) {
         bool ok = false;
         config.screenshotAfterMs = parser.value(ScreenshotAfterOption).toInt(&ok);

@@ -6,6 +6,7 @@
 #include "platform/DocumentDatabase.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QCommandLineParser;
@@ -21,7 +22,9 @@ struct AppConfig {
     QString settingsFile;   // the key-value store's file; empty: the default
     QString screenshotFile; // grab the window to this PNG, then quit
     int screenshotAfterMs = 6000;
-    QString tourFolder; // walk through the screens, one picture each into this folder, then quit
+    QString tourFolder;     // walk through the screens, one picture each into this folder, then quit
+    QString mixName;        // play this saved mix (in the running app, if there is one)
+    QStringList filesToAdd; // --add: sound files for the person's own sounds, as absolute paths
 
     // The review address is the store page asking for a written review.
     QUrl reviewPage() const;
@@ -33,7 +36,10 @@ struct AppConfig {
     // and under --api-key.
     static constexpr const char *ApiKeyVariable = "SONAVIA_API_KEY";
 
+    // Every option of the command line (but --help and --version) is declared here.
     static void addOptions(QCommandLineParser &parser);
+    // --list-mixes: print the saved mixes' names and end, with no window.
+    static bool listsMixes(const QCommandLineParser &parser);
     // The shipped defaults, then --config, then the other options. Returns false with a message
     // when an option's value is unusable.
     static bool fromCommandLine(const QCommandLineParser &parser, AppConfig &config, QString &error);

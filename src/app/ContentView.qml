@@ -59,6 +59,7 @@ Item {
         currentIndex: tabBar.selectedPosition
 
         HomeView {
+            id: homeView
             app: content.app
             vm: content.vm
         }
@@ -81,6 +82,22 @@ Item {
                 app: content.app
                 vm: content.vm
             }
+        }
+    }
+
+    // A mix of two or more sounds, playing or paused, is named above the tab bar while the bar shows.
+    NowPlayingBar {
+        id: nowPlaying
+        objectName: "nowPlayingBar"
+        audio: content.app.audioPlayer
+        mixer: content.app.mixer
+        width: Math.min(parent.width - 2 * Theme.defaultPadding, Theme.tabBarWidth - 2 * Theme.defaultPadding)
+        x: (parent.width - width) / 2
+        y: tabBar.y - height - Theme.defaultSpacing
+        visible: wanted && content.vm.showTabBar
+        onOpenRequested: {
+            content.select(content.app.tabItems[0])
+            homeView.openMix()
         }
     }
 

@@ -54,6 +54,18 @@ Window {
         }
     }
 
+    // Sound files dropped anywhere on the window join the person's own sounds.
+    DropArea {
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onDropped: drop => {
+            if (!drop.hasUrls)
+                return
+            window.app.ownSounds.addUrls(drop.urls)
+            drop.acceptProposedAction()
+        }
+    }
+
     // The rating prompt pulls in Qt Quick Controls, so it is loaded, by address, only when first
     // asked for: a component written inline would read its imports before the first frame.
     Loader {

@@ -6,6 +6,7 @@
 #include "catalogue/ViewModel.h"
 #include "platform/KeyValueStore.h"
 #include "playback/SavedMixes.h"
+#include "playback/SoundResolver.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -33,7 +34,7 @@ OfflineSupport::OfflineSupport(const DatabaseSettings &catalogue, QUrl soundBase
     , m_snapshot(folders.catalogueFile.isEmpty() ? CatalogueSnapshot::defaultFilePath(catalogueSource(catalogue))
                                                  : folders.catalogueFile,
                  catalogueSource(catalogue))
-    , m_cache(folders.soundFolder.isEmpty() ? SoundCache::defaultFolder() : folders.soundFolder, clock)
+    , m_cache(folders.soundFolder.isEmpty() ? SoundCache::defaultFolder() : folders.soundFolder, clock, network)
     , m_network(clock)
     , m_store(store)
     , m_networkAccess(network)
@@ -70,20 +71,15 @@ void OfflineSupport::attach(ViewModel *vm)
     connect(&m_network, &NetworkState::probeWanted, vm, &ViewModel::refreshSounds);
 }
 
-void OfflineSupport::protect(SavedMixes *mixes, ViewModel *vm)
+void OfflineSupport::protect(SavedMixes *mixes, const SoundResolver *sounds)
 {
-    m_cache.setProtectedAddresses([mixes, vm] {
-        QSet<QString> ids;
-        for (const Mix &mix : mixes->mixes()) {
-            for (const MixLayer &layer : mix.layers)
-                ids.insert(layer.soundId);
-        }
+    m_cache.setProtectedAddresses([mixes, sounds] {
         QList<QUrl> addresses;
-        const SoundListModel *sounds = vm->sounds();
-        for (int row = 0; row < sounds->rowCount(); ++row) {
-            const SoundListModel::Entry *entry = sounds->entry(row);
-            if (ids.contains(entry->sound.id))
-                addresses.append(entry->audioAddress);
+        for (const Mix &mix : mixes->mixes()) {
+            for (const MixLayer &layer : mix.layers) {
+                if (const std::optional<PlayableSound> sound = sounds->resolve(layer.soundId))
+                    addresses.append(sound->audioAddress);
+            }
         }
         return addresses;
     });

@@ -19,6 +19,7 @@ class Clock;
 class KeyValueStore;
 class QNetworkAccessManager;
 class SavedMixes;
+class SoundResolver;
 class ViewModel;
 
 // What lets the app play with no network, wired together: the catalogue's kept copy, the kept
@@ -44,8 +45,8 @@ public:
 
     // The catalogue fills from its kept copy and keeps it; its sounds tell whether they are kept.
     void attach(ViewModel *vm);
-    // The sounds of saved mixes leave the cache last.
-    void protect(SavedMixes *mixes, ViewModel *vm);
+    // The sounds of saved mixes, found through sounds, leave the cache last.
+    void protect(SavedMixes *mixes, const SoundResolver *sounds);
     // Follows the desktop's network monitor and clears what earlier runs left; after the first frame.
     void start();
 

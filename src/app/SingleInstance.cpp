@@ -3,11 +3,14 @@
 
 #include "SingleInstance.h"
 
+#include <QDir>
+
 #include "platform/LogCategories.h"
 
 #include <QCryptographicHash>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDir>
 #include <QFileInfo>
 
 const QString SingleInstance::DefaultServiceName = QStringLiteral("org.sonavia.Sonavia");
@@ -66,29 +69,43 @@ SingleInstance::Claim SingleInstance::claim()
     return Claim::AlreadyRunning;
 }
 
-bool SingleInstance::activateRunning()
+std::optional<QDBusMessage> SingleInstance::callRunning(const QString &method, const QVariantList &arguments)
 {
-    const QDBusMessage call =
-        QDBusMessage::createMethodCall(m_serviceName, ObjectPath, DefaultServiceName, QStringLiteral("Activate"));
+    QDBusMessage call = QDBusMessage::createMethodCall(m_serviceName, ObjectPath, DefaultServiceName, method);
+    call.setArguments(arguments);
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         qCWarning(lcUi) << "single instance: the running app did not answer:" << reply.errorMessage();
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return reply;
+}
+
+bool SingleInstance::activateRunning()
+{
+    return callRunning(QStringLiteral("Activate")).has_value();
 }
 
 bool SingleInstance::playMixInRunning(const QString &name)
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(m_serviceName, ObjectPath, DefaultServiceName, QStringLiteral("PlayMix"));
-    call << name;
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
-    if (reply.type() == QDBusMessage::ErrorMessage) {
-        qCWarning(lcUi) << "single instance: the running app did not answer:" << reply.errorMessage();
-        return false;
+    const std::optional<QDBusMessage> reply = callRunning(QStringLiteral("PlayMix"), {name});
+    return reply && reply->arguments().value(0).toBool();
+}
+
+bool SingleInstance::addFilesInRunning(const QStringList &paths)
+{
+    return callRunning(QStringLiteral("AddFiles"), {paths}).has_value();
+}
+
+void SingleInstance::AddFiles(const QStringList &paths)
+{
+    QStringList absolute;
+    for (const QString &path : paths) {
+        if (QDir::isAbsolutePath(path))
+            absolute.append(path);
     }
-    return reply.arguments().value(0).toBool();
+    if (!absolute.isEmpty())
+        emit filesAdded(absolute);
 }
 
 bool SingleInstance::PlayMix(const QString &name)

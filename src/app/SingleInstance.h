@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 // One running app per preferences file. The first launch owns a name on the session bus and
 // serves Activate() there; a later launch with the same preferences asks that owner to show its
@@ -35,19 +38,28 @@ public:
     bool activateRunning();
     // Asks the running instance to play a saved mix; true when it has one of that name.
     bool playMixInRunning(const QString &name);
+    // Hands sound files (absolute paths) to the running instance's own sounds; true when it answered.
+    bool addFilesInRunning(const QStringList &paths);
 
 public slots:
     Q_SCRIPTABLE void Activate();
     // The name is only looked up among the saved mixes; an unknown one plays nothing. Answers
     // whether the instance had that mix, or is loading its catalogue and will look then.
     Q_SCRIPTABLE bool PlayMix(const QString &name);
+    // The files are only looked at as sounds; relative paths are ignored, since they would be
+    // read from this instance's working folder rather than the caller's.
+    Q_SCRIPTABLE void AddFiles(const QStringList &paths);
 
 signals:
     void activationRequested();
     // Answered by the app with whether it plays (or will play) the mix.
     void mixRequested(const QString &name, bool *accepted);
+    void filesAdded(const QStringList &paths);
 
 private:
+    // Calls a method of the running instance; nothing when it did not answer.
+    std::optional<QDBusMessage> callRunning(const QString &method, const QVariantList &arguments = {});
+
     QDBusConnection m_bus;
     QString m_serviceName;
     bool m_owned = false;

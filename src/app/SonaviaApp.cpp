@@ -12,26 +12,28 @@
 #include "ViewDataModel.h"
 
 #include "breathing/BreathCuePlayer.h"
+#include "catalogue/CatalogueSounds.h"
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
+#include "library/OwnSoundResolver.h"
 #include "platform/AppLifecycle.h"
-#include "playback/AudioOutput.h"
-#include "playback/CoverLoader.h"
-#include "playback/MediaSession.h"
-#include "playback/MprisService.h"
-#include "playback/PlayerFactory.h"
 #include "platform/Console.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/Haptics.h"
 #include "platform/IdleMemory.h"
 #include "platform/KeyValueStore.h"
-#include "playback/MixOutput.h"
-#include "playback/SavedMixes.h"
 #include "platform/MailComposer.h"
 #include "platform/SleepInhibitor.h"
 #include "platform/StoreReview.h"
 #include "platform/SystemClock.h"
 #include "platform/UrlOpener.h"
+#include "playback/AudioOutput.h"
+#include "playback/CoverLoader.h"
+#include "playback/MediaSession.h"
+#include "playback/MixOutput.h"
+#include "playback/MprisService.h"
+#include "playback/PlayerFactory.h"
+#include "playback/SavedMixes.h"
 #include "settings/ReviewPrompt.h"
 
 #include <QDBusConnection>
@@ -41,6 +43,7 @@
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -76,14 +79,23 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     // controls: the QML engine's managers and the media controls' loader are all made by it.
     m_coverNetwork = std::make_unique<CoverNetworkFactory>();
     m_coverLoader = std::make_unique<NetworkCoverLoader>(m_coverNetwork->create(this), m_coverNetwork->maxBodyBytes());
-    m_mixOutput = std::make_unique<MixOutput>();
-    const StreamingPlayerFactory layerPlayers =
-        loopingPlayerFactory(m_mixOutput->inputFactory(), m_offline->soundCache());
-    m_audioPlayer = std::make_unique<AudioPlayer>(layerPlayers, m_mediaSession.get(), m_coverLoader.get());
+    m_mixOutput = std::make_unique<MixOutput>(createAudioOutput);
+    // The person's own sound files: the folder watched by default and the covers made for them.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    m_ownSounds =
+        std::make_unique<OwnSoundLibrary>(m_store.get(), m_clock.get(), dataHome + QStringLiteral("/sonavia/sounds"),
+                                          cacheHome + QStringLiteral("/sonavia/own-covers"));
+    m_ownSounds->addFiles(m_config.filesToAdd);
+    // Sounds by id, for what plays and the saved mixes: the person's own, then the catalogue's.
+    m_catalogueSounds = std::make_unique<CatalogueSounds>(m_vm->sounds());
+    m_sounds = std::make_unique<OwnSoundResolver>(m_ownSounds.get(), m_catalogueSounds.get());
+    m_audioPlayer =
+        std::make_unique<AudioPlayer>(loopingPlayerFactory(m_clock.get(), m_network.get(), m_offline->soundCache()),
+                                      m_mediaSession.get(), m_coverLoader.get(), m_mixOutput.get(), m_sounds.get());
     m_savedMixes = std::make_unique<SavedMixes>(m_store.get());
-    m_offline->protect(m_savedMixes.get(), m_vm.get());
-    m_mixer = std::make_unique<Mixer>(m_audioPlayer.get(), m_mixOutput.get(), layerPlayers, m_savedMixes.get(),
-                                      m_vm->sounds(), m_clock.get());
+    m_offline->protect(m_savedMixes.get(), m_sounds.get());
+    m_mixer = std::make_unique<Mixer>(m_audioPlayer.get(), m_savedMixes.get(), m_clock.get());
     // The last mix comes back paused once the catalogue knows its sounds, unless a mix was asked
     // for by name.
     connect(
@@ -220,6 +232,7 @@ void SonaviaApp::runLaunchStep()
     // opens; the answer takes a process to find, so it is looked up now, in the background.
     m_urlOpener->lookUpScheme(QStringLiteral("mailto"));
     m_offline->start();
+    m_ownSounds->start();
     m_vm->fetchSounds();
 }
 
@@ -250,6 +263,7 @@ void SonaviaApp::releaseBeforeExit()
             m_launchStep->countIfNotRun();
         // Quitting in the middle of a slider drag keeps where the slider was left.
         m_mixer->storePendingVolumes();
+        m_ownSounds->storePending();
     }
     m_sleepInhibitor->release();
     m_mpris->withdraw();

@@ -7,6 +7,7 @@
 #include "AppDelegate.h"
 #include "HiddenWindowTrim.h"
 #include "KeepPlayingOnClose.h"
+#include "OfflineSupport.h"
 #include "SplashController.h"
 #include "WindowPlacement.h"
 
@@ -15,15 +16,15 @@
 #include "catalogue/HomeController.h"
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
-#include "OfflineSupport.h"
-#include "playback/AudioPlayer.h"
-#include "playback/Mixer.h"
-#include "playback/KeepAwake.h"
+#include "library/OwnSoundLibrary.h"
 #include "platform/Clock.h"
 #include "platform/Haptics.h"
 #include "platform/ShareService.h"
-#include "settings/SettingsController.h"
 #include "platform/StoreReview.h"
+#include "playback/AudioPlayer.h"
+#include "playback/KeepAwake.h"
+#include "playback/Mixer.h"
+#include "settings/SettingsController.h"
 #include "timer/SleepTimer.h"
 #include "timer/TimerController.h"
 
@@ -38,6 +39,7 @@
 
 class AppLifecycle;
 class BreathCuePlayer;
+class CatalogueSounds;
 class Clock;
 class Console;
 class KeyValueStore;
@@ -80,6 +82,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(HomeController *home READ home CONSTANT)
     Q_PROPERTY(SettingsController *settings READ settings CONSTANT)
     Q_PROPERTY(OfflineSupport *offline READ offline CONSTANT)
+    Q_PROPERTY(OwnSoundLibrary *ownSounds READ ownSounds CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
     ~SonaviaApp() override;
@@ -104,6 +107,7 @@ public:
     HomeController *home() const { return m_home.get(); }
     SettingsController *settings() const { return m_settings.get(); }
     OfflineSupport *offline() const { return m_offline.get(); }
+    OwnSoundLibrary *ownSounds() const { return m_ownSounds.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
     // Runs once per process, from the event loop.
@@ -161,6 +165,10 @@ private:
     std::unique_ptr<NetworkCoverLoader> m_coverLoader;
     // Every sound plays as a layer of this one output.
     std::unique_ptr<MixOutput> m_mixOutput;
+    std::unique_ptr<OwnSoundLibrary> m_ownSounds;
+    // Sounds by id for what plays and the saved mixes: the person's own, then the catalogue's.
+    std::unique_ptr<SoundResolver> m_catalogueSounds;
+    std::unique_ptr<SoundResolver> m_sounds;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
     std::unique_ptr<SavedMixes> m_savedMixes;
     std::unique_ptr<Mixer> m_mixer;

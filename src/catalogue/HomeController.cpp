@@ -65,10 +65,21 @@ void HomeController::open(int row)
 {
     if (playerShown())
         return;
-    const SoundListModel::Entry *entry = m_vm->sounds()->entry(row);
-    if (!entry)
+    if (const SoundListModel::Entry *entry = m_vm->sounds()->entry(row))
+        show(*entry);
+}
+
+void HomeController::openSound(const QString &soundId, const QString &nameSound, const QUrl &audioAddress,
+                               const QUrl &coverAddress)
+{
+    if (playerShown())
         return;
-    m_sound = *entry;
+    show(SoundListModel::Entry{Sound{soundId, nameSound}, audioAddress, coverAddress});
+}
+
+void HomeController::show(const SoundListModel::Entry &entry)
+{
+    m_sound = entry;
     m_hasSound = true;
     emit soundChanged();
     setShowplayer(true);
@@ -110,9 +121,10 @@ void HomeController::playerAppeared()
 {
     // The first sound of a mix that is already loaded (built from the grid, a saved mix, the
     // last one restored) opens as it is, with its other sounds.
-    const bool loaded = m_audiovm->hasSound() && m_audiovm->player()->currentItem() == m_sound.audioAddress;
+    const bool loaded = m_audiovm->hasSound() && m_audiovm->soundIds().constFirst() == m_sound.sound.id;
     if (!loaded)
-        m_audiovm->loadSound(m_sound.audioAddress, m_sound.sound.nameSound, m_sound.coverAddress);
+        m_audiovm->loadSound(PlayableSound{m_sound.sound.id, m_sound.sound.nameSound, m_sound.audioAddress,
+                                           m_sound.coverAddress, m_sound.canPlay()});
     m_vm->setShowTabBar(false);
 }
 

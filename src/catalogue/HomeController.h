@@ -68,6 +68,10 @@ public:
     // A tap on the card of the catalogue's sound at row: the player shows this sound; it loads
     // the sound and hides the tab bar. A row outside the list does nothing.
     Q_INVOKABLE void open(int row);
+    // A tap on the card of a sound from outside the catalogue (the person's own files): the player
+    // shows it with the addresses given, as open() does for a catalogue row.
+    Q_INVOKABLE void openSound(const QString &soundId, const QString &nameSound, const QUrl &audioAddress,
+                               const QUrl &coverAddress);
     // The close button: back to the list, the sound stopped, the tab bar back.
     Q_INVOKABLE void close();
     // The play/pause button. Does nothing for a sound without an audio address.
@@ -85,6 +89,7 @@ signals:
     void showAnimationChanged();
 
 private:
+    void show(const SoundListModel::Entry &entry);
     void setShowplayer(bool show);
     void setShowAnimation(bool show);
     void playerAppeared();

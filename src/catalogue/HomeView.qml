@@ -28,6 +28,8 @@ Rectangle {
     readonly property string keptDescription: qsTr("Available offline")
     // The sound whose tap was turned down for want of the network, while its note shows.
     property string refusedName
+    // The person's own sound files, shown above the catalogue; none in a view with no app.
+    property OwnSoundLibrary ownSounds: app ? app.ownSounds : null
 
     readonly property string subtitle: qsTr("What do you want to listen today?")
     //: Heading above the grid of every sound.
@@ -69,9 +71,23 @@ Rectangle {
         home.open(index)
     }
 
+    // The card of one of the person's own sounds: its player opens from that cover.
+    function openOwnCard(sound, coverItem) {
+        if (home.playerShown || !sound.soundId)
+            return
+        flightBack.stop()
+        returningIndex = -1
+        const p = coverItem.mapToItem(view, 0, 0)
+        openedFrom = Qt.rect(p.x, p.y, coverItem.width, coverItem.height)
+        openedIndex = -1
+        openedContentY = soundGrid ? soundGrid.contentY : 0
+        openedByKeyboard = false
+        home.openSound(sound.soundId, sound.nameSound, sound.audioAddress, sound.coverAddress)
+    }
+
     // A saved mix began to play: its first sound's player opens over the grid, with the mix.
     function openMix() {
-        const row = mixer ? mixer.firstSoundRow() : -1
+        const row = mixer ? view.vm.sounds.rowOf(mixer.firstSoundId()) : -1
         if (row < 0 || home.playerShown)
             return
         openedIndex = -1
@@ -285,14 +301,44 @@ Rectangle {
 
                     header: Item {
                         width: grid.width // qmllint disable unqualified
-                        height: Theme.defaultPadding + headingText.height + Theme.defaultPadding
+                        height: ownSection.height + Theme.defaultPadding + headingText.height + Theme.defaultPadding
+                        // The own sounds' section grows as files arrive: a grid at its top stays
+                        // at its top instead of being left scrolled into the header.
+                        property real keptHeight: 0
+                        onHeightChanged: {
+                            const grown = height - keptHeight
+                            keptHeight = height
+                            // Later, once the grid has laid the header out: moving it from inside
+                            // its own layout would ask the header's height again.
+                            // A scroll made in between (a person's, a restored position) stays.
+                            if (grown > 0 && grid.contentY - grid.originY <= grown + 1) { // qmllint disable unqualified
+                                const at = grid.contentY // qmllint disable unqualified
+                                Qt.callLater(() => {
+                                    if (grid.contentY === at) // qmllint disable unqualified
+                                        grid.positionViewAtBeginning() // qmllint disable unqualified
+                                })
+                            }
+                        }
+                        // The person's own sounds come first, above the catalogue's.
+                        OwnSoundsSection {
+                            id: ownSection
+                            x: Theme.defaultPadding - grid.x // qmllint disable unqualified
+                            // Sized by whether there is a library, not by `visible`, which turns
+                            // false while another tab hides the page and would move the grid.
+                            y: view.ownSounds ? Theme.defaultPadding : 0 // qmllint disable unqualified
+                            width: grid.width - 2 * x // qmllint disable unqualified
+                            height: view.ownSounds ? implicitHeight + Theme.defaultPadding : 0 // qmllint disable unqualified
+                            library: view.ownSounds // qmllint disable unqualified
+                            mixer: view.mixer // qmllint disable unqualified
+                            onOpenRequested: (sound, cover) => view.openOwnCard(sound, cover) // qmllint disable unqualified
+                        }
                         Text {
                             id: headingText
                             objectName: "heading"
                             // Anchored to the leading edge, which is the right one in a mirrored layout.
                             anchors.left: parent.left
                             anchors.leftMargin: Theme.defaultPadding - grid.x // qmllint disable unqualified
-                            y: Theme.defaultPadding
+                            y: ownSection.y + ownSection.height + Theme.defaultPadding
                             text: view.heading // qmllint disable unqualified
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
@@ -302,10 +348,11 @@ Rectangle {
                         }
                     }
                     // The grid's own padding below, then room for the last row to scroll clear of
-                    // the floating tab bar (the last row's cell already holds one row gap).
+                    // the floating tab bar (the last row's cell already holds one row gap), and of
+                    // the now-playing bar above it while a mix shows there.
                     footer: Item {
                         width: grid.width // qmllint disable unqualified
-                        height: Theme.defaultPadding + 100 - 16
+                        height: Theme.defaultPadding + 100 - 16 + (view.mixer !== null && view.mixer.count >= 2 ? 64 : 0) // qmllint disable unqualified
                     }
 
                     delegate: Item {
@@ -373,29 +420,34 @@ Rectangle {
                             Keys.onBacktabPressed: event => event.accepted = view.focusCardBefore(card.index) // qmllint disable unqualified
                         }
 
-                        // Adds the sound to what plays, without opening the player.
+                        // Adds the sound to what plays, without opening the player; on a sound
+                        // that plays in a mix it shows so, and takes it out.
                         FrostedRectangle {
                             id: addButton
                             objectName: "addButton"
+                            readonly property bool inMix: view.mixer !== null && view.mixer.soundIds.indexOf(card.soundId) >= 0 // qmllint disable unqualified
                             x: cardColumn.x + Theme.cardWidth - width - 6
                             y: 6
                             width: 30
                             height: 30
                             radius: 15
-                            visible: view.mixer !== null && view.mixer.canAdd // qmllint disable unqualified
-                            opacity: card.needsNetwork ? 0.35 : 1
+                            color: inMix ? Theme.accent : Theme.ultraThinMaterial
+                            visible: view.mixer !== null && (inMix || view.mixer.canAdd) // qmllint disable unqualified
+                            opacity: card.needsNetwork && !inMix ? 0.35 : 1
                             Symbol {
                                 anchors.centerIn: parent
-                                name: "plus"
+                                name: addButton.inMix ? "xmark" : "plus"
                                 size: 12
                                 bold: true
                             }
                             PressArea {
                                 id: addPress
-                                name: qsTr("Add %1 to the mix").arg(card.nameSound)
+                                name: addButton.inMix ? qsTr("Remove %1 from the mix").arg(card.nameSound) : qsTr("Add %1 to the mix").arg(card.nameSound)
                                 ringRadius: 15
                                 onActivated: {
-                                    if (card.needsNetwork)
+                                    if (addButton.inMix)
+                                        view.mixer.removeSound(card.soundId) // qmllint disable unqualified
+                                    else if (card.needsNetwork)
                                         view.refuseOffline(card.nameSound) // qmllint disable unqualified
                                     else
                                         view.mixer.addSound(card.soundId) // qmllint disable unqualified
@@ -413,14 +465,15 @@ Rectangle {
         }
     }
 
-    // The note of a refused tap, over the grid above the tab bar, for a few seconds.
+    // The note of a refused tap, over the grid above the tab bar (and above the now-playing bar
+    // while a mix shows there), for a few seconds.
     FrostedRectangle {
         id: refusedBox
         objectName: "needsNetworkNote"
         visible: view.refusedName !== ""
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 110
+        anchors.bottomMargin: 110 + (view.mixer !== null && view.mixer.count >= 2 ? 64 : 0)
         width: Math.min(parent.width - 2 * Theme.defaultPadding, refusedText.implicitWidth + 32)
         height: refusedText.implicitHeight + 20
         radius: 12

@@ -62,6 +62,15 @@ const SoundListModel::Entry *SoundListModel::entry(int row) const
     return row >= 0 && row < m_entries.size() ? &m_entries.at(row) : nullptr;
 }
 
+int SoundListModel::rowOf(const QString &soundId) const
+{
+    for (int row = 0; row < m_entries.size(); ++row) {
+        if (m_entries.at(row).sound.id == soundId)
+            return row;
+    }
+    return -1;
+}
+
 QVariantMap SoundListModel::get(int row) const
 {
     const Entry *found = entry(row);

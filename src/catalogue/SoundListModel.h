@@ -55,6 +55,8 @@ public:
     QList<Sound> sounds() const;
     // The entry at row, or nullptr when there is none.
     const Entry *entry(int row) const;
+    // The row of the sound with this id, or -1.
+    Q_INVOKABLE int rowOf(const QString &soundId) const;
     Q_INVOKABLE QVariantMap get(int row) const;
     // Adds all of them at the end in one change, so observers see one update.
     void append(const QList<Sound> &sounds);

@@ -3,6 +3,7 @@
 list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Sound.h
   ${CMAKE_CURRENT_LIST_DIR}/SoundListModel.h ${CMAKE_CURRENT_LIST_DIR}/SoundListModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CatalogueSounds.h ${CMAKE_CURRENT_LIST_DIR}/CatalogueSounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundAddressRule.h ${CMAKE_CURRENT_LIST_DIR}/SoundAddressRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundDocuments.h ${CMAKE_CURRENT_LIST_DIR}/SoundDocuments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewModel.h ${CMAKE_CURRENT_LIST_DIR}/ViewModel.cpp
@@ -22,6 +23,7 @@ list(APPEND SONAVIA_QML_FILES
   ${CMAKE_CURRENT_LIST_DIR}/CoverPicture.qml
   ${sonavia_src_dir}/playback/PlayerView.qml
   ${sonavia_src_dir}/playback/MixPanel.qml
+  ${sonavia_src_dir}/playback/NowPlayingBar.qml
   ${sonavia_src_dir}/playback/MixSlider.qml
   ${sonavia_src_dir}/playback/MixIconButton.qml
   ${sonavia_src_dir}/playback/MixTextButton.qml

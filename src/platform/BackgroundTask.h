@@ -14,7 +14,10 @@
 // Runs work on the global thread pool and hands its result to done on context's thread, later.
 // When context is destroyed first, done is never called (the work still runs to its end; it
 // must not touch context). work must be safe to run on any thread.
-template<typename T> void runInBackground(QObject *context, std::function<T()> work, std::function<void(T)> done)
+// pool: where the work runs, the global thread pool unless given.
+template<typename T>
+void runInBackground(QObject *context, std::function<T()> work, std::function<void(T)> done,
+                     QThreadPool *pool = QThreadPool::globalInstance())
 {
     auto *watcher = new QFutureWatcher<T>(context);
     auto promise = std::make_shared<QPromise<T>>();
@@ -24,7 +27,7 @@ template<typename T> void runInBackground(QObject *context, std::function<T()> w
         done(future.resultCount() > 0 ? future.result() : T());
         watcher->deleteLater();
     });
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+    pool->start([promise, work = std::move(work)] {
         promise->start();
         promise->addResult(work());
         promise->finish();

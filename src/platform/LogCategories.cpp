@@ -5,6 +5,9 @@
 
 // QtWarningMsg as the threshold keeps debug and info lines off until a rule turns them on.
 Q_LOGGING_CATEGORY(lcPlayback, "sonavia.playback", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcMix, "sonavia.mix", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcFetch, "sonavia.fetch", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcSleepTimer, "sonavia.sleeptimer", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcCatalogue, "sonavia.catalogue", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcMpris, "sonavia.mpris", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcNotifications, "sonavia.notifications", QtWarningMsg)

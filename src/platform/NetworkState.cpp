@@ -16,7 +16,7 @@ NetworkState::NetworkState(Clock *clock, std::chrono::milliseconds probeInterval
 
 void NetworkState::followSystemMonitor()
 {
-    if (!QNetworkInformation::load(QNetworkInformation::Feature::Reachability))
+    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return; // no monitor here: the requests alone tell
     QNetworkInformation *information = QNetworkInformation::instance();
     connect(information, &QNetworkInformation::reachabilityChanged, this,

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QObject>
-#include <qqmlintegration.h>
 #include <QUrl>
+#include <qqmlintegration.h>
 
 // The store's review request. On the desktop it shows an in-app rating prompt on the app's
 // window (ReviewPromptDialog.qml listens to reviewPromptRequested), whose rating button opens the

@@ -3,10 +3,11 @@
 
 #include "LoopingPlayer.h"
 
-#include "playback/LoggedUrl.h"
+#include "Mp4GaplessInfo.h"
+
 #include "platform/LocalAddress.h"
 #include "platform/LogCategories.h"
-#include "platform/SystemClock.h"
+#include "playback/LoggedUrl.h"
 
 #include "ArrivingFile.h"
 #include "SampleLoop.h"
@@ -31,8 +32,8 @@ qint64 msForBytes(const QAudioFormat &format, qint64 bytes)
 
 } // namespace
 
-LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, AudioOutputFactory makeOutput, QObject *parent,
-                             Clock *clock, SoundCache *cache)
+LoopingPlayer::LoopingPlayer(QUrl item, AudioOutputFactory makeOutput, Clock *clock, QNetworkAccessManager *network,
+                             SoundCache *cache, qint64 maxSampleBytes, QObject *parent)
     : StreamingPlayer(item, parent)
     , m_makeOutput(std::move(makeOutput))
     , m_maxSampleBytes(maxSampleBytes)
@@ -72,11 +73,12 @@ LoopingPlayer::LoopingPlayer(QUrl item, qint64 maxSampleBytes, AudioOutputFactor
         readGaplessInfo(m_file);
         startDecoding(m_file);
     } else if (overHttp) {
-        if (!clock) {
-            m_ownClock = std::make_unique<SystemClock>();
-            clock = m_ownClock.get();
+        if (!clock || !network) {
+            qCInfo(lcPlayback, "Cannot fetch %s: no network given", qPrintable(loggedUrl(item)));
+            setMode(Mode::Failed);
+            return;
         }
-        m_fetcher = new SoundFetcher(item, *clock, SoundFetcher::Limits{}, cache, {}, this);
+        m_fetcher = new SoundFetcher(item, *clock, *network, SoundFetcher::Limits{}, cache, {}, this);
         connect(m_fetcher, &SoundFetcher::arrived, this, &LoopingPlayer::beginWhenHeadArrived);
         connect(m_fetcher, &SoundFetcher::completed, this, &LoopingPlayer::beginWhenHeadArrived);
     } else {
@@ -202,6 +204,8 @@ void LoopingPlayer::readBuffers()
         appendTrimmed(buffer.constData<char>(), buffer.byteCount());
         if (!m_samples->isBounded() && m_samples->sampleBytes() > m_maxSampleBytes)
             bound();
+        if (m_keepTo >= 0 && m_decodedBytes >= m_keepTo)
+            endPassAtRecord();
         if (!m_output && m_samples->sampleBytes() > 0)
             startOutput();
     }
@@ -218,6 +222,9 @@ void LoopingPlayer::readGaplessInfo(QIODevice *file)
         head += file->read(needed - head.size());
     file->seek(0);
     m_gapless = Mp3GaplessInfo::read(head);
+    // An M4A without an edit list keeps the AAC priming in what is decoded; iTunSMPB says how much.
+    if (!m_gapless)
+        m_gapless = readMp4GaplessInfo(file);
     // GStreamer's MP3 parser (1.20 on) trims files that LAME itself wrote, by the same record;
     // those come out of the decoder as the original already.
     if (m_gapless && m_gapless->encoder.startsWith("LAME")) {
@@ -299,6 +306,28 @@ void LoopingPlayer::decodingFinished()
     }
 }
 
+void LoopingPlayer::endPassAtRecord()
+{
+    // The encoder's record says where the sound ends: what the decoder gives after it (a file
+    // longer than its header, a stream that never ends) is no part of the loop, and waiting for
+    // the decoder's end would leave the output with nothing to read, silent while it plays.
+    if (m_passEnding)
+        return;
+    m_passEnding = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_passEnding = false;
+            if (m_mode == Mode::Failed)
+                return;
+            qCDebug(lcPlayback, "%s: the pass ends where the encoder's record says",
+                    qPrintable(loggedUrl(currentItem())));
+            m_decoder->stop();
+            decodingFinished();
+        },
+        Qt::QueuedConnection);
+}
+
 void LoopingPlayer::decodingFailed()
 {
     qCInfo(lcPlayback, "Decoding %s failed after %lld bytes: %s", qPrintable(loggedUrl(currentItem())),
@@ -313,38 +342,23 @@ void LoopingPlayer::startOutput()
 {
     m_outputOrigin = m_samples->bytesRead();
     m_output = m_makeOutput(m_format, this);
+    if (!m_output) {
+        setMode(Mode::Failed); // the output said why
+        return;
+    }
     connect(m_output, &AudioOutput::failed, this, &LoopingPlayer::outputFailed);
     m_output->start(m_samples, !m_wantPlaying);
-    if (!m_levelPlan.isEmpty()) {
-        // The plan's moments were counted from when it was given.
-        QList<GainSchedule::Point> fromNow = m_levelPlan;
-        for (GainSchedule::Point &point : fromNow)
-            point.position -= m_levelPlanned.elapsed();
-        m_output->planLevel(fromNow);
-    }
-}
-
-void LoopingPlayer::planLevel(const QList<GainSchedule::Point> &msFromNow)
-{
-    m_levelPlan = msFromNow;
-    m_levelPlanned.start();
-    if (m_output)
-        m_output->planLevel(msFromNow);
 }
 
 void LoopingPlayer::outputFailed()
 {
-    // Once only: the portable output failing too leaves the player silent but usable.
-    if (m_fellBack)
-        return;
-    m_fellBack = true;
-    // What the failed output read but never played is lost; the loop goes on from where it is.
-    // It is in the middle of telling us, so it goes from the event loop.
+    // The mix replaces a real output that fails; an output of the player's own that fails leaves
+    // it silent but usable. It is in the middle of telling us, so it goes from the event loop.
+    qCInfo(lcPlayback, "The output of %s failed", qPrintable(loggedUrl(currentItem())));
     m_samples->disconnect(m_output);
     m_output->deleteLater();
     m_output = nullptr;
-    m_makeOutput = createQtAudioOutput;
-    startOutput();
+    setMode(Mode::Failed);
 }
 
 void LoopingPlayer::play()
@@ -363,26 +377,11 @@ void LoopingPlayer::pause()
 {
     const bool changed = m_wantPlaying;
     m_wantPlaying = false;
-    m_pendingWraps = 0;
     m_wrapTimer.stop();
     if (m_output)
         m_output->pause();
     if (changed)
         emit rateChanged();
-}
-
-void LoopingPlayer::seekToZero()
-{
-    if (m_pendingWraps > 0) {
-        --m_pendingWraps; // the loop is already back at the start
-        return;
-    }
-    // What the output has queued still plays; the new passes begin after it.
-    m_passOrigin = m_samples->rewind();
-    m_passesHeard = 0;
-    if (m_samples->isBounded() && !m_restartQueued)
-        restartDecoding(); // what was decoded ahead was let go
-    deliverHeardWraps();
 }
 
 void LoopingPlayer::deliverHeardWraps()
@@ -414,6 +413,5 @@ void LoopingPlayer::deliverHeardWraps()
 void LoopingPlayer::wrapped()
 {
     ++m_wraps;
-    ++m_pendingWraps;
     emit endOfItem();
 }

@@ -9,7 +9,6 @@
 
 #include <QAudioFormat>
 #include <QPointer>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <memory>
@@ -18,6 +17,7 @@ class Clock;
 class QAudioDecoder;
 class QFile;
 class QIODevice;
+class QNetworkAccessManager;
 class SampleLoop;
 class SoundCache;
 class SoundFetcher;
@@ -33,11 +33,13 @@ class SoundFetcher;
 // then asks the server in the background whether it changed), and a fetched one is kept.
 //
 // It sends endOfItem when a wrap is heard (the output reads ahead of what is heard, by up to sixteen
-// seconds); the owner's answer (seekToZero, play) then finds the sound already at the start and
-// playing, and changes nothing. An output that fails is replaced once by the portable one.
+// seconds). Its output is a layer of the app's mix (MixOutput), which replaces a real output that
+// fails; an output that fails under the player itself leaves it silent but usable.
 //
 // An MP3 whose encoder recorded its delay and padding (LAME/Xing header, iTunSMPB) loops on
-// exactly the original samples; one with no record loops on all it decodes to. The record is
+// exactly the original samples, and a pass ends where the record says even when more follows (a
+// file longer than its header, a stream that never ends); one with no record loops on all it
+// decodes to. The record is
 // read from the head of the file, or of the fetched bytes before decoding starts.
 //
 // Errors (address not found, not audio, cut mid-way) never reach the owner: what was decoded
@@ -50,16 +52,16 @@ public:
     enum class Mode { Decoding, Looping, Failed };
     Q_ENUM(Mode)
 
-    explicit LoopingPlayer(QUrl item, qint64 maxSampleBytes = defaultMaxSampleBytes,
-                           AudioOutputFactory makeOutput = createAudioOutput, QObject *parent = nullptr,
-                           Clock *clock = nullptr, SoundCache *cache = nullptr);
+    // clock and network serve a sound over http(s) (see SoundFetcher); without them such a sound
+    // fails. makeOutput may answer no output (a format the mix cannot take): the player fails.
+    LoopingPlayer(QUrl item, AudioOutputFactory makeOutput, Clock *clock, QNetworkAccessManager *network,
+                  SoundCache *cache = nullptr, qint64 maxSampleBytes = defaultMaxSampleBytes,
+                  QObject *parent = nullptr);
     ~LoopingPlayer() override;
 
     float rate() const override { return m_wantPlaying ? 1.0f : 0.0f; }
     void play() override;
     void pause() override;
-    void seekToZero() override;
-    void planLevel(const QList<GainSchedule::Point> &msFromNow) override;
 
     Mode mode() const { return m_mode; }
     // The length of a pass in bytes (so far, while the first is decoded).
@@ -72,8 +74,6 @@ public:
     // Fetched over http(s): the fetcher, else none.
     SoundFetcher *fetcher() const { return m_fetcher; }
     int wraps() const { return m_wraps; }
-    // Whether the output in use was replaced by the portable one after a failure.
-    bool fellBack() const { return m_fellBack; }
 
 signals:
     void modeChanged();
@@ -89,6 +89,8 @@ private:
     void appendTrimmed(const char *data, qint64 length);
     void decodingFinished();
     void decodingFailed();
+    // The pass has reached the end the encoder recorded: it ends there, whatever follows.
+    void endPassAtRecord();
     void checkCap(qint64 durationMs);
     qint64 expectedSampleBytes(qint64 durationMs) const;
     void startOutput();
@@ -100,11 +102,11 @@ private:
     QAudioDecoder *m_decoder = nullptr;
     // The compressed sound for the decoder: a local file, or the fetched one once complete.
     QFile *m_file = nullptr;
-    std::unique_ptr<Clock> m_ownClock;
     SoundFetcher *m_fetcher = nullptr;
     QPointer<QIODevice> m_arriving; // the fetched bytes while they arrive
     bool m_decodingStarted = false;
     bool m_restartQueued = false;
+    bool m_passEnding = false;
     SampleLoop *m_samples = nullptr;
     AudioOutput *m_output = nullptr;
     AudioOutputFactory m_makeOutput;
@@ -123,10 +125,5 @@ private:
     qint64 m_maxSampleBytes;
     Mode m_mode = Mode::Decoding;
     bool m_wantPlaying = false;
-    int m_pendingWraps = 0;
     int m_wraps = 0;
-    bool m_fellBack = false;
-    // The last level plan, for an output made after it, and when it was given.
-    QList<GainSchedule::Point> m_levelPlan;
-    QElapsedTimer m_levelPlanned;
 };

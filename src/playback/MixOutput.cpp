@@ -32,14 +32,19 @@ MixOutput::~MixOutput()
         m_output->finish();
 }
 
-AudioOutputFactory MixOutput::inputFactory()
+AudioOutputFactory MixOutput::inputFactory(int layerId)
 {
     QPointer<MixOutput> self(this);
-    return [self](const QAudioFormat &format, QObject *player) -> AudioOutput * {
-        // Players decode to the mix's format; another one cannot be summed.
-        if (!self || format != self->m_format)
-            return createAudioOutput(format, player);
-        return new MixInput(self, player);
+    return [self, layerId](const QAudioFormat &format, QObject *player) -> AudioOutput * {
+        if (!self)
+            return nullptr;
+        // Players decode to the mix's format; another one cannot be summed, and a stream of its
+        // own would play it around the layer's and the master's gains.
+        if (format != self->m_format) {
+            qCWarning(lcMix) << "Refused a sound in another format than the mix's:" << format;
+            return nullptr;
+        }
+        return new MixInput(self, layerId, player);
     };
 }
 
@@ -48,18 +53,23 @@ qint64 MixOutput::framesFor(qint64 ms) const
     return ms * m_format.sampleRate() / 1000;
 }
 
-void MixOutput::setLayerGain(const QObject *player, double gain)
+void MixOutput::setLayerGain(int layerId, double gain)
 {
-    m_gains.insert(player, gain);
+    m_gains.insert(layerId, gain);
     for (MixInput *input : std::as_const(m_inputs)) {
-        if (input->player() == player && input->m_layer && input->m_playing)
+        if (input->m_layerId == layerId && input->m_layer && input->m_playing)
             changeLevels([&](qint64 from) { m_device.setLayerGain(input->m_layer, gain, framesFor(fadeMs), from); });
     }
 }
 
-double MixOutput::layerGain(const QObject *player) const
+double MixOutput::layerGain(int layerId) const
 {
-    return m_gains.value(player, 1.0);
+    return m_gains.value(layerId, 1.0);
+}
+
+void MixOutput::forgetLayer(int layerId)
+{
+    m_gains.remove(layerId);
 }
 
 void MixOutput::setMasterGain(double gain)
@@ -92,8 +102,12 @@ void MixOutput::requeue(qint64 from, qint64 to)
 
 void MixOutput::planLevel(const QList<GainSchedule::Point> &msFromNow)
 {
-    m_levelPlan = msFromNow;
-    m_levelPlanned.start();
+    // Kept in frames of the mix from the frame heard now: with no output yet nothing is heard,
+    // and the plan waits for the stream, as the sound does.
+    const qint64 now = heardFrame();
+    m_levelPlan.clear();
+    for (const GainSchedule::Point &point : msFromNow)
+        m_levelPlan.append({now + framesFor(point.position), point.gain});
     if (m_output)
         m_output->planLevel(msFromNow);
 }
@@ -115,9 +129,8 @@ void MixOutput::inputStarted(MixInput *input, bool paused)
     // so it is heard now; it lags until its samples have been read up to the frames read.
     const qint64 from = changeableFrame();
     input->m_layer =
-        m_device.addLayer(input->m_source.data(), paused ? 0.0 : layerGain(input->player()), framesFor(fadeMs), from);
+        m_device.addLayer(input->m_source.data(), paused ? 0.0 : layerGain(input->m_layerId), framesFor(fadeMs), from);
     input->m_startFrame = from < 0 ? m_device.framesRead() : from;
-    ensureOutput();
     updatePaused();
     if (m_device.lagFrames(input->m_layer) > 0) {
         connect(input->m_source, &QIODevice::readyRead, input, [this, input] { catchUp(input); });
@@ -156,7 +169,7 @@ void MixOutput::inputPlaying(MixInput *input, bool playing)
     // With the whole mix paused the output stops and the layers keep their levels; a layer
     // paused alone while others play fades out of the mix.
     if (others || playing) {
-        const double gain = playing ? layerGain(input->player()) : 0.0;
+        const double gain = playing ? layerGain(input->m_layerId) : 0.0;
         changeLevels([&](qint64 from) { m_device.setLayerGain(input->m_layer, gain, framesFor(fadeMs), from); });
     }
     updatePaused();
@@ -185,7 +198,7 @@ void MixOutput::ensureOutput()
     if (!m_levelPlan.isEmpty()) {
         QList<GainSchedule::Point> fromNow = m_levelPlan;
         for (GainSchedule::Point &point : fromNow)
-            point.position -= m_levelPlanned.elapsed();
+            point.position = (point.position - m_outputOrigin) * 1000 / m_format.sampleRate();
         m_output->planLevel(fromNow);
     }
 }
@@ -199,7 +212,7 @@ void MixOutput::outputFailed()
     if (m_fellBack)
         return;
     m_fellBack = true;
-    qCInfo(lcPlayback, "Mix output failed: playing through the portable output");
+    qCInfo(lcMix, "Mix output failed: playing through the portable output");
     m_makeOutput = createQtAudioOutput;
     ensureOutput();
 }
@@ -208,7 +221,14 @@ void MixOutput::updatePaused()
 {
     const bool paused =
         std::none_of(m_inputs.cbegin(), m_inputs.cend(), [](const MixInput *input) { return input->m_playing; });
-    if (!m_output || paused == m_outputPaused)
+    // The real output is made at the first play, never started paused: a stream that waited
+    // corked with its queue full (a mix restored paused at launch) came back near silent.
+    if (!m_output) {
+        if (!paused)
+            ensureOutput();
+        return;
+    }
+    if (paused == m_outputPaused)
         return;
     m_outputPaused = paused;
     if (paused)
@@ -222,9 +242,10 @@ qint64 MixOutput::heardFrame() const
     return m_output ? m_outputOrigin + m_output->playedBytes() / MixDevice::frameBytes : m_device.framesRead();
 }
 
-MixInput::MixInput(MixOutput *mix, QObject *parent)
+MixInput::MixInput(MixOutput *mix, int layerId, QObject *parent)
     : AudioOutput(parent)
     , m_mix(mix)
+    , m_layerId(layerId)
 {
 }
 
@@ -258,12 +279,6 @@ qint64 MixInput::playedBytes() const
     if (!m_mix)
         return 0;
     return qMax<qint64>(0, m_mix->heardFrame() - m_startFrame) * MixDevice::frameBytes;
-}
-
-void MixInput::planLevel(const QList<GainSchedule::Point> &msFromNow)
-{
-    if (m_mix)
-        m_mix->planLevel(msFromNow);
 }
 
 void MixInput::finish()

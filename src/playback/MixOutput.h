@@ -16,11 +16,13 @@ class MixInput;
 // The one output every sound of the app plays through. A sound's player gets, from
 // inputFactory(), an AudioOutput that is a layer of this mix (a MixInput); the layers are summed
 // in a MixDevice, and one real output (a single PulseAudio stream: one entry in the sound
-// server, one set of wake-ups) plays the sum. It is made with the first layer, plays while any
-// layer plays and is paused when none does.
+// server, one set of wake-ups) plays the sum. It is made when a layer first plays, plays while
+// any layer plays and is paused when none does.
 //
-// A layer's volume is set by its player (the object that asked the factory for its output),
-// before or after the player has made its output. A layer joins and leaves with a short fade.
+// Layers are named by the ids their owner (AudioPlayer) gives them: a layer's gain is set by its
+// id, before or after its player has made its input. A layer joins and leaves with a short fade.
+// The level plan of the whole mix (the sleep fade) is kept on the stream's timeline, in frames
+// of the mix, so an output made after the plan starts from where the plan is.
 class MixOutput : public QObject {
     Q_OBJECT
 public:
@@ -30,20 +32,25 @@ public:
     explicit MixOutput(AudioOutputFactory makeOutput = createAudioOutput, QObject *parent = nullptr);
     ~MixOutput() override;
 
-    // Outputs for the players of the sounds: each one a layer of this mix.
-    AudioOutputFactory inputFactory();
+    // Outputs for the player of the layer with this id: each one a layer of this mix. A sound in
+    // another format than the mix's cannot be summed: it gets no output, and one log line says so.
+    AudioOutputFactory inputFactory(int layerId);
 
-    // The gain of the sound of a player (1 is the sound as decoded) and of the whole mix.
-    void setLayerGain(const QObject *player, double gain);
-    double layerGain(const QObject *player) const;
+    // The gain of a layer's sound (1 is the sound as decoded) and of the whole mix.
+    void setLayerGain(int layerId, double gain);
+    double layerGain(int layerId) const;
+    // The layer is gone for good (its input, if any, leaves as its player goes): its gain too.
+    void forgetLayer(int layerId);
     void setMasterGain(double gain);
-    // The level of the whole mix from now on (the sleep fade), planned on the real output.
+    // The level of the whole mix from now on (the sleep fade; see AudioOutput::planLevel).
     void planLevel(const QList<GainSchedule::Point> &msFromNow);
     double masterGain() const { return m_masterGain; }
+    // Whether the real output failed and was replaced by the portable one.
+    bool fellBack() const { return m_fellBack; }
 
     MixDevice *device() { return &m_device; }
     int layerCount() const { return int(m_inputs.size()); }
-    // The real output, once the first layer has made it.
+    // The real output, once a layer has first played.
     AudioOutput *output() const { return m_output; }
 
 private:
@@ -74,21 +81,20 @@ private:
     // The mix frame the output's stream started on.
     qint64 m_outputOrigin = 0;
     QList<MixInput *> m_inputs;
-    QHash<const QObject *, double> m_gains;
+    QHash<int, double> m_gains;
     double m_masterGain = 1.0;
-    // The last level plan, for an output made after it, and when it was given.
+    // The last level plan, its positions frames of the mix, for an output made after it.
     QList<GainSchedule::Point> m_levelPlan;
-    QElapsedTimer m_levelPlanned;
     bool m_outputPaused = true;
     bool m_fellBack = false;
 };
 
-// A sound's output that is one layer of a MixOutput. Its source is read by the mix from the
-// frame it starts on; what it reports heard is counted from there.
+// A sound's output that is one layer of a MixOutput, for the layer its owner named. Its source is
+// read by the mix from the frame it starts on; what it reports heard is counted from there.
 class MixInput final : public AudioOutput {
     Q_OBJECT
 public:
-    MixInput(MixOutput *mix, QObject *parent);
+    MixInput(MixOutput *mix, int layerId, QObject *parent);
     ~MixInput() override;
 
     void start(QIODevice *source, bool paused) override;
@@ -96,11 +102,10 @@ public:
     void resume() override;
     qint64 playedBytes() const override;
     void finish() override;
-    // Any layer's player plans the level of the whole mix.
-    void planLevel(const QList<GainSchedule::Point> &msFromNow) override;
 
-    const QObject *player() const { return parent(); }
-    int layerId() const { return m_layer; }
+    // The owner's id of the layer, and the mix device's.
+    int layerId() const { return m_layerId; }
+    int deviceLayer() const { return m_layer; }
     bool isPlaying() const { return m_playing; }
 
 private:
@@ -112,6 +117,7 @@ private:
     qint64 m_pendingFrom = -1;
     qint64 m_pendingTo = -1;
     QElapsedTimer m_lastRequeue;
+    int m_layerId = 0;
     int m_layer = 0;
     qint64 m_startFrame = 0;
     bool m_playing = false;

@@ -4,33 +4,25 @@
 #pragma once
 
 #include "SavedMixes.h"
-#include "StreamingPlayer.h"
 
 #include "platform/Clock.h"
 
 #include <QObject>
-#include <QUrl>
 #include <QVariantList>
 #include <qqmlintegration.h>
 
-#include <memory>
-#include <vector>
+#include <chrono>
 
 class AudioPlayer;
-class MixOutput;
-class SoundListModel;
 
-// What is playing, as layers: the AudioPlayer's sound (the one the player view opened) is the
-// first layer, and sounds added to it play beside it, up to six, each through its own player
-// whose output is a layer of the MixOutput. All layers play and pause with the AudioPlayer's
-// isPlaying. Each layer has a volume and the mix a master volume, both slider positions in
-// [0, 1] turned into gains by VolumeCurve.
-//
-// Mixes are saved by name (SavedMixes) and played back by name; a saved sound that is no
-// longer in the catalogue is left out and named in missingSounds. The mix playing is kept as
-// the last mix at every change; restoreLastMix() brings it back paused. A volume change is
-// kept once the slider has rested for storeDelay (a drag moves it by many small steps, each of
-// which would rewrite the preferences file), and at the latest when the Mixer goes.
+// Editing what plays as a person does in the mix panel, and the saved mixes: a thin facade over
+// the AudioPlayer (which alone holds what plays) and SavedMixes. It keeps no layer of its own;
+// each call goes to the player, and what it adds is the saved side: mixes saved, played back
+// by name, renamed and deleted (with undo), the sounds of a saved mix that are no longer known
+// (missingSounds), and the mix playing kept as the last mix at every change, which
+// restoreLastMix() brings back paused. A volume change is kept once the slider has rested for
+// storeDelay (a drag moves it by many small steps, each of which would rewrite the preferences
+// file), and at the latest when the Mixer goes.
 class Mixer : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -39,9 +31,13 @@ class Mixer : public QObject {
     Q_PROPERTY(QVariantList layers READ layers NOTIFY layersChanged)
     Q_PROPERTY(int count READ count NOTIFY layersChanged)
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY layersChanged)
+    // The ids of the sounds that play.
+    Q_PROPERTY(QStringList soundIds READ soundIds NOTIFY layersChanged)
     Q_PROPERTY(double masterVolume READ masterVolume WRITE setMasterVolume NOTIFY masterVolumeChanged)
     // The saved mix that was played or saved last, while its sounds are the ones playing.
     Q_PROPERTY(QString mixName READ mixName NOTIFY layersChanged)
+    // What the media controls and the now-playing bar call what plays.
+    Q_PROPERTY(QString title READ title NOTIFY layersChanged)
     Q_PROPERTY(QStringList savedMixes READ savedMixNames NOTIFY savedMixesChanged)
     Q_PROPERTY(bool canUndoRemove READ canUndoRemove NOTIFY savedMixesChanged)
     Q_PROPERTY(QStringList missingSounds READ missingSounds NOTIFY missingSoundsChanged)
@@ -51,39 +47,40 @@ public:
     static constexpr int maxLayers = Mix::maxLayers;
     static constexpr std::chrono::milliseconds storeDelay{500};
 
-    Mixer(AudioPlayer *audio, MixOutput *output, StreamingPlayerFactory makePlayer, SavedMixes *saved,
-          SoundListModel *catalogue, Clock *clock, QObject *parent = nullptr);
+    Mixer(AudioPlayer *audio, SavedMixes *saved, Clock *clock, QObject *parent = nullptr);
     ~Mixer() override;
 
     QVariantList layers() const;
-    int count() const { return int(m_layers.size()); }
-    bool canAdd() const { return count() < maxLayers; }
-    double masterVolume() const { return m_masterVolume; }
+    int count() const;
+    bool canAdd() const;
+    QStringList soundIds() const;
+    double masterVolume() const;
     void setMasterVolume(double position);
-    QString mixName() const { return m_mixName; }
+    QString mixName() const;
     QStringList savedMixNames() const;
     bool canUndoRemove() const;
     QStringList missingSounds() const { return m_missing; }
     QString missingNames() const { return m_missing.join(QStringLiteral(", ")); }
-    // The title the media controls show: the mix's name, else its sounds' names joined.
     QString title() const;
 
-    // A catalogue sound joins what is playing (or becomes the sound, when none is). False when
-    // it is unknown, has no audio, is already playing or six are.
+    // A sound joins what is playing (or becomes the sound, when none is). False when it is
+    // unknown, has no audio, is already playing or six are.
     Q_INVOKABLE bool addSound(const QString &soundId);
     Q_INVOKABLE void removeLayer(int index);
+    // Removes the layer of this sound, if it plays.
+    Q_INVOKABLE void removeSound(const QString &soundId);
     Q_INVOKABLE void setLayerVolume(int index, double position);
 
     Q_INVOKABLE bool saveMix(const QString &name);
     // Plays a saved mix in place of what plays; false when there is no such mix or none of its
-    // sounds is in the catalogue.
+    // sounds can play.
     Q_INVOKABLE bool playMix(const QString &name);
     Q_INVOKABLE bool renameMix(const QString &from, const QString &to);
     Q_INVOKABLE bool removeMix(const QString &name);
     Q_INVOKABLE bool undoRemoveMix();
     Q_INVOKABLE void clearMissingSounds();
-    // The catalogue row of the first sound of what plays, or -1.
-    Q_INVOKABLE int firstSoundRow() const;
+    // The id of the first sound of what plays, or the empty string.
+    Q_INVOKABLE QString firstSoundId() const;
     // The last mix played, loaded paused.
     bool restoreLastMix();
     // Keeps a volume change that is still waiting for the slider to rest (the app is quitting).
@@ -96,39 +93,15 @@ signals:
     void missingSoundsChanged();
 
 private:
-    struct Layer {
-        QString soundId;
-        QString title;
-        QUrl audio;
-        QUrl cover;
-        double volume = 1.0;
-        // The added layers' own players; the first layer's is the AudioPlayer's.
-        std::unique_ptr<StreamingPlayer> player;
-    };
-
-    StreamingPlayer *playerOf(const Layer &layer) const;
-    bool loadMix(const Mix &mix, const QString &name);
-    void mainSoundChanged();
-    void followPlaying();
-    void applyVolume(const Layer &layer);
+    bool loadMix(const Mix &mix);
     Mix currentMix() const;
     void remember();
     void rememberWhenResting();
     void setMissing(const QStringList &missing);
-    int rowOf(const QString &soundId) const;
-    int rowOfAudio(const QUrl &audio) const;
 
     AudioPlayer *m_audio;
-    MixOutput *m_output;
-    StreamingPlayerFactory m_makePlayer;
     SavedMixes *m_saved;
-    SoundListModel *m_catalogue;
     Clock *m_clock;
     TimerHandle m_pendingStore;
-    std::vector<Layer> m_layers;
-    double m_masterVolume = 1.0;
-    QString m_mixName;
     QStringList m_missing;
-    // Set while the mix itself replaces the AudioPlayer's sound.
-    bool m_loadingMain = false;
 };

@@ -4,23 +4,13 @@
 #include "PlayerFactory.h"
 
 #include "LoopingPlayer.h"
-#include "MediaStreamPlayer.h"
 
-StreamingPlayerFactory loopingPlayerFactory(AudioOutputFactory makeOutput, SoundCache *cache)
+StreamingPlayerFactory loopingPlayerFactory(Clock *clock, QNetworkAccessManager *network, SoundCache *cache)
 {
-    return [makeOutput, cache](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
-        if (url.isEmpty())
-            return std::make_unique<StreamingPlayer>();
-        return std::make_unique<LoopingPlayer>(url, LoopingPlayer::defaultMaxSampleBytes, makeOutput, nullptr, nullptr,
-                                               cache);
-    };
-}
-
-StreamingPlayerFactory mediaStreamPlayerFactory()
-{
-    return [](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
-        if (url.isEmpty())
-            return std::make_unique<StreamingPlayer>();
-        return std::make_unique<MediaStreamPlayer>(url);
-    };
+    return
+        [clock, network, cache](const QUrl &url, const AudioOutputFactory &output) -> std::unique_ptr<StreamingPlayer> {
+            if (url.isEmpty())
+                return std::make_unique<StreamingPlayer>();
+            return std::make_unique<LoopingPlayer>(url, output, clock, network, cache);
+        };
 }

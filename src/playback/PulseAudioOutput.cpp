@@ -103,34 +103,24 @@ private:
     pa_threaded_mainloop *m_loop;
 };
 
-// Scales each frame down along a raised cosine, from full at the first frame to silence.
-template<typename Sample> void fadeFrames(char *data, size_t frames, unsigned channels, double silence)
-{
-    auto *samples = reinterpret_cast<Sample *>(data);
-    for (size_t frame = 0; frame < frames; ++frame) {
-        const double gain = 0.5 + 0.5 * std::cos(M_PI * double(frame) / double(frames));
-        for (unsigned channel = 0; channel < channels; ++channel) {
-            Sample &sample = samples[frame * channels + channel];
-            sample = Sample(silence + (double(sample) - silence) * gain);
-        }
-    }
-}
-
+// The close fade is a level plan like every other fade: a raised cosine from full to silence
+// over the bytes, on their own frames.
 void fadeToSilence(QByteArray &bytes, const pa_sample_spec &spec)
 {
-    const size_t frames = size_t(bytes.size()) / pa_frame_size(&spec);
+    const qint64 frames = qint64(bytes.size()) / qint64(pa_frame_size(&spec));
+    const GainSchedule fade = GainSchedule().continuedFrom(0, {{frames, 0.0}});
     switch (spec.format) {
     case PA_SAMPLE_U8:
-        fadeFrames<uint8_t>(bytes.data(), frames, spec.channels, 128.0);
+        fade.apply(reinterpret_cast<uint8_t *>(bytes.data()), frames, spec.channels, 0);
         break;
     case PA_SAMPLE_S16NE:
-        fadeFrames<int16_t>(bytes.data(), frames, spec.channels, 0.0);
+        fade.apply(reinterpret_cast<int16_t *>(bytes.data()), frames, spec.channels, 0);
         break;
     case PA_SAMPLE_S32NE:
-        fadeFrames<int32_t>(bytes.data(), frames, spec.channels, 0.0);
+        fade.apply(reinterpret_cast<int32_t *>(bytes.data()), frames, spec.channels, 0);
         break;
     case PA_SAMPLE_FLOAT32NE:
-        fadeFrames<float>(bytes.data(), frames, spec.channels, 0.0);
+        fade.apply(reinterpret_cast<float *>(bytes.data()), frames, spec.channels, 0);
         break;
     default:
         break;

@@ -17,8 +17,6 @@ Popup {
     modal: true
     focus: true
     padding: Theme.defaultPadding
-    Accessible.role: Accessible.Dialog
-    Accessible.name: qsTr("Save mix")
     onOpened: {
         nameField.text = saver.mixer.mixName
         nameField.forceActiveFocus()
@@ -33,9 +31,12 @@ Popup {
             saver.close()
     }
 
+    // A popup is no item, so a screen reader sees it through what it holds: this names the dialog.
     Column {
         width: parent.width
         spacing: Theme.defaultSpacing
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTr("Save mix")
         MixNameField {
             id: nameField
             objectName: "mixNameField"

@@ -36,10 +36,11 @@ qint64 modifiedMs(const QFileInfo &info)
 
 } // namespace
 
-SoundCache::SoundCache(QString folder, Clock *clock, QObject *parent)
+SoundCache::SoundCache(QString folder, Clock *clock, QNetworkAccessManager *network, QObject *parent)
     : QObject(parent)
     , m_folder(std::move(folder))
     , m_clock(clock)
+    , m_network(network)
 {
 }
 
@@ -175,9 +176,10 @@ void SoundCache::forget(const QString &key)
 void SoundCache::revalidate(const QUrl &address)
 {
     const QString key = keyFor(address);
-    if (m_revalidating.contains(key))
+    if (!m_network || m_revalidating.contains(key))
         return;
-    auto *fetcher = new SoundFetcher(address, *m_clock, SoundFetcher::Limits{}, this, validators(address), this);
+    auto *fetcher =
+        new SoundFetcher(address, *m_clock, *m_network, SoundFetcher::Limits{}, this, validators(address), this);
     m_revalidating.insert(key, fetcher);
     connect(fetcher, &SoundFetcher::completed, this, [this, key, fetcher, address] {
         if (fetcher->isUnchanged())

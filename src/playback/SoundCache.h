@@ -12,6 +12,7 @@
 #include <functional>
 
 class Clock;
+class QNetworkAccessManager;
 class SoundFetcher;
 
 // The sounds fetched to play, kept on disk so they play again with no network. One folder
@@ -37,7 +38,9 @@ public:
         bool isEmpty() const { return etag.isEmpty() && lastModified.isEmpty(); }
     };
 
-    SoundCache(QString folder, Clock *clock, QObject *parent = nullptr);
+    // Revalidation asks the server through network, the app's shared manager; with none, a kept
+    // sound plays as kept and is never asked about.
+    SoundCache(QString folder, Clock *clock, QNetworkAccessManager *network, QObject *parent = nullptr);
     ~SoundCache() override;
 
     // $XDG_CACHE_HOME/sonavia/sounds
@@ -104,6 +107,7 @@ private:
 
     QString m_folder;
     Clock *m_clock;
+    QNetworkAccessManager *m_network;
     qint64 m_limit = 0;
     std::function<QList<QUrl>()> m_protected;
     QHash<QString, SoundFetcher *> m_revalidating;

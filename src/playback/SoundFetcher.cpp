@@ -3,8 +3,8 @@
 
 #include "SoundFetcher.h"
 
-#include "playback/LoggedUrl.h"
 #include "platform/LogCategories.h"
+#include "playback/LoggedUrl.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -41,26 +41,26 @@ bool parseContentRange(const QByteArray &value, qint64 &first, qint64 &total)
 
 } // namespace
 
-SoundFetcher::SoundFetcher(QUrl url, Clock &clock, QObject *parent)
-    : SoundFetcher(std::move(url), clock, Limits{}, parent)
+SoundFetcher::SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, QObject *parent)
+    : SoundFetcher(std::move(url), clock, network, Limits{}, parent)
 {
 }
 
-SoundFetcher::SoundFetcher(QUrl url, Clock &clock, Limits limits, QObject *parent)
-    : SoundFetcher(std::move(url), clock, limits, nullptr, {}, parent)
+SoundFetcher::SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, Limits limits, QObject *parent)
+    : SoundFetcher(std::move(url), clock, network, limits, nullptr, {}, parent)
 {
 }
 
-SoundFetcher::SoundFetcher(QUrl url, Clock &clock, Limits limits, SoundCache *cache, SoundCache::Validators conditional,
-                           QObject *parent)
+SoundFetcher::SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, Limits limits, SoundCache *cache,
+                           SoundCache::Validators conditional, QObject *parent)
     : QObject(parent)
     , m_url(std::move(url))
     , m_clock(clock)
     , m_limits(limits)
+    , m_network(&network)
     , m_cache(cache)
     , m_conditional(std::move(conditional))
 {
-    m_network = new QNetworkAccessManager(this);
     // The name comes from a hash or a fixed word, never from the address. A cache folder that
     // cannot be written still lets the sound play, from a file that is not kept.
     const bool opened = (m_cache && QDir().mkpath(m_cache->folder()) && openFile(m_cache->pathFor(m_url))) ||
@@ -95,6 +95,8 @@ SoundFetcher::~SoundFetcher()
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
+        // The manager is the app's and outlives this fetch: its reply goes with it.
+        delete m_reply;
     }
 }
 

@@ -7,9 +7,9 @@
 
 #include "platform/Clock.h"
 
+#include <QFile>
 #include <QObject>
 #include <QPointer>
-#include <QFile>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -52,10 +52,11 @@ public:
         int transferTimeoutMs = 15000;
     };
 
-    SoundFetcher(QUrl url, Clock &clock, QObject *parent = nullptr);
-    SoundFetcher(QUrl url, Clock &clock, Limits limits, QObject *parent = nullptr);
-    SoundFetcher(QUrl url, Clock &clock, Limits limits, SoundCache *cache, SoundCache::Validators conditional = {},
-                 QObject *parent = nullptr);
+    // The fetch goes through network, which the app shares among all its fetches.
+    SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, QObject *parent = nullptr);
+    SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, Limits limits, QObject *parent = nullptr);
+    SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, Limits limits, SoundCache *cache,
+                 SoundCache::Validators conditional = {}, QObject *parent = nullptr);
     ~SoundFetcher() override;
 
     // Where the bytes can be read for as long as the fetcher lives (a path to its own open

@@ -19,45 +19,50 @@ Popup {
     modal: true
     focus: true
     padding: Theme.defaultSpacing
-    Accessible.role: Accessible.Dialog
-    Accessible.name: qsTr("Add a sound")
     onOpened: list.forceActiveFocus()
     background: Rectangle {
         color: Theme.panelBlue
         radius: 15
     }
 
-    ListView {
-        id: list
-        objectName: "soundPickerList"
+    // A popup is no item, so a screen reader sees it through what it holds: this names the dialog.
+    FocusScope {
         anchors.fill: parent
-        clip: true
-        model: picker.sounds
-        keyNavigationEnabled: true
-        spacing: 4
-        delegate: Item {
-            id: row
-            required property int index
-            required property string soundId
-            required property string nameSound
-            required property bool canPlay
-            width: ListView.view.width
-            height: 40
-            enabled: row.canPlay
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                x: Theme.defaultSpacing
-                text: row.nameSound
-                Accessible.ignored: true
-                color: row.enabled ? "white" : Theme.secondary
-                font.pixelSize: 16
-            }
-            PressArea {
-                name: row.nameSound
-                ringRadius: 8
-                onActivated: {
-                    picker.mixer.addSound(row.soundId) // qmllint disable unqualified
-                    picker.close() // qmllint disable unqualified
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTr("Add a sound")
+
+        ListView {
+            id: list
+            objectName: "soundPickerList"
+            anchors.fill: parent
+            clip: true
+            model: picker.sounds
+            keyNavigationEnabled: true
+            spacing: 4
+            delegate: Item {
+                id: row
+                required property int index
+                required property string soundId
+                required property string nameSound
+                required property bool canPlay
+                width: ListView.view.width
+                height: 40
+                enabled: row.canPlay
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: Theme.defaultSpacing
+                    text: row.nameSound
+                    Accessible.ignored: true
+                    color: row.enabled ? "white" : Theme.secondary
+                    font.pixelSize: 16
+                }
+                PressArea {
+                    name: row.nameSound
+                    ringRadius: 8
+                    onActivated: {
+                        picker.mixer.addSound(row.soundId) // qmllint disable unqualified
+                        picker.close() // qmllint disable unqualified
+                    }
                 }
             }
         }

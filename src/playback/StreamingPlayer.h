@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "GainSchedule.h"
+#include "AudioOutput.h"
 
 #include <QObject>
 #include <QUrl>
@@ -13,12 +13,10 @@
 #include <memory>
 
 // One sound's player: made for one address (or none, the empty player), never reused for
-// another. Views call play and pause on it directly.
+// another. It loops by itself until it goes; its owner (AudioPlayer) plays and pauses it.
 //
-// endOfItem is sent from the event loop each time the item has played to its end; the owner
-// answers with seekToZero and play. A player that loops by itself (see LoopingPlayer) sends it
-// at each wrap and treats the seekToZero that follows as already done, so the owner sees the
-// same sequence either way.
+// endOfItem is sent from the event loop each time the end of the sound has been heard, for
+// those who count the passes; the player has already gone on from the start.
 class StreamingPlayer : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -38,10 +36,6 @@ public:
 
     Q_INVOKABLE virtual void play() {}
     Q_INVOKABLE virtual void pause() {}
-    virtual void seekToZero() {}
-    // Plans the sound's level from now (see AudioOutput::planLevel); a player that cannot
-    // ignores it.
-    virtual void planLevel(const QList<GainSchedule::Point> &msFromNow) { Q_UNUSED(msFromNow) }
 
 signals:
     void rateChanged();
@@ -51,5 +45,7 @@ private:
     QUrl m_item;
 };
 
-// Makes the player for an address; an empty address makes the empty player.
-using StreamingPlayerFactory = std::function<std::unique_ptr<StreamingPlayer>(const QUrl &)>;
+// Makes the player for an address, heard through the outputs output makes (a layer of the mix);
+// an empty address makes the empty player, which plays nothing and needs no output.
+using StreamingPlayerFactory =
+    std::function<std::unique_ptr<StreamingPlayer>(const QUrl &address, const AudioOutputFactory &output)>;

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StreamingPlayer.h ${CMAKE_CURRENT_LIST_DIR}/StreamingPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundResolver.h
   ${CMAKE_CURRENT_LIST_DIR}/AudioPlayer.h ${CMAKE_CURRENT_LIST_DIR}/AudioPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MediaSession.h ${CMAKE_CURRENT_LIST_DIR}/MediaSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CoverLoader.h ${CMAKE_CURRENT_LIST_DIR}/CoverLoader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MediaStreamPlayer.h ${CMAKE_CURRENT_LIST_DIR}/MediaStreamPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Mp3GaplessInfo.h ${CMAKE_CURRENT_LIST_DIR}/Mp3GaplessInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SampleLoop.h ${CMAKE_CURRENT_LIST_DIR}/SampleLoop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundFetcher.h ${CMAKE_CURRENT_LIST_DIR}/SoundFetcher.cpp

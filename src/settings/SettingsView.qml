@@ -29,7 +29,10 @@ PlainPage {
 
         Item {
             width: scroll.availableWidth
-            height: Math.max(400, cacheLimit.y + cacheLimit.height + Theme.defaultPadding)
+            // Room below the last control for it to scroll clear of the floating tab bar.
+            // The scroll view measures its content by the implicit height.
+            implicitHeight: Math.max(400, soundFolders.y + soundFolders.height + Theme.defaultPadding + 100)
+            height: implicitHeight
 
             // The list: its rows share the deep blue background; around them the page shows.
             Rectangle {
@@ -129,6 +132,15 @@ PlainPage {
                 y: keepPlayingSwitch.y + keepPlayingSwitch.height + 2 * Theme.defaultSpacing
                 visible: offline !== null
                 offline: page.app ? page.app.offline : null
+            }
+            OwnSoundFolders {
+                id: soundFolders
+                objectName: "soundFolders"
+                anchors.left: list.left
+                anchors.right: list.right
+                y: (cacheLimit.visible ? cacheLimit.y + cacheLimit.height : keepPlayingSwitch.y + keepPlayingSwitch.height)
+                   + 2 * Theme.defaultPadding
+                library: page.app ? page.app.ownSounds : null
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "TimerController.h"
 
 #include "platform/KeyValueStore.h"
+#include "platform/LogCategories.h"
 #include "playback/AudioPlayer.h"
 
 const QString SleepTimer::EnabledKey = QStringLiteral("sleepTimerEnabled");
@@ -79,13 +80,23 @@ void SleepTimer::replan()
 {
     // Only a playing sound is told: a paused one keeps the level it was paused at (its pause may
     // still be fading out) and is told again as it plays.
-    if (m_player->isPlaying())
-        m_player->planLevel(plan());
+    if (!m_player->isPlaying())
+        return;
+    const QList<GainSchedule::Point> levels = plan();
+    if (lcSleepTimer().isDebugEnabled()) {
+        QStringList points;
+        for (const GainSchedule::Point &point : levels)
+            points.append(QStringLiteral("%1 at %2 ms").arg(point.gain).arg(point.position));
+        qCDebug(lcSleepTimer) << "Level plan:" << points.join(QStringLiteral(", "));
+    }
+    m_player->planLevel(levels);
 }
 
 void SleepTimer::countdownEnded()
 {
     // The level is already at silence: the pause is not heard, and the media controls show it.
-    if (enabled() && m_player->isPlaying())
+    if (enabled() && m_player->isPlaying()) {
+        qCInfo(lcSleepTimer) << "The countdown ended: the sound pauses";
         m_player->pauseCommand();
+    }
 }

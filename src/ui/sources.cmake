@@ -2,10 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Springs.h ${CMAKE_CURRENT_LIST_DIR}/Springs.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AnimationLoopMode.h ${CMAKE_CURRENT_LIST_DIR}/AnimationLoopMode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VectorAnimation.h ${CMAKE_CURRENT_LIST_DIR}/VectorAnimation.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WrapperAnimationView.h ${CMAKE_CURRENT_LIST_DIR}/WrapperAnimationView.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AnimationClipView.h ${CMAKE_CURRENT_LIST_DIR}/AnimationClipView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowWatcher.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowExposure.h ${CMAKE_CURRENT_LIST_DIR}/WindowExposure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardNavigation.h ${CMAKE_CURRENT_LIST_DIR}/KeyboardNavigation.cpp

@@ -153,6 +153,10 @@ class LineLog:
         with self._lock:
             return "\n".join(self.lines)
 
+    def wait_closed(self, timeout=5.0):
+        """Waits until the stream has ended (the process is gone), so every line is in."""
+        self._thread.join(timeout)
+
 
 def matches(expected, actual):
     if expected is None:
@@ -470,6 +474,8 @@ class Journey:
         shutil.rmtree(self.work, ignore_errors=True)
         if isinstance(error, Skip):
             sys.exit(SKIP)
+        if not failed:
+            failed = self._qml_warnings()
         if failed:
             print(f"journey {self.name}: FAILED; screenshots and trees in {self.output}")
             sys.exit(1)
@@ -477,6 +483,18 @@ class Journey:
             shutil.rmtree(self.output, ignore_errors=True)
         print(f"journey {self.name}: passed in {self.steps} steps")
         return False
+
+    def _qml_warnings(self):
+        """A journey that passed fails still if the app warned about its QML (a line naming a
+        qrc: file): such a warning is a binding or an attached property that does nothing."""
+        warnings = []
+        for index, app in enumerate(self.apps):
+            app.console.wait_closed()
+            warnings += [f"app {index}: {line}" for line in app.console.lines if "qrc:" in line]
+        if warnings:
+            print(f"FAILED: {len(warnings)} QML warnings in the app's console")
+            print("\n".join(warnings))
+        return bool(warnings)
 
     # --- apps -------------------------------------------------------------------------------
 

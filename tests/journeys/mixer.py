@@ -32,7 +32,10 @@ with Journey("mixer") as j:
 
     j.click(app.find("push button", SOUNDS[0]))
     app.find("push button", "Pause")
-    app.find("push button", "Add a sound")
+    j.click(app.find("push button", "Add a sound"))
+    app.find("dialog", "Add a sound")  # the picker, as a screen reader meets it
+    j.key("Escape")
+    app.wait_gone("dialog", "Add a sound")
     sliders = [app.find("slider", f"Volume of {name}") for name in SOUNDS]
     j.step("the mix in the first sound's player")
 
@@ -46,6 +49,7 @@ with Journey("mixer") as j:
     j.step("one layer turned up: sound again")
 
     j.click(app.find("push button", "Save mix"))
+    app.find("dialog", "Save mix")
     j.type_into(app.find("text", "Name of the mix"), "Not kept")
     j.step("saving: the popup's Cancel")
     j.click(app.find("push button", "Cancel"))

@@ -48,7 +48,10 @@ with Journey("offline") as j:
         wait_for("the unkept sound to be described as unavailable",
                  lambda: app.find("push button", SOUNDS[2]).description == "Unavailable offline", timeout=20)
         assert app.find("push button", SOUNDS[0]).description == "Available offline"
-        j.click(app.find("push button", SOUNDS[2]))
+        # From the keyboard: with the restored mix's bar and the own sounds above the grid, the
+        # card may lie under the floating bars, where a click would land on them.
+        j.tab_to(app, "push button", SOUNDS[2])
+        j.key("space")
         app.find("alert", f"{SOUNDS[2]} needs the network. It plays again once you are back online.")
         assert not app.has("push button", "Close"), "a sound that cannot play opened the player"
         j.step("an unkept sound, tapped offline, says it needs the network")
@@ -67,7 +70,8 @@ with Journey("offline") as j:
         wait_for("the sound that needed the network to be available again",
                  lambda: app.find("push button", SOUNDS[2]).description != "Unavailable offline", timeout=20)
         j.step("servers back: the sound added meanwhile appears without a relaunch")
-        j.click(app.find("push button", SOUNDS[2]))
+        j.tab_to(app, "push button", SOUNDS[2])
+        j.key("space")
         j.click(app.find("push button", "Play"))
         sink.wait_sound(timeout=25)
         j.step("the sound that needed the network plays")

@@ -106,7 +106,8 @@ TestCase {
     function test_tabScreens_data() {
         return [
             { tag: "sounds", tab: 0,
-              expected: tabs("Sounds").concat([text("What do you want to listen today?"), text("All"),
+              expected: tabs("Sounds").concat([text("What do you want to listen today?"), text("Your sounds"),
+                                               button("Add your own sounds"), text("All"),
                                                button("Rain On Roof"), button("Ocean Waves"), button("Night Forest")]) },
             { tag: "player", tab: 0, prepare: () => content.app.home.open("rain-on-roof", "Rain On Roof"),
               expected: [button("Close"), button("Play"), text("Rain On Roof"), text("You can listen this sound in the background.")],

@@ -4,7 +4,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
-import Sonavia
+import SonaviaTest
 
 // The animation view over Qt Lottie, on a 0.3 s test clip of 100 x 50.
 TestCase {

@@ -5,6 +5,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Sonavia
+import SonaviaTest
 
 // The breathing animation's view: each frame drawn once by Qt Lottie and kept.
 TestCase {

@@ -69,14 +69,17 @@ TestCase {
         return names
     }
 
+    readonly property string addOwnSounds: "Add your own sounds"
+
     function test_tabGoesThroughTheCardsThenTheBar() {
         makeContent()
         // Each card, then its button that adds the sound to the mix.
         const cards = []
         for (const name of cardNames)
             cards.push(name, "Add " + name + " to the mix")
-        const order = cards.concat(tabNames)
-        compare(walk(Qt.Key_Tab, order.length + 1), order.concat([cardNames[0]]))
+        // The own sounds' button comes first, above the grid.
+        const order = [addOwnSounds].concat(cards, tabNames)
+        compare(walk(Qt.Key_Tab, order.length + 1), order.concat([addOwnSounds]))
         // Backwards from the first card: the bar's last item, then back along the bar.
         compare(walk(Qt.Key_Backtab, 2, Qt.ShiftModifier), ["Settings", "Timer"])
         // The last card came into view on the way.
@@ -85,6 +88,7 @@ TestCase {
 
     function test_theFocusLeavesAPageThatIsHidden() {
         makeContent()
+        compare(walk(Qt.Key_Tab, 1), [addOwnSounds])
         compare(walk(Qt.Key_Tab, 3), [cardNames[0], "Add " + cardNames[0] + " to the mix", cardNames[1]])
         compare(walk(Qt.Key_Backtab, 2, Qt.ShiftModifier), ["Add " + cardNames[0] + " to the mix", cardNames[0]])
         compare(walk(Qt.Key_Tab, 2), ["Add " + cardNames[0] + " to the mix", cardNames[1]])
@@ -100,7 +104,7 @@ TestCase {
     // the next key brings it back where the focus is.
     function test_theRingShowsOnlyWhileTheKeyboardIsInUse() {
         makeContent()
-        compare(walk(Qt.Key_Tab, 1), cardNames.slice(0, 1))
+        compare(walk(Qt.Key_Tab, 1), [addOwnSounds])
         const breath = findChild(content, "tab_Breath")
         mouseClick(breath)
         compare(content.currentView, Views.BreathingView)
@@ -129,7 +133,8 @@ TestCase {
             { tag: "timer", tab: 2, controls: ["Sleep timer: fade the sound out", "Set time"] },
             { tag: "settings", tab: 3, controls: ["Report a Bug", "Review This App", "Share App", "Our Apps",
                                                   "Keep the computer awake while playing",
-                                                  "Keep playing when the window closes"] },
+                                                  "Keep playing when the window closes", "Space for sounds kept offline",
+                                                  "Add a folder of sounds"] },
         ]
     }
 

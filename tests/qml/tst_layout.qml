@@ -49,6 +49,18 @@ TestCase {
         return false
     }
 
+    // Whether a shown list or page under root scrolls.
+    function scrolls(root) {
+        for (let i = 0; i < root.children.length; ++i) {
+            const child = root.children[i]
+            if (!child.visible)
+                continue
+            if ((child instanceof Flickable && child.contentHeight > child.height + 0.5) || scrolls(child))
+                return true
+        }
+        return false
+    }
+
     // Everything the keyboard can reach on the shown page, outside lists that scroll and outside
     // the bar itself.
     function reachableControls(root, bar, found) {
@@ -94,9 +106,10 @@ TestCase {
             const pageName = fixture.app.tabItems[tab].name
             const barRect = Qt.rect(bar.x, bar.y, bar.width, bar.height)
             const controls = reachableControls(content, bar, [])
-            // The sounds page has its controls (the cards) in the scrolling grid only.
+            // The sounds page has its controls (the cards) in the scrolling grid only, and a page
+            // taller than a small window (the settings at 640) has them in its scroll view.
             if (tab > 0)
-                verify(controls.length > 0, pageName + ": controls found")
+                verify(controls.length > 0 || scrolls(content), pageName + ": controls found")
             for (const control of controls) {
                 const r = control.mapToItem(content, 0, 0, control.width, control.height)
                 const what = pageName + ": " + describe(control) + " at " + r

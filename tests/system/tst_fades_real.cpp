@@ -9,6 +9,7 @@
 
 #include "breathing/CueSource.h"
 #include "playback/AudioPlayer.h"
+#include "playback/MixOutput.h"
 #include "playback/PlayerFactory.h"
 
 #include <QElapsedTimer>
@@ -172,7 +173,7 @@ void FadesRealTest::initTestCase()
 void FadesRealTest::playFadesInAndPauseFadesOut()
 {
     Recording recording;
-    AudioPlayer audio(loopingPlayerFactory());
+    AudioPlayer audio(loopingPlayerFactory(nullptr, nullptr));
     audio.loadSound(m_tone, QStringLiteral("Sine"), QUrl());
     audio.playCommand();
     waitForSound(recording, 2.5);
@@ -198,7 +199,7 @@ void FadesRealTest::playFadesInAndPauseFadesOut()
 void FadesRealTest::aResumeDuringThePausesFadeTurnsItBack()
 {
     Recording recording;
-    AudioPlayer audio(loopingPlayerFactory());
+    AudioPlayer audio(loopingPlayerFactory(nullptr, nullptr));
     audio.loadSound(m_tone, QStringLiteral("Sine"), QUrl());
     audio.playCommand();
     waitForSound(recording, 2.5);
@@ -220,7 +221,7 @@ void FadesRealTest::aResumeDuringThePausesFadeTurnsItBack()
 void FadesRealTest::aLevelPlanIsHeardWhenPlannedAndTheQueueStaysFull()
 {
     Recording recording;
-    AudioPlayer audio(loopingPlayerFactory());
+    AudioPlayer audio(loopingPlayerFactory(nullptr, nullptr));
     audio.loadSound(m_tone, QStringLiteral("Sine"), QUrl());
     audio.playCommand();
     waitForSound(recording, 2.5); // the whole queue is written by now
@@ -256,7 +257,8 @@ void FadesRealTest::aLevelPlanIsHeardWhenPlannedAndTheQueueStaysFull()
 void FadesRealTest::theFallbackOutputFollowsALevelPlan()
 {
     Recording recording;
-    AudioPlayer audio(loopingPlayerFactory(createQtAudioOutput));
+    MixOutput mix(createQtAudioOutput);
+    AudioPlayer audio(loopingPlayerFactory(nullptr, nullptr), nullptr, nullptr, &mix, nullptr);
     audio.loadSound(m_tone, QStringLiteral("Sine"), QUrl());
     audio.playCommand();
     waitForSound(recording, 1.0);

@@ -8,16 +8,18 @@
 #include "SoundServer.h"
 #include "TestServers.h"
 #include "WavFile.h"
+#include "platform/ManualClock.h"
+#include "platform/SystemClock.h"
 #include "playback/AudioOutput.h"
 #include "playback/LoopingPlayer.h"
 #include "playback/SoundFetcher.h"
-#include "platform/ManualClock.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -227,9 +229,11 @@ void GaplessLoopTest::theLoopHoldsExactlyTheOriginalSamples()
     }
 
     CapturingOutput *output = nullptr;
-    LoopingPlayer player(url, LoopingPlayer::defaultMaxSampleBytes, [&output](const QAudioFormat &, QObject *parent) {
-        return output = new CapturingOutput(parent);
-    });
+    SystemClock clock;
+    QNetworkAccessManager network;
+    LoopingPlayer player(
+        url, [&output](const QAudioFormat &, QObject *parent) { return output = new CapturingOutput(parent); }, &clock,
+        &network);
     verifyTwoPasses(player, output);
 }
 
@@ -262,9 +266,11 @@ void GaplessLoopTest::servedAnyWayTheLoopIsTheSame()
 
     g_playbackLines.clear();
     CapturingOutput *output = nullptr;
+    SystemClock clock;
+    QNetworkAccessManager network;
     LoopingPlayer player(
-        server.url(), LoopingPlayer::defaultMaxSampleBytes,
-        [&output](const QAudioFormat &, QObject *parent) { return output = new CapturingOutput(parent); });
+        server.url(), [&output](const QAudioFormat &, QObject *parent) { return output = new CapturingOutput(parent); },
+        &clock, &network);
     verifyTwoPasses(player, output);
     if (QTest::currentTestFailed())
         return;
@@ -284,7 +290,8 @@ void GaplessLoopTest::theFetchResumesOnItsClockAndGivesUpWhenTheServerStaysAway(
         std::make_unique<SoundServer>(QByteArray(100000, 'x'), SoundServer::Options{true, false, false, 20000, 1, 0});
     g_playbackLines.clear();
     ManualClock clock;
-    SoundFetcher fetcher(server->url(), clock);
+    QNetworkAccessManager network;
+    SoundFetcher fetcher(server->url(), clock, network);
     QTRY_COMPARE(g_playbackLines.filter(QStringLiteral("lost after 20000 bytes")).size(), 1);
     QCOMPARE(fetcher.arrivedBytes(), 20000);
     server.reset(); // nobody answers at the address now
@@ -335,9 +342,12 @@ void GaplessLoopTest::aSoundOverTheCapLoopsOnItsOwnSamplesInBoundedMemory()
     QVERIFY2(ffmpeg.waitForFinished(280000) && ffmpeg.exitCode() == 0, "ffmpeg is needed (scripts/install-deps)");
 
     CapturingOutput *output = nullptr;
+    SystemClock clock;
+    QNetworkAccessManager network;
     LoopingPlayer player(
-        TestServers::httpBase().resolved(QUrl(QStringLiteral("gapless-long.mp3"))), cap,
-        [&output](const QAudioFormat &, QObject *parent) { return output = new CapturingOutput(parent); });
+        TestServers::httpBase().resolved(QUrl(QStringLiteral("gapless-long.mp3"))),
+        [&output](const QAudioFormat &, QObject *parent) { return output = new CapturingOutput(parent); }, &clock,
+        &network, nullptr, cap);
     QTRY_VERIFY_WITH_TIMEOUT(output && output->loop, 20000);
 
     const qint64 pass = qint64(seconds) * rate * 4;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AppProcess.h"
 #include "TestServers.h"
 
 #include "platform/AddressSanitizer.h"
@@ -9,7 +10,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,7 +75,7 @@ void TestHomeCovers::coversLoadOverHttpAndBadOnesStayEmpty()
     const QString settled = QStringLiteral("7000");
 #endif
 
-    QProcess app;
+    AppProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
     app.setProcessEnvironment(env);

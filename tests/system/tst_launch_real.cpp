@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AppProcess.h"
 #include "HostileCatalogueServer.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -19,19 +21,21 @@ struct Run {
     QStringList lines; // standard output: the app's console lines
     QByteArray errors;
     bool screenshotTaken = false; // the window drew and was grabbed
+    // Kept while the test holds the run: if the test fails, the app's whole console is printed.
+    std::shared_ptr<AppProcess> app = std::make_shared<AppProcess>();
 };
 
 // Runs the real app offscreen until it has grabbed its window, shortly after start.
 Run runApp(const QString &settingsFile, const QStringList &extra = {})
 {
     QTemporaryDir shots;
-    QProcess app;
+    Run run;
+    AppProcess &app = *run.app;
     app.setProgram(QStringLiteral(SONAVIA_BINARY));
     app.setArguments(QStringList{"-platform", "offscreen", "--settings", settingsFile, "--screenshot",
                                  shots.filePath(QStringLiteral("shot.png")), "--screenshot-after", "800"} +
                      extra);
     app.start();
-    Run run;
     // Waits with the event loop running, so servers of this test process keep answering.
     if (!QTest::qWaitFor([&] { return app.state() == QProcess::NotRunning; }, 30000)) {
         app.kill();
@@ -40,8 +44,8 @@ Run runApp(const QString &settingsFile, const QStringList &extra = {})
     }
     run.exitCode = app.exitCode();
     run.screenshotTaken = QFile::exists(shots.filePath(QStringLiteral("shot.png")));
-    run.lines = QString::fromUtf8(app.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    run.errors = app.readAllStandardError();
+    run.lines = QString::fromUtf8(app.output()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run.errors = app.errors();
     return run;
 }
 
@@ -65,7 +69,7 @@ private slots:
         QTemporaryDir dir;
         const QString settings = dir.filePath(QStringLiteral("prefs.ini"));
         for (const QString &count : {QStringLiteral("2"), QStringLiteral("3")}) {
-            QProcess app;
+            AppProcess app;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("SONAVIA_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
             app.setProcessEnvironment(environment);
@@ -73,8 +77,8 @@ private slots:
                                                        QStringLiteral("--settings"), settings});
             QVERIFY(app.waitForFinished(30000));
             QCOMPARE(app.exitCode(), 0);
-            QVERIFY(app.readAllStandardError().contains("first frame at"));
-            const QStringList lines = QString::fromUtf8(app.readAllStandardOutput()).split(QLatin1Char('\n'));
+            QVERIFY(app.errors().contains("first frame at"));
+            const QStringList lines = QString::fromUtf8(app.output()).split(QLatin1Char('\n'));
             QVERIFY2(lines.contains(count), qPrintable(lines.join(QLatin1Char('|'))));
             QFile file(settings);
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -187,10 +191,10 @@ private slots:
 
     void helpListsTheOptions()
     {
-        QProcess app;
+        AppProcess app;
         app.start(QStringLiteral(SONAVIA_BINARY), {"--help"});
         QVERIFY(app.waitForFinished(10000));
-        const QByteArray help = app.readAllStandardOutput();
+        const QByteArray help = app.output();
         for (const char *option : {"--catalogue", "--sound-base", "--settings", "--screenshot", "--screenshot-after"})
             QVERIFY2(help.contains(option), option);
         // The key belongs in a file or the environment, where ps does not show it.

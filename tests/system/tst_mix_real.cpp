@@ -114,7 +114,7 @@ private slots:
         QObject quietPlayer;
         QObject tonePlayer;
         QObject otherPlayer;
-        AudioOutput *first = mix.inputFactory()(mixFormat(), &quietPlayer);
+        AudioOutput *first = mix.inputFactory(1)(mixFormat(), &quietPlayer);
         first->start(&quiet, false);
         // The stream fills its queue seconds ahead of the sink.
         QTest::qWait(3000);
@@ -122,8 +122,8 @@ private slots:
         Listener listener;
         QVERIFY2(listener.waitLoud(300) < 0, "silence before the tone joins");
         listener.restart();
-        mix.inputFactory()(mixFormat(), &tonePlayer)->start(&tone, false);
-        mix.inputFactory()(mixFormat(), &otherPlayer)->start(&other, false);
+        mix.inputFactory(2)(mixFormat(), &tonePlayer)->start(&tone, false);
+        mix.inputFactory(3)(mixFormat(), &otherPlayer)->start(&other, false);
         const qint64 heardAfter = listener.waitLoud(8000);
         QVERIFY2(heardAfter >= 0, "the joining sound is heard");
         // Without writing the queue again it would wait for the sink's two seconds at least.
@@ -132,7 +132,7 @@ private slots:
         qInfo("joining sound heard after %lld ms", static_cast<long long>(heardAfter));
 
         listener.restart();
-        mix.setLayerGain(&tonePlayer, 0.0);
+        mix.setLayerGain(2, 0.0);
         const qint64 quietAfter = listener.waitLoud(8000, false);
         QVERIFY2(quietAfter >= 0, "turned down, the sound goes");
         QVERIFY2(quietAfter < 1500, qPrintable(QStringLiteral("quiet after %1 ms").arg(quietAfter)));

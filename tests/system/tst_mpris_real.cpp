@@ -3,19 +3,19 @@
 
 // The media controls on a real session bus (the private one of scripts/test), driven by real
 // MPRIS clients: playerctl and gdbus run as separate processes while this one serves.
+#include "platform/Console.h"
 #include "playback/AudioPlayer.h"
 #include "playback/CoverLoader.h"
 #include "playback/MediaSession.h"
 #include "playback/MprisService.h"
-#include "platform/Console.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QImage>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -137,8 +137,9 @@ void MprisRealTest::initTestCase()
     m_cover = QUrl::fromLocalFile(coverFile);
 
     m_covers = std::make_unique<NetworkCoverLoader>(nullptr, 1024 * 1024);
-    m_audio = std::make_unique<AudioPlayer>([](const QUrl &url) { return std::make_unique<CountingPlayer>(url); },
-                                            &m_session, m_covers.get());
+    m_audio = std::make_unique<AudioPlayer>(
+        [](const QUrl &url, const AudioOutputFactory &) { return std::make_unique<CountingPlayer>(url); }, &m_session,
+        m_covers.get());
     m_mpris = std::make_unique<MprisService>(&m_session, &m_console, m_dir.filePath(QStringLiteral("cache")));
     QVERIFY2(m_mpris->registerOn(QDBusConnection::sessionBus()), qPrintable(m_console.lines.join(u'\n')));
     QCOMPARE(m_mpris->registeredName(), QString::fromLatin1(MprisService::serviceName));

@@ -7,6 +7,8 @@
 //
 // The app reports where the name page's controls are through its "sonavia.ui" logging category
 // (see SplashScreen.qml), which the test switches on with QT_LOGGING_RULES.
+#include "AppProcess.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -21,7 +23,7 @@ namespace {
 const QString NamePageLine = QStringLiteral("name page shown");
 const QString MainContentLine = QStringLiteral("main content requested");
 
-// One run of the app with a preferences file of the test's own.
+// One run of the app with a preferences file of the test's own; ended with the test.
 class AppRun {
 public:
     explicit AppRun(const QString &settingsFile, QStringList extraArguments = {})
@@ -34,24 +36,12 @@ public:
                         QStringList{QStringLiteral("--settings"), settingsFile} + extraArguments);
     }
 
-    ~AppRun()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
     bool started() { return m_process.waitForStarted(10000); }
     qint64 pid() const { return m_process.processId(); }
     QProcess &process() { return m_process; }
 
     // Everything the app wrote on standard error so far.
-    QString errors()
-    {
-        m_errors += QString::fromUtf8(m_process.readAllStandardError());
-        return m_errors;
-    }
+    QString errors() { return QString::fromUtf8(m_process.errors()); }
 
     // Waits for a line containing text on standard error; returns it, or an empty string.
     QString waitForLine(const QString &text, int timeoutMs)
@@ -70,8 +60,7 @@ public:
     }
 
 private:
-    QProcess m_process;
-    QString m_errors;
+    AppProcess m_process;
 };
 
 // Runs xdotool; returns its standard output, trimmed.

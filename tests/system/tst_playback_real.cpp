@@ -3,13 +3,15 @@
 
 // Real sound: the app's players against PulseAudio (a null sink, recorded through its monitor)
 // and a static HTTP server on loopback, both started by scripts/test.
-#include "WavFile.h"
 #include "TestServers.h"
+#include "WavFile.h"
 
 #include "platform/AddressSanitizer.h"
+#include "platform/SystemClock.h"
 #include "playback/AudioPlayer.h"
 #include "playback/CoverLoader.h"
 #include "playback/LoopingPlayer.h"
+#include "playback/MixOutput.h"
 #include "playback/PlayerFactory.h"
 #include "playback/PulseAudioOutput.h"
 
@@ -17,9 +19,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
-#include <QFile>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -207,12 +209,15 @@ AudioOutputFactory outputNamed(const QString &name)
     return createAudioOutput;
 }
 
-StreamingPlayerFactory loopingThrough(AudioOutputFactory output)
+// The app's players, fetching through one clock and network as the app's do, under a cap.
+StreamingPlayerFactory appPlayers(qint64 cap = LoopingPlayer::defaultMaxSampleBytes)
 {
-    return [output](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
+    static SystemClock clock;
+    static QNetworkAccessManager *network = new QNetworkAccessManager(qApp);
+    return [cap](const QUrl &url, const AudioOutputFactory &output) -> std::unique_ptr<StreamingPlayer> {
         if (url.isEmpty())
             return std::make_unique<StreamingPlayer>();
-        return std::make_unique<LoopingPlayer>(url, LoopingPlayer::defaultMaxSampleBytes, output);
+        return std::make_unique<LoopingPlayer>(url, output, &clock, network, nullptr, cap);
     };
 }
 
@@ -278,28 +283,26 @@ void PlaybackRealTest::playsAndLoopsWithIsPlayingTrueAfterTheSeam()
     MonitorRecorder recorder;
     QVERIFY(recorder.started());
 
-    AudioPlayer audio(loopingThrough(outputNamed(output)));
+    MixOutput mix(outputNamed(output));
+    AudioPlayer audio(appPlayers(), nullptr, nullptr, &mix, nullptr);
     audio.loadSound(served(QStringLiteral("playback-tone.wav")), QStringLiteral("Tone"), QUrl());
     auto *player = qobject_cast<LoopingPlayer *>(audio.player());
     QVERIFY(player);
     QVERIFY(!audio.isPlaying());
     QElapsedTimer sincePlay;
     sincePlay.start();
-    audio.setIsPlaying(true);
-    audio.player()->play();
+    audio.playCommand();
 
-    // Three passes of 0.6 s: two seams. After the first, the flag alone is cleared: the loop
-    // step at the next seam must set it again.
+    // Three passes of 0.6 s: two seams.
     QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 1, 10000);
     // The output reads seconds ahead; the seam is told when it is heard, not when it is read.
     QVERIFY2(sincePlay.elapsed() >= 500,
              qPrintable(QStringLiteral("first seam told after %1 ms").arg(sincePlay.elapsed())));
-    audio.setIsPlaying(false);
     QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 2, 10000);
-    QTRY_VERIFY(audio.isPlaying());
+    QVERIFY(audio.isPlaying());
     QCOMPARE(player->mode(), LoopingPlayer::Mode::Looping);
     QCOMPARE(player->sampleBytes(), m_tone.size() - 44);
-    QCOMPARE(player->fellBack(), fallsBack);
+    QCOMPARE(mix.fellBack(), fallsBack);
     QVERIFY(audio.isPlaying());
     QCOMPARE(audio.player(), player);
 
@@ -327,21 +330,20 @@ void PlaybackRealTest::pauseCorksTheStreamWhateverIsQueued()
         const bool no = listing.contains(QLatin1String("Corked: no"));
         return yes == no ? QStringLiteral("unclear") : yes ? QStringLiteral("yes") : QStringLiteral("no");
     };
-    AudioPlayer audio(loopingPlayerFactory());
+    AudioPlayer audio(appPlayers());
     audio.loadSound(served(QStringLiteral("playback-tone.wav")), QStringLiteral("Tone"), QUrl());
     auto *player = qobject_cast<LoopingPlayer *>(audio.player());
-    audio.setIsPlaying(true);
-    audio.player()->play();
+    audio.playCommand();
     QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 1, 10000);
     QCOMPARE(corked(), QStringLiteral("no"));
 
-    audio.player()->pause();
+    audio.pauseCommand();
     QTRY_COMPARE_WITH_TIMEOUT(corked(), QStringLiteral("yes"), 5000);
     const int wrapsWhilePaused = player->wraps();
     QTest::qWait(1300); // more than two passes: nothing is heard, so no seam is told
     QCOMPARE(player->wraps(), wrapsWhilePaused);
 
-    audio.player()->play();
+    audio.playCommand();
     QTRY_COMPARE_WITH_TIMEOUT(corked(), QStringLiteral("no"), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(player->wraps() > wrapsWhilePaused, 10000);
 }
@@ -351,8 +353,9 @@ void PlaybackRealTest::seamsAreToldByWhatWasHeard()
     ScriptedOutput *output = nullptr;
     const QString file = QDir(TestServers::httpRoot()).filePath(QStringLiteral("playback-tone.wav"));
     LoopingPlayer player(
-        QUrl::fromLocalFile(file), LoopingPlayer::defaultMaxSampleBytes,
-        [&output](const QAudioFormat &, QObject *parent) { return output = new ScriptedOutput(parent); });
+        QUrl::fromLocalFile(file),
+        [&output](const QAudioFormat &, QObject *parent) { return output = new ScriptedOutput(parent); }, nullptr,
+        nullptr);
     int ends = 0;
     connect(&player, &StreamingPlayer::endOfItem, this, [&ends] { ++ends; });
     player.play();
@@ -416,15 +419,10 @@ void PlaybackRealTest::overTheCapLoopsFromBoundedMemoryWithoutAGap()
     // again for each pass. Heard through the sink, every seam is as seamless as a short sound's.
     MonitorRecorder recorder;
     QVERIFY(recorder.started());
-    AudioPlayer audio([](const QUrl &url) -> std::unique_ptr<StreamingPlayer> {
-        if (url.isEmpty())
-            return std::make_unique<StreamingPlayer>();
-        return std::make_unique<LoopingPlayer>(url, 512 * 1024);
-    });
+    AudioPlayer audio(appPlayers(512 * 1024));
     audio.loadSound(served(QStringLiteral("playback-long.wav")), QStringLiteral("Long"), QUrl());
     auto *player = qobject_cast<LoopingPlayer *>(audio.player());
-    audio.setIsPlaying(true);
-    audio.player()->play();
+    audio.playCommand();
     QTRY_VERIFY_WITH_TIMEOUT(player->isBounded(), 10000);
 
     int ends = 0;
@@ -444,11 +442,10 @@ void PlaybackRealTest::aSlowServerPlaysOnAsTheSamplesArrive()
     // Playback starts with the first samples and runs dry before the rest arrive; the sink must
     // pick up again each time, and the loop must close once everything is there.
     SlowServer slow(toneWav(1.0));
-    AudioPlayer audio(loopingPlayerFactory());
+    AudioPlayer audio(appPlayers());
     audio.loadSound(slow.url(), QStringLiteral("Slow"), QUrl());
     auto *player = qobject_cast<LoopingPlayer *>(audio.player());
-    audio.setIsPlaying(true);
-    audio.player()->play();
+    audio.playCommand();
     QTRY_VERIFY_WITH_TIMEOUT(player->sampleBytes() > 0, 5000);
     QCOMPARE(player->mode(), LoopingPlayer::Mode::Decoding);
     QTRY_COMPARE_WITH_TIMEOUT(player->mode(), LoopingPlayer::Mode::Looping, 10000);
@@ -510,24 +507,21 @@ void PlaybackRealTest::badAddressesNeitherHangNorBreakThePlayer()
                : address == QLatin1String("404") ? served(QStringLiteral("playback-missing.mp3"))
                                                  : served(address);
 
-    AudioPlayer audio(loopingPlayerFactory());
+    AudioPlayer audio(appPlayers());
     audio.loadSound(url, QStringLiteral("Bad"), QUrl());
     auto *player = qobject_cast<LoopingPlayer *>(audio.player());
-    audio.setIsPlaying(true);
-    audio.player()->play();
+    audio.playCommand();
     // The event loop keeps running all along (QTRY spins it); the player settles.
     QTRY_COMPARE_WITH_TIMEOUT(player->mode(), settles, 20000);
     if (settles == LoopingPlayer::Mode::Looping)
         QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 1, 10000);
-    audio.player()->pause();
-    audio.setIsPlaying(false);
+    audio.pauseCommand();
 
     // Still usable: closing and then playing a good sound works.
     audio.stop();
     audio.loadSound(served(QStringLiteral("playback-tone.wav")), QStringLiteral("Tone"), QUrl());
     auto *good = qobject_cast<LoopingPlayer *>(audio.player());
-    audio.setIsPlaying(true);
-    audio.player()->play();
+    audio.playCommand();
     QTRY_VERIFY_WITH_TIMEOUT(good->wraps() >= 1, 10000);
     QVERIFY(audio.isPlaying());
 }

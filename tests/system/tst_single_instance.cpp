@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AppProcess.h"
+
 #include "app/SingleInstance.h"
 
 #include <QDBusConnection>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -14,7 +15,7 @@
 namespace {
 
 // The real app with its own preferences file, telling on standard error when it raises its window.
-void startApp(QProcess &app, const QString &settingsFile)
+void startApp(AppProcess &app, const QString &settingsFile)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("sonavia.ui.info=true"));
@@ -23,18 +24,6 @@ void startApp(QProcess &app, const QString &settingsFile)
     app.setArguments(
         {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--settings"), settingsFile});
     app.start();
-}
-
-// Reads a growing stream until it holds the text or the deadline passes.
-bool waitForText(QProcess &app, QProcess::ProcessChannel channel, QByteArray &seen, const QByteArray &text)
-{
-    QDeadlineTimer deadline(20000);
-    while (!seen.contains(text) && !deadline.hasExpired()) {
-        app.waitForReadyRead(200);
-        app.setReadChannel(channel);
-        seen += app.readAll();
-    }
-    return seen.contains(text);
 }
 
 } // namespace
@@ -64,24 +53,22 @@ private slots:
     {
         QTemporaryDir dir;
         const QString settings = dir.filePath(QStringLiteral("prefs.ini"));
-        QProcess first;
+        AppProcess first;
         startApp(first, settings);
-        QByteArray firstOut, firstErr;
-        QVERIFY2(waitForText(first, QProcess::StandardOutput, firstOut, "Run Count: "), firstOut.constData());
+        QVERIFY(first.waitForText(QProcess::StandardOutput, "Run Count: ", 20000));
 
-        QProcess second;
+        AppProcess second;
         startApp(second, settings);
         QVERIFY(second.waitForFinished(20000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QVERIFY(!second.readAllStandardOutput().contains("Run Count: "));
-        QVERIFY2(waitForText(first, QProcess::StandardError, firstErr, "window raised"), firstErr.constData());
+        QVERIFY(!second.output().contains("Run Count: "));
+        QVERIFY(first.waitForText(QProcess::StandardError, "window raised", 20000));
 
         // Another preferences file is another instance: it runs on its own.
-        QProcess other;
+        AppProcess other;
         startApp(other, dir.filePath(QStringLiteral("other.ini")));
-        QByteArray otherOut;
-        QVERIFY(waitForText(other, QProcess::StandardOutput, otherOut, "Run Count: "));
+        QVERIFY(other.waitForText(QProcess::StandardOutput, "Run Count: ", 20000));
         other.terminate();
         QVERIFY(other.waitForFinished(10000));
 

@@ -108,7 +108,8 @@ void SleepInhibitorTest::heldWhilePlayingAndOnlyThen()
     KeyValueStore store(dir.filePath(QStringLiteral("settings.ini")));
     MemoryConsole console;
     auto inhibitor = makeInhibitor(&console);
-    AudioPlayer player([](const QUrl &url) { return std::make_unique<PlayingPlayer>(url); });
+    AudioPlayer player(
+        [](const QUrl &url, const AudioOutputFactory &) { return std::make_unique<PlayingPlayer>(url); });
     auto keepAwake = std::make_unique<KeepAwake>(&player, inhibitor.get(), &store);
     QVERIFY(keepAwake->enabled()); // on by default
 

@@ -3,18 +3,20 @@
 
 #include "TestServers.h"
 
-#include "platform/AppLifecycle.h"
 #include "platform/AddressSanitizer.h"
+#include "platform/AppLifecycle.h"
 #include "platform/Console.h"
 #include "platform/KeyValueStore.h"
 #include "platform/ManualClock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SystemClock.h"
 #include "playback/AudioPlayer.h"
 #include "playback/MediaSession.h"
 #include "playback/PlayerFactory.h"
 #include "timer/TimerController.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,12 +34,19 @@ qint64 residentKb()
     return status.readAll().split(' ').value(1).toLongLong() * 4;
 }
 
-// Resident memory once the allocator has handed its free pages back: what is left is memory
-// still in use, not the free space that the threads' arenas keep after a burst.
-qint64 residentInUseKb()
+// Resident memory once the allocator has handed its free pages back.
+qint64 residentTrimmedKb()
 {
     malloc_trim(0);
     return residentKb();
+}
+
+// Bytes the allocator has handed out and not had back, in all its arenas: memory in use by the
+// heap, whatever the arenas' own size.
+qint64 heapInUseBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
 }
 
 // Every QObject below root, root included.
@@ -55,14 +64,23 @@ public:
 // What the soak watches, sampled after warming up and at the end.
 struct Sample {
     qint64 residentKb = 0;
-    qint64 inUseKb = 0;
+    qint64 trimmedKb = 0;
+    qint64 heapBytes = 0;
     QList<qsizetype> counts;
 };
 
-// How much memory may be added per cycle between the warm sample and the last one: a leaked
+// How much the heap in use may grow per cycle between the warm sample and the last one: a leaked
 // player, decoder or stream per cycle is kilobytes; what a long run settles into (allocator
 // bookkeeping, caches that fill once) stays far below this.
-constexpr qint64 maxGrowthBytesPerCycle = 256;
+constexpr qint64 maxHeapGrowthBytesPerCycle = 256;
+// Resident memory (after the allocator gave back its free pages) is looser: glibc gives a thread
+// that starts while others allocate an arena of its own, up to eight a core, and each arena keeps
+// the pages its live blocks lie on. Each load starts network and decoder threads, so the more
+// the machine is loaded, the more of those overlap and the more arenas there are: beside another
+// test the soak's resident memory grew 81 to 319 bytes a cycle while its heap grew 0 to 12. What
+// lies outside the heap and would still show here: a thread left running (its stack), a stream's
+// shared memory, a mapped file, each kilobytes a cycle.
+constexpr qint64 maxResidentGrowthBytesPerCycle = 2048;
 
 // AddressSanitizer keeps freed memory in quarantine and has an allocator of its own: resident
 // memory says nothing there, and LeakSanitizer looks for leaks instead.
@@ -76,23 +94,26 @@ constexpr int totalCycles = 10000;
 #endif
 constexpr int warmCycles = 1000;
 
-// Prints the memory figures of a soak and checks that memory in use grew by less than the bound
-// per cycle from the warm sample to the last.
+// Prints the memory figures of a soak and checks that the heap in use and resident memory grew by
+// less than their bounds per cycle from the warm sample to the last.
 void reportAndCheckMemory(const char *what, const Sample &warm, const Sample &done, int cycles)
 {
-    const qint64 growthBytes = (done.inUseKb - warm.inUseKb) * 1024;
-    qInfo("%s, after %d and %d cycles: resident %lld -> %lld KB (ratio %.3f), in use %lld -> %lld KB (%lld bytes a "
-          "cycle)",
-          what, warmCycles, totalCycles, warm.residentKb, done.residentKb,
-          double(done.residentKb) / double(warm.residentKb), warm.inUseKb, done.inUseKb, growthBytes / cycles);
-    if (memoryIsMeasurable)
-        QVERIFY2(growthBytes < maxGrowthBytesPerCycle * cycles, what);
+    const qint64 heapGrowth = done.heapBytes - warm.heapBytes;
+    const qint64 residentGrowth = (done.trimmedKb - warm.trimmedKb) * 1024;
+    qInfo("%s, after %d and %d cycles: heap in use %lld -> %lld KB (%lld bytes a cycle), resident %lld -> %lld KB "
+          "(ratio %.3f), trimmed %lld -> %lld KB (%lld bytes a cycle)",
+          what, warmCycles, totalCycles, warm.heapBytes / 1024, done.heapBytes / 1024, heapGrowth / cycles,
+          warm.residentKb, done.residentKb, double(done.residentKb) / double(warm.residentKb), warm.trimmedKb,
+          done.trimmedKb, residentGrowth / cycles);
+    if (!memoryIsMeasurable)
+        return;
+    QVERIFY2(heapGrowth < maxHeapGrowthBytesPerCycle * cycles, what);
+    QVERIFY2(residentGrowth < maxResidentGrowthBytesPerCycle * cycles, what);
 }
 
-} // namespace
-
 // Long runs of the same few actions: nothing may pile up, neither objects, handlers, observers
-// and timers nor memory in use (resident memory after the allocator gave back its free pages).
+// and timers nor memory: the heap in use, and resident memory after the allocator gave back its
+// free pages.
 class TestSoak : public QObject {
     Q_OBJECT
 private slots:
@@ -107,12 +128,15 @@ private slots:
         const QUrl sound = TestServers::httpBase().resolved(QUrl(name));
 
         MediaSession session;
-        AudioPlayer audio(loopingPlayerFactory(), &session, nullptr);
+        SystemClock clock;
+        QNetworkAccessManager network;
+        AudioPlayer audio(loopingPlayerFactory(&clock, &network), &session, nullptr);
         const auto sample = [&] {
             QCoreApplication::processEvents();
             const qint64 resident = residentKb();
             return Sample{resident,
-                          residentInUseKb(),
+                          residentTrimmedKb(),
+                          heapInUseBytes(),
                           {objectsUnder(&audio), objectsUnder(&session), objectsUnder(QCoreApplication::instance()),
                            qsizetype(session.playEnabled()), qsizetype(session.pauseEnabled())}};
         };
@@ -152,7 +176,8 @@ private slots:
         const auto sample = [&] {
             const qint64 resident = residentKb();
             return Sample{resident,
-                          residentInUseKb(),
+                          residentTrimmedKb(),
+                          heapInUseBytes(),
                           {clock.pendingCount(), lifecycle.observers(), center.pendingNotificationRequests().size(),
                            objectsUnder(&timer)}};
         };
@@ -175,6 +200,10 @@ private slots:
         QVERIFY(done.counts[0] <= 1);
     }
 };
+
+// The test class too has internal linkage, like the helpers it holds: in a unity build this file
+// is not the main file, and a class with external linkage must not hold types of no linkage.
+} // namespace
 
 QTEST_GUILESS_MAIN(TestSoak)
 #include "tst_soak.moc"

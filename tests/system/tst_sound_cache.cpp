@@ -6,13 +6,14 @@
 
 #include "SoundServer.h"
 
+#include "platform/ManualClock.h"
 #include "playback/LoopingPlayer.h"
 #include "playback/SoundCache.h"
 #include "playback/SoundFetcher.h"
-#include "platform/ManualClock.h"
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,10 +66,10 @@ private slots:
     {
         QTemporaryDir dir;
         ManualClock clock;
-        SoundCache cache(dir.path(), &clock);
+        SoundCache cache(dir.path(), &clock, &network);
         const QByteArray body = bodyOf('a');
         SoundServer server(body, {true, false, false, 100000, 1, 0, true});
-        SoundFetcher fetcher(server.url(), clock, {}, &cache);
+        SoundFetcher fetcher(server.url(), clock, network, {}, &cache);
         QTRY_VERIFY(fetcher.waitingToResume()); // cut at 100000 bytes
         QCOMPARE(fetcher.arrivedBytes(), 100000);
         QCOMPARE(filesIn(dir.path()), QStringList());
@@ -103,7 +104,7 @@ private slots:
             folder = blocker.fileName() + QStringLiteral("/sounds");
         }
         ManualClock clock;
-        SoundCache cache(folder, &clock);
+        SoundCache cache(folder, &clock, &network);
         const QByteArray body = bodyOf('b');
         SoundServer::Options options{true, false, false, -1, 0, 0, true};
         if (trouble == QLatin1String("server"))
@@ -118,7 +119,7 @@ private slots:
             setrlimit(RLIMIT_FSIZE, &small);
         }
         SoundServer server(body, options);
-        SoundFetcher fetcher(server.url(), clock, {}, &cache);
+        SoundFetcher fetcher(server.url(), clock, network, {}, &cache);
         finish(fetcher, clock);
         if (trouble == QLatin1String("disk"))
             setrlimit(RLIMIT_FSIZE, &saved);
@@ -140,10 +141,10 @@ private slots:
     {
         QTemporaryDir dir;
         ManualClock clock;
-        SoundCache cache(dir.path(), &clock);
+        SoundCache cache(dir.path(), &clock, &network);
         SoundServer server(bodyOf('c'), {true, false, false, -1, 0, 0, true});
         {
-            SoundFetcher fetcher(server.url(), clock, {}, &cache);
+            SoundFetcher fetcher(server.url(), clock, network, {}, &cache);
             finish(fetcher, clock);
             QVERIFY(fetcher.isKept());
         }
@@ -173,16 +174,16 @@ private slots:
     {
         QTemporaryDir dir;
         ManualClock clock;
-        SoundCache cache(dir.path(), &clock);
+        SoundCache cache(dir.path(), &clock, &network);
         SoundServer server(bodyOf('e'), {true, false, false, -1, 0, 0, true});
         {
-            SoundFetcher fetcher(server.url(), clock, {}, &cache);
+            SoundFetcher fetcher(server.url(), clock, network, {}, &cache);
             finish(fetcher, clock);
         }
         server.requests.clear();
         // The bytes are no audio: the decoder finds nothing, so no output is ever asked for.
         const AudioOutputFactory noOutput = [](const QAudioFormat &, QObject *) -> AudioOutput * { return nullptr; };
-        LoopingPlayer player(server.url(), LoopingPlayer::defaultMaxSampleBytes, noOutput, nullptr, &clock, &cache);
+        LoopingPlayer player(server.url(), noOutput, &clock, &network, &cache);
         QCOMPARE(player.fetcher(), nullptr);
         QTRY_COMPARE(server.requests.size(), 1);
         QVERIFY(server.requests.first().contains("If-None-Match"));
@@ -194,18 +195,22 @@ private slots:
     {
         QTemporaryDir dir;
         ManualClock clock;
-        SoundCache first(dir.path(), &clock);
-        SoundCache second(dir.path(), &clock);
+        SoundCache first(dir.path(), &clock, &network);
+        SoundCache second(dir.path(), &clock, &network);
         const QByteArray body = bodyOf('f', 2000000);
         SoundServer server(body, {true, false, false, -1, 0, 0, true});
-        SoundFetcher a(server.url(), clock, {}, &first);
-        SoundFetcher b(server.url(), clock, {}, &second);
+        SoundFetcher a(server.url(), clock, network, {}, &first);
+        SoundFetcher b(server.url(), clock, network, {}, &second);
         finish(a, clock);
         finish(b, clock);
         QVERIFY(first.isKept(server.url()));
         QCOMPARE(contents(first.pathFor(server.url())), body);
         QCOMPARE(filesIn(dir.path()).size(), 2);
     }
+
+private:
+    // One manager for every fetch, as the app has.
+    QNetworkAccessManager network;
 };
 
 QTEST_GUILESS_MAIN(TestSoundCache)

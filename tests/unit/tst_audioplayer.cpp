@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/Console.h"
 #include "playback/AudioPlayer.h"
 #include "playback/CoverLoader.h"
 #include "playback/MediaSession.h"
 #include "playback/MprisService.h"
-#include "platform/Console.h"
 
 #include <QBuffer>
 #include <QLoggingCategory>
@@ -29,12 +29,9 @@ public:
         ++pauses;
         playing = false;
     }
-    void seekToZero() override { ++seeks; }
-    void reachEnd() { emit endOfItem(); }
 
     int plays = 0;
     int pauses = 0;
-    int seeks = 0;
     bool playing = false;
 };
 
@@ -54,7 +51,7 @@ class AudioPlayerTest : public QObject {
 
     static StreamingPlayerFactory recordingFactory()
     {
-        return [](const QUrl &url) { return std::make_unique<RecordingPlayer>(url); };
+        return [](const QUrl &url, const AudioOutputFactory &) { return std::make_unique<RecordingPlayer>(url); };
     }
     static RecordingPlayer *current(const AudioPlayer &audio) { return static_cast<RecordingPlayer *>(audio.player()); }
     static const QUrl sound;
@@ -67,8 +64,6 @@ private slots:
     void remoteCommands();
     void commandsAnswerFailedBeforeAnySound();
     void afterFiftyLoadsOnePausePressPausesOnce();
-    void endOfItemStartsAgainFromZeroAndPlays_data();
-    void endOfItemStartsAgainFromZeroAndPlays();
     void stopClearsEverythingButTheCommands();
     void nowPlayingCarriesTitleArtworkLiveFlagAndRate();
     void lateCoverOfAnOlderLoadIsDropped();
@@ -187,30 +182,6 @@ void AudioPlayerTest::afterFiftyLoadsOnePausePressPausesOnce()
     QCOMPARE(current(audio)->pauses, 1);
     QCOMPARE(session.sendPause(), RemoteCommandStatus::CommandFailed);
     QCOMPARE(current(audio)->pauses, 1);
-}
-
-void AudioPlayerTest::endOfItemStartsAgainFromZeroAndPlays_data()
-{
-    QTest::addColumn<bool>("isPlaying");
-    QTest::newRow("playing") << true;
-    QTest::newRow("paused in the meantime") << false;
-}
-
-void AudioPlayerTest::endOfItemStartsAgainFromZeroAndPlays()
-{
-    QFETCH(bool, isPlaying);
-    AudioPlayer audio(recordingFactory());
-    audio.loadSound(sound, QStringLiteral("Rain On Roof"), cover);
-    audio.setIsPlaying(isPlaying);
-    RecordingPlayer *player = current(audio);
-
-    player->reachEnd();
-    player->reachEnd();
-
-    QCOMPARE(player->seeks, 2);
-    QCOMPARE(player->plays, 2);
-    QVERIFY(audio.isPlaying());
-    QCOMPARE(audio.player(), player);
 }
 
 void AudioPlayerTest::stopClearsEverythingButTheCommands()

@@ -49,7 +49,8 @@ struct HomeRig {
     FakeDocumentDatabase database;
     SoundAddressRule rule{QUrl(QStringLiteral("http://covers.test/sounds/"))};
     ViewModel vm{&database, &console, &rule};
-    AudioPlayer audio{[](const QUrl &url) { return std::make_unique<CountingPlayer>(url); }};
+    AudioPlayer audio{
+        [](const QUrl &url, const AudioOutputFactory &) { return std::make_unique<CountingPlayer>(url); }};
     HomeController home{&store, &clock, &console, &vm, &audio};
 
     // Rows of the catalogue.

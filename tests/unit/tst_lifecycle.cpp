@@ -34,8 +34,6 @@ void focus(bool on)
     emit qGuiApp->applicationStateChanged(on ? Qt::ApplicationActive : Qt::ApplicationInactive);
 }
 
-} // namespace
-
 class LifecycleTest : public QObject {
     Q_OBJECT
 
@@ -164,6 +162,10 @@ private slots:
         QCOMPARE(m_recorder->take(), QStringList());
     }
 };
+
+// The test class too has internal linkage, like the helpers it holds: in a unity build this file
+// is not the main file, and a class with external linkage must not hold types of no linkage.
+} // namespace
 
 QTEST_MAIN(LifecycleTest)
 #include "tst_lifecycle.moc"

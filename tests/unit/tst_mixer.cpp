@@ -3,6 +3,7 @@
 
 // Layers of what plays: adding, removing and the volumes of sounds (Mixer), saved mixes played
 // back and restored, and the one output all layers share (MixOutput).
+#include "catalogue/CatalogueSounds.h"
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/SoundListModel.h"
 #include "platform/KeyValueStore.h"
@@ -15,6 +16,7 @@
 
 #include <QAudioFormat>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,8 +93,6 @@ QStringList titles(const Mixer &mixer)
         titles.append(layer.toMap().value(QStringLiteral("title")).toString());
     return titles;
 }
-} // namespace
-
 class MixerTest : public QObject {
     Q_OBJECT
 
@@ -108,7 +108,7 @@ class MixerTest : public QObject {
         }
         // Every player made, in order (the empty ones too).
         QList<QPointer<RecordingPlayer>> made;
-        StreamingPlayerFactory factory = [this](const QUrl &url) {
+        StreamingPlayerFactory factory = [this](const QUrl &url, const AudioOutputFactory &) {
             auto player = std::make_unique<RecordingPlayer>(url);
             made.append(player.get());
             return player;
@@ -118,9 +118,10 @@ class MixerTest : public QObject {
         SoundAddressRule rule{QUrl(QStringLiteral("file:///sounds/"))};
         SoundListModel catalogue{&rule};
         MixOutput output{[](const QAudioFormat &, QObject *parent) { return new RecordingOutput(parent); }};
-        AudioPlayer audio{factory};
+        CatalogueSounds sounds{&catalogue};
+        AudioPlayer audio{factory, nullptr, nullptr, &output, &sounds};
         ManualClock clock;
-        Mixer mixer{&audio, &output, factory, &saved, &catalogue, &clock};
+        Mixer mixer{&audio, &saved, &clock};
 
         RecordingPlayer *player(int layer) const
         {
@@ -180,12 +181,12 @@ private slots:
         Fixture f(m_path);
         f.mixer.addSound(QStringLiteral("s1"));
         f.mixer.setLayerVolume(0, 0.5);
-        QCOMPARE(f.output.layerGain(f.audio.player()), VolumeCurve::gainForPosition(0.5));
+        QCOMPARE(f.output.layerGain(f.audio.layers().at(0).id), VolumeCurve::gainForPosition(0.5));
         QCOMPARE(f.mixer.layers().at(0).toMap().value(QStringLiteral("volume")).toDouble(), 0.5);
         f.mixer.setMasterVolume(0.25);
         QCOMPARE(f.output.masterGain(), VolumeCurve::gainForPosition(0.25));
         f.mixer.setLayerVolume(0, 3.0);
-        QCOMPARE(f.output.layerGain(f.audio.player()), 1.0);
+        QCOMPARE(f.output.layerGain(f.audio.layers().at(0).id), 1.0);
 
         // The media controls' Volume is the master volume, both ways.
         QCOMPARE(f.audio.session()->volume(), 0.25);
@@ -213,6 +214,24 @@ private slots:
         QCOMPARE(f.mixer.count(), 0);
         QVERIFY(!f.audio.isPlaying());
         QVERIFY(!f.audio.hasSound());
+    }
+
+    // A card's remove control takes its sound out by id; each layer's gain is its own, by the
+    // layer's id, and stays with it when it becomes the first.
+    void removingBySoundKeepsEachLayersGain()
+    {
+        Fixture f(m_path);
+        for (const char *id : {"s1", "s2", "s3"})
+            f.mixer.addSound(QString::fromLatin1(id));
+        f.mixer.setLayerVolume(1, 0.3);
+        const int second = f.audio.layers().at(1).id;
+        f.mixer.removeSound(QStringLiteral("s1"));
+        f.mixer.removeSound(QStringLiteral("nope"));
+        QCOMPARE(f.mixer.soundIds(), (QStringList{QStringLiteral("s2"), QStringLiteral("s3")}));
+        QCOMPARE(f.audio.layers().at(0).id, second);
+        QCOMPARE(f.output.layerGain(second), VolumeCurve::gainForPosition(0.3));
+        QCOMPARE(f.output.layerGain(f.audio.layers().at(1).id), 1.0);
+        QCOMPARE(f.audio.session()->nowPlaying()->title, QStringLiteral("Sound 2, Sound 3"));
     }
 
     // A sound opened on its own (from the grid) replaces the whole mix, as before mixes.
@@ -269,8 +288,12 @@ private slots:
         QVERIFY(f.mixer.restoreLastMix());
         QVERIFY(!f.audio.isPlaying());
         QCOMPARE(titles(f.mixer), (QStringList{QStringLiteral("Sound 2"), QStringLiteral("Sound 3")}));
-        QCOMPARE(f.output.layerGain(f.audio.player()), VolumeCurve::gainForPosition(0.6));
+        QCOMPARE(f.output.layerGain(f.audio.layers().at(0).id), VolumeCurve::gainForPosition(0.6));
+        QCOMPARE(f.audio.session()->nowPlaying()->title, QStringLiteral("Sound 2, Sound 3"));
         QCOMPARE(f.audio.playCommand(), RemoteCommandStatus::Success);
+        // Every layer plays, the first as the others.
+        for (const AudioPlayer::Layer &layer : f.audio.layers())
+            QVERIFY(static_cast<RecordingPlayer *>(layer.player.get())->playing);
     }
 
     // A drag moves a slider by many steps: the preferences file is written once the slider has
@@ -311,7 +334,7 @@ private slots:
         QCOMPARE(f.mixer.savedMixNames(), QStringList{QStringLiteral("B")});
     }
 
-    // All layers share one real output, made once; it plays while any layer plays.
+    // All layers share one real output, made once a layer plays; it plays while any layer plays.
     void layersShareOneOutput()
     {
         MixOutput mix([](const QAudioFormat &, QObject *parent) { return new RecordingOutput(parent); });
@@ -320,17 +343,19 @@ private slots:
         SampleLoop second;
         QObject firstPlayer;
         QObject secondPlayer;
-        mix.setLayerGain(&secondPlayer, 0.5); // before its output exists
-        AudioOutput *a = mix.inputFactory()(mixFormat(), &firstPlayer);
-        AudioOutput *b = mix.inputFactory()(mixFormat(), &secondPlayer);
+        mix.setLayerGain(2, 0.5); // before its output exists
+        AudioOutput *a = mix.inputFactory(1)(mixFormat(), &firstPlayer);
+        AudioOutput *b = mix.inputFactory(2)(mixFormat(), &secondPlayer);
         a->start(&first, true);
         b->start(&second, true);
-        auto *output = static_cast<RecordingOutput *>(mix.output());
-        QCOMPARE(output->starts, 1);
-        QCOMPARE(output->source, mix.device());
-        QVERIFY(output->paused);
+        // Nothing plays yet: no stream waits corked (one restored paused came back near silent).
+        QVERIFY(!mix.output());
         QCOMPARE(mix.device()->layerCount(), 2);
         b->resume();
+        auto *output = static_cast<RecordingOutput *>(mix.output());
+        QVERIFY(output);
+        QCOMPARE(output->starts, 1);
+        QCOMPARE(output->source, mix.device());
         QVERIFY(!output->paused);
         a->resume();
         b->pause();
@@ -340,11 +365,11 @@ private slots:
         b->finish();
         QCOMPARE(mix.device()->layerCount(), 1);
         QCOMPARE(mix.layerCount(), 1);
-        // Another format cannot be summed: it gets an output of its own.
+        // Another format cannot be summed, nor played around the gains: it gets no output.
         QAudioFormat mono = mixFormat();
         mono.setChannelCount(1);
-        AudioOutput *own = mix.inputFactory()(mono, &firstPlayer);
-        QVERIFY(!qobject_cast<MixInput *>(own));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refused a sound in another format")));
+        QCOMPARE(mix.inputFactory(3)(mono, &firstPlayer), nullptr);
     }
 
     // A sound that joins what is already queued is heard from where the output can still take
@@ -361,20 +386,20 @@ private slots:
         playing.finish();
         QObject firstPlayer;
         QObject joiningPlayer;
-        mix.inputFactory()(mixFormat(), &firstPlayer)->start(&playing, false);
+        mix.inputFactory(1)(mixFormat(), &firstPlayer)->start(&playing, false);
         auto *output = static_cast<QueueingOutput *>(mix.output());
         output->queueFrames(44100); // a second queued
         output->changeable = 4410;
 
         SampleLoop joining;
         joining.setFrameBytes(4);
-        auto *input = qobject_cast<MixInput *>(mix.inputFactory()(mixFormat(), &joiningPlayer));
+        auto *input = qobject_cast<MixInput *>(mix.inputFactory(2)(mixFormat(), &joiningPlayer));
         input->start(&joining, false);
-        QCOMPARE(mix.device()->lagFrames(input->layerId()), 44100 - 4410);
+        QCOMPARE(mix.device()->lagFrames(input->deviceLayer()), 44100 - 4410);
         const std::vector<qint16> piece(2 * 10000, 2000);
         for (int i = 0; i < 4; ++i) // the last piece catches up and is queued at once
             joining.append(reinterpret_cast<const char *>(piece.data()), qint64(piece.size() * 2));
-        QCOMPARE(mix.device()->lagFrames(input->layerId()), 0);
+        QCOMPARE(mix.device()->lagFrames(input->deviceLayer()), 0);
 
         QByteArray fresh(output->queue.size() - 4410 * 4, Qt::Uninitialized);
         mix.device()->render(4410, 44100 - 4410, fresh.data());
@@ -388,6 +413,10 @@ private:
     QString m_path;
     int m_run = 0;
 };
+
+// The test class too has internal linkage, like the helpers it holds: in a unity build this file
+// is not the main file, and a class with external linkage must not hold types of no linkage.
+} // namespace
 
 QTEST_MAIN(MixerTest)
 #include "tst_mixer.moc"

@@ -301,7 +301,7 @@ private slots:
         QFETCH(bool, kept);
         QTemporaryDir dir;
         ManualClock clock;
-        SoundCache cache(dir.path(), &clock);
+        SoundCache cache(dir.path(), &clock, nullptr);
         const QUrl address(QStringLiteral("http://127.0.0.1:1/Rain+On+Roof.mp3"));
         const QString path = cache.pathFor(address);
         QVERIFY(path.startsWith(dir.path() + QLatin1Char('/')));
@@ -330,7 +330,7 @@ private slots:
     {
         QTemporaryDir dir;
         ManualClock clock;
-        SoundCache cache(dir.path(), &clock);
+        SoundCache cache(dir.path(), &clock, nullptr);
         QList<QUrl> addresses;
         for (int i = 0; i < 5; ++i) {
             const QUrl address(QStringLiteral("http://s/%1.mp3").arg(i));
@@ -362,7 +362,7 @@ private slots:
     {
         QTemporaryDir dir;
         ManualClock clock(QDateTime::currentDateTime());
-        SoundCache cache(dir.path(), &clock);
+        SoundCache cache(dir.path(), &clock, nullptr);
         const QUrl address(QStringLiteral("http://s/a.mp3"));
         writeFile(cache.pathFor(address), "whole");
         QVERIFY(cache.recordKept(address, {}));

@@ -43,8 +43,6 @@ struct Observed {
     QSignalSpy mailView, shareSheet, items, result;
 };
 
-} // namespace
-
 class TestSettings : public QObject {
     Q_OBJECT
 
@@ -223,6 +221,10 @@ private slots:
         QCOMPARE(tab.controller.result()->code(), MailComposeResult::Sent);
     }
 };
+
+// The test class too has internal linkage, like the helpers it holds: in a unity build this file
+// is not the main file, and a class with external linkage must not hold types of no linkage.
+} // namespace
 
 QTEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"

@@ -8,10 +8,13 @@
 #include "platform/NotificationCenter.h"
 #include "playback/AudioPlayer.h"
 #include "playback/GainSchedule.h"
+#include "playback/MixOutput.h"
 #include "timer/NotificationPublisher.h"
 #include "timer/SleepTimer.h"
 #include "timer/TimerController.h"
 
+#include <QAudioFormat>
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,19 +24,20 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Stands in for the platform player: turns each level plan into the level heard on the clock,
-// as the output does on its stream (a plan goes on from the level reached when it comes).
-class LevelPlayer : public StreamingPlayer {
+// Stands in for the real output under the mix: turns each level plan into the level heard on the
+// clock, as the output does on its stream (a plan goes on from the level reached when it comes).
+class LevelOutput : public AudioOutput {
     Q_OBJECT
 public:
-    LevelPlayer(QUrl item, const ManualClock *clock)
-        : StreamingPlayer(std::move(item))
+    LevelOutput(const ManualClock *clock, QObject *parent)
+        : AudioOutput(parent)
         , m_clock(clock)
     {
     }
-    float rate() const override { return playing ? 1.0f : 0.0f; }
-    void play() override { playing = true; }
-    void pause() override { playing = false; }
+    void start(QIODevice *, bool) override {}
+    void pause() override {}
+    void resume() override {}
+    qint64 playedBytes() const override { return 0; }
     void planLevel(const QList<GainSchedule::Point> &msFromNow) override
     {
         const qint64 now = nowMs();
@@ -48,10 +52,52 @@ public:
 
     GainSchedule level;
     int plans = 0;
-    bool playing = false;
 
 private:
     const ManualClock *m_clock;
+};
+
+// Stands in for the platform player: it joins the mix at once, paused, as a real one does once
+// its first samples are decoded.
+class LevelPlayer : public StreamingPlayer {
+    Q_OBJECT
+public:
+    LevelPlayer(QUrl item, const AudioOutputFactory &output)
+        : StreamingPlayer(std::move(item))
+    {
+        if (currentItem().isEmpty())
+            return;
+        QAudioFormat format;
+        format.setSampleRate(44100);
+        format.setChannelCount(2);
+        format.setSampleFormat(QAudioFormat::Int16);
+        m_silence.open(QIODevice::ReadOnly);
+        m_input = output(format, this);
+        m_input->start(&m_silence, true);
+    }
+    ~LevelPlayer() override
+    {
+        if (m_input)
+            m_input->finish();
+    }
+    float rate() const override { return playing ? 1.0f : 0.0f; }
+    void play() override
+    {
+        playing = true;
+        if (m_input)
+            m_input->resume();
+    }
+    void pause() override
+    {
+        playing = false;
+        if (m_input)
+            m_input->pause();
+    }
+    bool playing = false;
+
+private:
+    QBuffer m_silence;
+    AudioOutput *m_input = nullptr;
 };
 
 // A timer screen, a player with one sound and the sleep timer between them, on a manual clock.
@@ -64,12 +110,18 @@ struct SleepFixture {
     MemoryNotificationCenter center{&clock, &lifecycle};
     TimerController timer{&clock, &console, &store, &lifecycle, &center};
     LevelPlayer *player = nullptr;
-    AudioPlayer audio{[this](const QUrl &url) {
-        auto made = std::make_unique<LevelPlayer>(url, &clock);
-        if (!url.isEmpty())
-            player = made.get();
-        return made;
+    LevelOutput *output = nullptr;
+    MixOutput mix{[this](const QAudioFormat &, QObject *parent) {
+        output = new LevelOutput(&clock, parent);
+        return output;
     }};
+    AudioPlayer audio{[this](const QUrl &url, const AudioOutputFactory &input) {
+                          auto made = std::make_unique<LevelPlayer>(url, input);
+                          if (!url.isEmpty())
+                              player = made.get();
+                          return made;
+                      },
+                      nullptr, nullptr, &mix, nullptr};
     SleepTimer sleep{&timer, &audio, &store};
 
     SleepFixture(bool enabled = true, int fadeSeconds = 60)
@@ -90,7 +142,7 @@ struct SleepFixture {
     }
     void seconds(double s) { clock.advance(std::chrono::milliseconds(std::llround(s * 1000))); }
     // The level heard s seconds from now, by the plans given so far.
-    double levelIn(double s) const { return player->levelAt(player->nowMs() + std::llround(s * 1000)); }
+    double levelIn(double s) const { return output->levelAt(output->nowMs() + std::llround(s * 1000)); }
     QString pendingSound() const
     {
         const auto pending = center.pendingNotificationRequests();

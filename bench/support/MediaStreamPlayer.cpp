@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Sonavia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MediaStreamPlayer.h"
+#include "support/MediaStreamPlayer.h"
 
 #include "platform/LogCategories.h"
 
@@ -16,8 +16,10 @@ MediaStreamPlayer::MediaStreamPlayer(QUrl item, QObject *parent)
     m_output = new QAudioOutput(this);
     m_player->setAudioOutput(m_output);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
+        if (status == QMediaPlayer::EndOfMedia) {
             emit endOfItem();
+            startAgain();
+        }
     });
     // Stream errors change nothing the user sees; a developer can still hear of them.
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &text) {
@@ -49,16 +51,22 @@ void MediaStreamPlayer::pause()
         emit rateChanged();
 }
 
-void MediaStreamPlayer::seekToZero()
+void MediaStreamPlayer::startAgain()
 {
     // At the end of the media, a position set alone is sometimes lost on GStreamer and the
     // following play ends at once, which stops the loop: stopping first rewinds for certain.
     if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
         m_player->stop();
     m_player->setPosition(0);
+    if (m_wantPlaying)
+        m_player->play();
 }
 
-void MediaStreamPlayer::setStartPosition(qint64 ms)
+StreamingPlayerFactory mediaStreamPlayerFactory()
 {
-    m_player->setPosition(ms);
+    return [](const QUrl &url, const AudioOutputFactory &) -> std::unique_ptr<StreamingPlayer> {
+        if (url.isEmpty())
+            return std::make_unique<StreamingPlayer>();
+        return std::make_unique<MediaStreamPlayer>(url);
+    };
 }
