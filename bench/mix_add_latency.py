@@ -64,9 +64,9 @@ def onset_ms(recording, clicked_at, work):
     return None, base
 
 
-def one_round(j, sink, number, added):
+def one_round(j, sink, number, added, arguments=()):
     settings = j.settings_file()
-    app = j.launch(settings, environment={"SONAVIA_BENCH_MIX": PLAYING})
+    app = j.launch(settings, arguments, environment={"SONAVIA_BENCH_MIX": PLAYING})
     app.find("page tab", "Sounds", timeout=20)
     app.window()
     sink.wait_sound(timeout=20)
@@ -84,18 +84,23 @@ def one_round(j, sink, number, added):
     return ms, base
 
 
-with Journey("mix_add_latency") as j:
-    sink = NullSink()
-    figures = []
-    for number in range(1, ROUNDS + 1):
-        added = ADDED[(number - 1) % len(ADDED)]
-        ms, base = one_round(j, sink, number, added)
-        shown = "not heard within 1 s" if ms is None else f"{ms:.0f} ms"
-        print(f"round {number}: {added} added to {PLAYING} (level above 3 kHz before: {base:.0f}): {shown}",
-              flush=True)
-        figures.append(1000.0 if ms is None else ms)
-    figures.sort()
-    median = statistics.median(figures)
-    print(f"load while measured (other work on this machine weighs on it): {os.getloadavg()}")
-    print(f"click to heard: median {median:.0f} ms, {figures[0]:.0f}-{figures[-1]:.0f} ms over {len(figures)} rounds")
-    print(f"ratio: {median / GOAL_MS:.2f} (goal <= 1, median click-to-heard against {GOAL_MS} ms)")
+def main():
+    with Journey("mix_add_latency") as j:
+        sink = NullSink()
+        figures = []
+        for number in range(1, ROUNDS + 1):
+            added = ADDED[(number - 1) % len(ADDED)]
+            ms, base = one_round(j, sink, number, added)
+            shown = "not heard within 1 s" if ms is None else f"{ms:.0f} ms"
+            print(f"round {number}: {added} added to {PLAYING} (level above 3 kHz before: {base:.0f}): {shown}",
+                  flush=True)
+            figures.append(1000.0 if ms is None else ms)
+        figures.sort()
+        median = statistics.median(figures)
+        print(f"load while measured (other work on this machine weighs on it): {os.getloadavg()}")
+        print(f"click to heard: median {median:.0f} ms, {figures[0]:.0f}-{figures[-1]:.0f} ms over {len(figures)} rounds")
+        print(f"ratio: {median / GOAL_MS:.2f} (goal <= 1, median click-to-heard against {GOAL_MS} ms)")
+
+
+if __name__ == "__main__":
+    main()

@@ -106,6 +106,29 @@
     </message>
 </context>
 <context>
+    <name>CacheLimitPicker</name>
+    <message>
+        <source>Space for sounds kept offline</source>
+        <extracomment>Label of the choice of how much disk space the sounds kept for offline listening may take.</extracomment>
+        <translation>Speicherplatz für offline behaltene Klänge</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>The sounds kept offline may take any amount of disk space.</extracomment>
+        <translation>Keine Begrenzung</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size in gigabytes, e.g. &quot;1 GB&quot;.</extracomment>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes, e.g. &quot;250 MB&quot;.</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotificationCenter</name>
     <message>
         <source>Open</source>
@@ -153,6 +176,21 @@
     <message>
         <source>Add %1 to the mix</source>
         <translation>%1 zur Mischung hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 needs the network. It plays again once you are back online.</source>
+        <extracomment>Said when a sound that is not kept on this computer is tapped while the servers cannot be reached.</extracomment>
+        <translation>%1 braucht das Netzwerk. Es spielt wieder, sobald du online bist.</translation>
+    </message>
+    <message>
+        <source>Unavailable offline</source>
+        <extracomment>Accessible description of a sound&apos;s card while it cannot play: not kept and no network.</extracomment>
+        <translation>Offline nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Available offline</source>
+        <extracomment>Accessible description of a sound&apos;s card whose sound is kept on this computer.</extracomment>
+        <translation>Offline verfügbar</translation>
     </message>
     <message>
         <source>Remove %1 from the mix</source>

@@ -7,6 +7,10 @@
 
 #include "catalogue/SoundListModel.h"
 
+#include <QDateTime>
+
+#include <cstdio>
+
 namespace {
 
 void openSound(SonaviaApp &sonavia, const QString &name)
@@ -44,12 +48,28 @@ void playMix(SonaviaApp &sonavia, const QStringList &names)
     QObject::connect(sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia, tryAdd);
 }
 
+// Tells when the list of sounds is first filled (from the kept copy or from the server), then
+// quits as Ctrl+Q would.
+void quitWhenCatalogueShown(SonaviaApp &sonavia)
+{
+    QObject::connect(
+        sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia,
+        [&sonavia] {
+            std::fprintf(stderr, "catalogue shown at %lld ns\n",
+                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()) * 1000000);
+            QMetaObject::invokeMethod(&sonavia, &SonaviaApp::quit, Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
+}
+
 } // namespace
 
 void installBenchmarkHooks(SonaviaApp &sonavia)
 {
     if (qEnvironmentVariableIsSet("SONAVIA_BENCH_MIX"))
         playMix(sonavia, qEnvironmentVariable("SONAVIA_BENCH_MIX").split(QLatin1Char(',')));
+    if (qEnvironmentVariableIsSet("SONAVIA_QUIT_AFTER_CATALOGUE"))
+        quitWhenCatalogueShown(sonavia);
     if (qEnvironmentVariableIsSet("SONAVIA_BENCH_OPEN_SOUND"))
         openSound(sonavia, qEnvironmentVariable("SONAVIA_BENCH_OPEN_SOUND"));
 }

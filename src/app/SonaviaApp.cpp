@@ -65,6 +65,9 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
 
     m_addressRule = std::make_unique<SoundAddressRule>(m_config.soundBase);
     m_vm = std::make_unique<ViewModel>(m_appDelegate.database(), m_console.get(), m_addressRule.get());
+    m_offline = std::make_unique<OfflineSupport>(m_config.catalogue, m_config.soundBase, m_clock.get(), m_store.get(),
+                                                 m_network.get());
+    m_offline->attach(m_vm.get());
     m_reviewPrompt = std::make_unique<ReviewPrompt>(
         m_store.get(), m_console.get(), m_storeReview.get(),
         ReviewPrompt::makeVersionLabel(QStringLiteral(SONAVIA_VERSION), QStringLiteral(SONAVIA_BUILD_NUMBER)));
@@ -88,9 +91,10 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_catalogueSounds = std::make_unique<CatalogueSounds>(m_vm->sounds());
     m_sounds = std::make_unique<OwnSoundResolver>(m_ownSounds.get(), m_catalogueSounds.get());
     m_audioPlayer =
-        std::make_unique<AudioPlayer>(loopingPlayerFactory(m_clock.get(), m_network.get()), m_mediaSession.get(),
-                                      m_coverLoader.get(), m_mixOutput.get(), m_sounds.get());
+        std::make_unique<AudioPlayer>(loopingPlayerFactory(m_clock.get(), m_network.get(), m_offline->soundCache()),
+                                      m_mediaSession.get(), m_coverLoader.get(), m_mixOutput.get(), m_sounds.get());
     m_savedMixes = std::make_unique<SavedMixes>(m_store.get());
+    m_offline->protect(m_savedMixes.get(), m_sounds.get());
     m_mixer = std::make_unique<Mixer>(m_audioPlayer.get(), m_savedMixes.get(), m_clock.get());
     // The last mix comes back paused once the catalogue knows its sounds, unless a mix was asked
     // for by name.
@@ -227,6 +231,7 @@ void SonaviaApp::runLaunchStep()
     // Whether mail can be sent is asked when "Report a Bug" is tapped and when the share sheet
     // opens; the answer takes a process to find, so it is looked up now, in the background.
     m_urlOpener->lookUpScheme(QStringLiteral("mailto"));
+    m_offline->start();
     m_ownSounds->start();
     m_vm->fetchSounds();
 }

@@ -7,6 +7,7 @@
 #include "AppDelegate.h"
 #include "HiddenWindowTrim.h"
 #include "KeepPlayingOnClose.h"
+#include "OfflineSupport.h"
 #include "SplashController.h"
 #include "WindowPlacement.h"
 
@@ -80,6 +81,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(BreathingController *breathing READ breathing CONSTANT)
     Q_PROPERTY(HomeController *home READ home CONSTANT)
     Q_PROPERTY(SettingsController *settings READ settings CONSTANT)
+    Q_PROPERTY(OfflineSupport *offline READ offline CONSTANT)
     Q_PROPERTY(OwnSoundLibrary *ownSounds READ ownSounds CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
@@ -104,6 +106,7 @@ public:
     BreathingController *breathing() const { return m_breathing.get(); }
     HomeController *home() const { return m_home.get(); }
     SettingsController *settings() const { return m_settings.get(); }
+    OfflineSupport *offline() const { return m_offline.get(); }
     OwnSoundLibrary *ownSounds() const { return m_ownSounds.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
@@ -150,6 +153,8 @@ private:
     std::unique_ptr<AppLifecycle> m_lifecycle;
     std::unique_ptr<HiddenWindowTrim> m_hiddenTrim;
     std::unique_ptr<SoundAddressRule> m_addressRule;
+    // Outlives the catalogue and the players, which use its kept copies.
+    std::unique_ptr<OfflineSupport> m_offline;
     std::unique_ptr<ViewModel> m_vm;
     std::unique_ptr<ReviewPrompt> m_reviewPrompt;
     std::unique_ptr<LaunchStep> m_launchStep;

@@ -17,6 +17,17 @@ Rectangle {
     property HomeController home: app ? app.home : null
     // What plays, as layers; a view with no app has none, and its cards no add button.
     property Mixer mixer: app ? app.mixer : null
+    // Whether the servers answer; a view with no app is always online.
+    property OfflineSupport offline: app ? app.offline : null
+    readonly property bool online: offline === null || offline.online
+    //: Said when a sound that is not kept on this computer is tapped while the servers cannot be reached.
+    readonly property string needsNetworkText: qsTr("%1 needs the network. It plays again once you are back online.")
+    //: Accessible description of a sound's card while it cannot play: not kept and no network.
+    readonly property string unavailableDescription: qsTr("Unavailable offline")
+    //: Accessible description of a sound's card whose sound is kept on this computer.
+    readonly property string keptDescription: qsTr("Available offline")
+    // The sound whose tap was turned down for want of the network, while its note shows.
+    property string refusedName
     // The person's own sound files, shown above the catalogue; none in a view with no app.
     property OwnSoundLibrary ownSounds: app ? app.ownSounds : null
 
@@ -38,6 +49,12 @@ Rectangle {
     property GridView soundGrid: null
 
     color: Theme.background
+
+    // A sound that is not kept cannot play while the servers do not answer: said, not a silent player.
+    function refuseOffline(nameSound) {
+        refusedName = nameSound
+        refusedNote.restart()
+    }
 
     function openCard(index, soundId, nameSound, coverItem) {
         if (home.playerShown)
@@ -395,6 +412,8 @@ Rectangle {
                         required property string soundId
                         required property string nameSound
                         required property url coverAddress
+                        required property bool keptOffline
+                        readonly property bool needsNetwork: !view.online && !keptOffline // qmllint disable unqualified
                         readonly property alias pressArea: cardPress
                         readonly property alias addArea: addPress
                         objectName: "card_" + index
@@ -405,6 +424,7 @@ Rectangle {
                             id: cardColumn
                             x: (card.width - Theme.cardWidth) / 2
                             spacing: Theme.defaultSpacing
+                            opacity: card.needsNetwork ? 0.35 : 1
                             CoverPicture {
                                 id: cardCover
                                 objectName: "cover"
@@ -432,8 +452,14 @@ Rectangle {
                             id: cardPress
                             anchors.fill: cardColumn
                             name: card.nameSound
+                            Accessible.description: card.needsNetwork ? view.unavailableDescription : card.keptOffline ? view.keptDescription : "" // qmllint disable unqualified
                             ringRadius: Theme.cardRadius
-                            onActivated: view.openCard(card.index, card.soundId, card.nameSound, cardCover) // qmllint disable unqualified
+                            onActivated: {
+                                if (card.needsNetwork)
+                                    view.refuseOffline(card.nameSound) // qmllint disable unqualified
+                                else
+                                    view.openCard(card.index, card.soundId, card.nameSound, cardCover) // qmllint disable unqualified
+                            }
                             Keys.onTabPressed: event => {
                                 if (addButton.visible) {
                                     addPress.forceActiveFocus(Qt.TabFocusReason)
@@ -458,6 +484,7 @@ Rectangle {
                             radius: 15
                             color: inMix ? Theme.accent : Theme.ultraThinMaterial
                             visible: view.mixer !== null && (inMix || view.mixer.canAdd) // qmllint disable unqualified
+                            opacity: card.needsNetwork && !inMix ? 0.35 : 1
                             Symbol {
                                 anchors.centerIn: parent
                                 name: addButton.inMix ? "xmark" : "plus"
@@ -471,6 +498,8 @@ Rectangle {
                                 onActivated: {
                                     if (addButton.inMix)
                                         view.mixer.removeSound(card.soundId) // qmllint disable unqualified
+                                    else if (card.needsNetwork)
+                                        view.refuseOffline(card.nameSound) // qmllint disable unqualified
                                     else
                                         view.mixer.addSound(card.soundId) // qmllint disable unqualified
                                 }
@@ -484,6 +513,38 @@ Rectangle {
                     }
                 }
             }
+        }
+    }
+
+    // The note of a refused tap, over the grid above the tab bar (and above the now-playing bar
+    // while a mix shows there), for a few seconds.
+    FrostedRectangle {
+        id: refusedBox
+        objectName: "needsNetworkNote"
+        visible: view.refusedName !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 110 + (view.mixer !== null && view.mixer.count >= 2 ? 64 : 0)
+        width: Math.min(parent.width - 2 * Theme.defaultPadding, refusedText.implicitWidth + 32)
+        height: refusedText.implicitHeight + 20
+        radius: 12
+        Text {
+            id: refusedText
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, refusedBox.width - 32)
+            text: view.needsNetworkText.arg(view.refusedName)
+            color: "white"
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+        Timer {
+            id: refusedNote
+            interval: 4000
+            onTriggered: view.refusedName = ""
         }
     }
 }

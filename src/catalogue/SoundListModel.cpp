@@ -5,6 +5,8 @@
 
 #include "SoundAddressRule.h"
 
+#include <QSet>
+
 SoundListModel::SoundListModel(const SoundAddressRule *addressRule, QObject *parent)
     : QAbstractListModel(parent)
     , m_addressRule(addressRule)
@@ -33,6 +35,8 @@ QVariant SoundListModel::data(const QModelIndex &index, int role) const
         return entry.audioAddress;
     case CanPlayRole:
         return entry.canPlay();
+    case KeptOfflineRole:
+        return entry.canPlay() && m_isKept && m_isKept(entry.audioAddress);
     default:
         return {};
     }
@@ -40,11 +44,8 @@ QVariant SoundListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> SoundListModel::roleNames() const
 {
-    return {{SoundIdRole, "soundId"},
-            {NameSoundRole, "nameSound"},
-            {CoverAddressRole, "coverAddress"},
-            {AudioAddressRole, "audioAddress"},
-            {CanPlayRole, "canPlay"}};
+    return {{SoundIdRole, "soundId"},           {NameSoundRole, "nameSound"}, {CoverAddressRole, "coverAddress"},
+            {AudioAddressRole, "audioAddress"}, {CanPlayRole, "canPlay"},     {KeptOfflineRole, "keptOffline"}};
 }
 
 QList<Sound> SoundListModel::sounds() const
@@ -87,14 +88,81 @@ void SoundListModel::append(const QList<Sound> &sounds)
     if (sounds.isEmpty())
         return;
     beginInsertRows({}, int(m_entries.size()), int(m_entries.size() + sounds.size() - 1));
-    for (const Sound &sound : sounds) {
-        Entry entry{sound, {}, {}};
-        if (m_addressRule) {
-            entry.audioAddress = m_addressRule->audioAddress(sound.nameSound);
-            entry.coverAddress = m_addressRule->coverAddress(sound.nameSound);
-        }
-        m_entries.append(std::move(entry));
-    }
+    for (const Sound &sound : sounds)
+        m_entries.append(makeEntry(sound));
     endInsertRows();
     emit countChanged();
+}
+
+SoundListModel::Entry SoundListModel::makeEntry(const Sound &sound) const
+{
+    Entry entry{sound, {}, {}};
+    if (m_addressRule) {
+        entry.audioAddress = m_addressRule->audioAddress(sound.nameSound);
+        entry.coverAddress = m_addressRule->coverAddress(sound.nameSound);
+    }
+    return entry;
+}
+
+void SoundListModel::replace(const QList<Sound> &sounds)
+{
+    const qsizetype countBefore = m_entries.size();
+    QSet<QString> wanted;
+    for (const Sound &sound : sounds)
+        wanted.insert(sound.id);
+    // From the end, so the rows still to look at keep their places.
+    for (qsizetype row = m_entries.size() - 1; row >= 0; --row) {
+        if (wanted.contains(m_entries.at(row).sound.id))
+            continue;
+        beginRemoveRows({}, int(row), int(row));
+        m_entries.removeAt(row);
+        endRemoveRows();
+    }
+    // Row by row, the list before `row` already matches; ids are unique in a catalogue, but a
+    // repeated one is inserted again rather than moved away from its first place.
+    for (qsizetype row = 0; row < sounds.size(); ++row) {
+        const Sound &sound = sounds.at(row);
+        qsizetype found = -1;
+        for (qsizetype other = row; other < m_entries.size(); ++other) {
+            if (m_entries.at(other).sound.id == sound.id) {
+                found = other;
+                break;
+            }
+        }
+        if (found < 0) {
+            beginInsertRows({}, int(row), int(row));
+            m_entries.insert(row, makeEntry(sound));
+            endInsertRows();
+            continue;
+        }
+        if (found != row) {
+            beginMoveRows({}, int(found), int(found), {}, int(row));
+            m_entries.move(found, row);
+            endMoveRows();
+        }
+        if (m_entries.at(row).sound != sound) {
+            m_entries[row] = makeEntry(sound);
+            emit dataChanged(index(int(row)), index(int(row)));
+        }
+    }
+    // Rows left past the end are repeats of ids the new list holds fewer times.
+    if (m_entries.size() > sounds.size()) {
+        beginRemoveRows({}, int(sounds.size()), int(m_entries.size() - 1));
+        m_entries.resize(sounds.size());
+        endRemoveRows();
+    }
+    if (m_entries.size() != countBefore)
+        emit countChanged();
+}
+
+void SoundListModel::setKeptLookup(KeptLookup lookup)
+{
+    m_isKept = std::move(lookup);
+    keptChanged();
+}
+
+void SoundListModel::keptChanged()
+{
+    if (!m_entries.isEmpty())
+        emit dataChanged(index(0), index(int(m_entries.size() - 1)), {KeptOfflineRole});
 }

@@ -3,6 +3,7 @@
 
 #include "ViewModel.h"
 
+#include "CatalogueSnapshot.h"
 #include "SoundDocuments.h"
 
 #include "platform/Console.h"
@@ -28,20 +29,69 @@ void ViewModel::setShowTabBar(bool show)
 
 void ViewModel::fetchSounds()
 {
+    if (m_snapshot && m_sounds.rowCount() == 0) {
+        if (const auto kept = m_snapshot->load()) {
+            m_sounds.append(kept->sounds);
+            m_keptVersion = kept->version;
+            m_fromKeptCopy = true;
+        }
+    }
+    read(false);
+}
+
+void ViewModel::refreshSounds()
+{
+    if (!m_reading)
+        read(true);
+}
+
+void ViewModel::read(bool quiet)
+{
+    m_reading = true;
     QPointer<ViewModel> self(this);
-    m_database->readCollection(CollectionName, [self](CollectionReadResult result) {
+    auto done = [self, quiet](CollectionReadResult result) {
         if (!self)
             return;
-        if (result.error) {
-            self->m_console->printLine(*result.error);
-        } else {
-            const SoundDocuments parsed = soundsFromDocuments(result.documents);
-            if (parsed.skipped > 0)
-                self->m_console->printLine(
-                    QStringLiteral("Skipped %1 catalogue document(s) without a text \"id\" and \"Name\".")
-                        .arg(parsed.skipped));
-            self->m_sounds.append(parsed.sounds);
+        self->m_reading = false;
+        self->applyRead(result, quiet);
+    };
+    // Whether anything changed is asked only when the list shows what the version names.
+    if (m_keptVersion.isEmpty())
+        m_database->readCollection(CollectionName, std::move(done));
+    else
+        m_database->readCollectionIfChanged(CollectionName, m_keptVersion, std::move(done));
+}
+
+void ViewModel::applyRead(const CollectionReadResult &result, bool quiet)
+{
+    if (result.error) {
+        if (!quiet)
+            m_console->printLine(*result.error);
+        emit catalogueUnreachable();
+        if (!quiet)
+            emit fetchFinished();
+        return;
+    }
+    m_fromKeptCopy = false;
+    if (!result.unchanged) {
+        const SoundDocuments parsed = soundsFromDocuments(result.documents);
+        if (parsed.skipped > 0 && !quiet)
+            m_console->printLine(QStringLiteral("Skipped %1 catalogue document(s) without a text \"id\" and \"Name\".")
+                                     .arg(parsed.skipped));
+        // With nothing shown yet the read appends in one change, as it always has; over a kept
+        // copy (or an earlier read) it changes only what differs.
+        if (m_sounds.rowCount() == 0)
+            m_sounds.append(parsed.sounds);
+        else
+            m_sounds.replace(parsed.sounds);
+        if (m_snapshot) {
+            const CatalogueSnapshot::Contents contents{m_sounds.sounds(), result.version};
+            if (m_snapshot->load() != std::optional(contents))
+                m_snapshot->save(contents);
         }
-        emit self->fetchFinished();
-    });
+        m_keptVersion = result.version;
+    }
+    emit catalogueReached();
+    if (!quiet)
+        emit fetchFinished();
 }

@@ -8,6 +8,9 @@
 #include <QObject>
 #include <qqmlintegration.h>
 
+struct CollectionReadResult;
+
+class CatalogueSnapshot;
 class Console;
 class DocumentDatabase;
 class SoundAddressRule;
@@ -26,6 +29,11 @@ public:
     ViewModel(DocumentDatabase *database, Console *console, const SoundAddressRule *addressRule = nullptr,
               QObject *parent = nullptr);
 
+    // With a kept copy, fetchSounds first fills the list from it, at once, and every complete,
+    // valid read afterwards brings the list up to date in place and replaces the copy. Without
+    // one (or with nothing kept yet), fetchSounds is the plain one-time read.
+    void setSnapshot(CatalogueSnapshot *snapshot) { m_snapshot = snapshot; }
+
     bool showTabBar() const { return m_showTabBar; }
     void setShowTabBar(bool show);
     SoundListModel *sounds() { return &m_sounds; }
@@ -33,15 +41,31 @@ public:
     // Reads the whole "Sounds" collection once and appends its sounds in one change. A failure
     // prints one line and leaves the list as it was. finished is emitted either way.
     Q_INVOKABLE void fetchSounds();
+    // Reads the catalogue again and brings the list up to date in place (sounds added, removed,
+    // renamed or moved), quietly: a failure prints nothing, the list stays. For when the network
+    // comes back; a read already under way is not doubled.
+    void refreshSounds();
+    // The list came from the kept copy and no read has reached the server since.
+    bool showsKeptCopy() const { return m_fromKeptCopy; }
 
     static inline const QString CollectionName = QStringLiteral("Sounds");
 
 signals:
     void showTabBarChanged();
     void fetchFinished();
+    // A read reached the catalogue (whether or not anything had changed), or did not.
+    void catalogueReached();
+    void catalogueUnreachable();
 
 private:
+    void read(bool quiet);
+    void applyRead(const CollectionReadResult &result, bool quiet);
+
     DocumentDatabase *m_database;
+    CatalogueSnapshot *m_snapshot = nullptr;
+    QString m_keptVersion; // of the copy the list matches; empty when none
+    bool m_fromKeptCopy = false;
+    bool m_reading = false;
     Console *m_console;
     bool m_showTabBar = true;
     SoundListModel m_sounds;

@@ -7,6 +7,7 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SoundAddressRule.h ${CMAKE_CURRENT_LIST_DIR}/SoundAddressRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundDocuments.h ${CMAKE_CURRENT_LIST_DIR}/SoundDocuments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewModel.h ${CMAKE_CURRENT_LIST_DIR}/ViewModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CatalogueSnapshot.h ${CMAKE_CURRENT_LIST_DIR}/CatalogueSnapshot.cpp
 )
 list(APPEND SONAVIA_QML_FILES
   ${CMAKE_CURRENT_LIST_DIR}/HomeView.qml

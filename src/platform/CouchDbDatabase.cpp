@@ -15,6 +15,7 @@
 
 struct CouchDbDatabase::Read {
     ReadCallback done;
+    QString version; // the update sequence asked before the first page; empty when not asked
     QList<Document> documents;
     std::optional<QString> lastKey;
     QSet<QString> startKeys; // every key a page was asked to start from
@@ -56,6 +57,40 @@ void CouchDbDatabase::readCollection(const QString &, ReadCallback done)
     auto read = std::make_shared<Read>();
     read->done = std::move(done);
     fetchPage(read);
+}
+
+QString CouchDbDatabase::updateSequence(const QJsonObject &info)
+{
+    const QJsonValue sequence = info.value(QLatin1String("update_seq"));
+    if (sequence.isString())
+        return sequence.toString();
+    if (sequence.isDouble())
+        return QString::number(sequence.toInteger());
+    return {};
+}
+
+void CouchDbDatabase::readCollectionIfChanged(const QString &, const QString &knownVersion, ReadCallback done)
+{
+    auto read = std::make_shared<Read>();
+    read->done = std::move(done);
+    // The sequence is asked before the pages: a change made while they are read gives a newer
+    // sequence than the one kept, so the next launch reads again rather than missing it.
+    getJsonObject(m_network, QNetworkRequest(m_databaseUrl), m_limits, &m_replies,
+                  [this, read, knownVersion](JsonReply reply) {
+                      if (!reply.body) {
+                          read->fail(reply.error);
+                          return;
+                      }
+                      read->version = updateSequence(*reply.body);
+                      if (!read->version.isEmpty() && read->version == knownVersion) {
+                          CollectionReadResult result;
+                          result.version = read->version;
+                          result.unchanged = true;
+                          read->done(std::move(result));
+                          return;
+                      }
+                      fetchPage(read);
+                  });
 }
 
 CouchDbDatabase::Page CouchDbDatabase::parsePage(const QJsonObject &body)
@@ -105,7 +140,7 @@ void CouchDbDatabase::fetchPage(std::shared_ptr<Read> read)
         read->documents.append(std::move(page.documents));
         ++read->pages;
         if (page.rowCount < m_pageSize || !page.lastKey) {
-            read->done({std::move(read->documents), std::nullopt});
+            read->done({std::move(read->documents), std::nullopt, read->version, false});
             return;
         }
         // Keys of _all_docs only grow, so a start key seen before means a server going round in

@@ -21,6 +21,13 @@ public:
     // address: http(s)://host:port/<database>; with no path the configured database name is used.
     CouchDbDatabase(QUrl address, const DatabaseSettings &settings, QNetworkAccessManager *network);
     void readCollection(const QString &collection, ReadCallback done) override;
+    // Asks the database for its update sequence first (one small request); the pages are read
+    // only when it differs from knownVersion.
+    void readCollectionIfChanged(const QString &collection, const QString &knownVersion, ReadCallback done) override;
+
+    // The update sequence of a database's information, as compact text (CouchDB 2 and later
+    // send a string, PouchDB Server and CouchDB 1 a number); empty when there is none.
+    static QString updateSequence(const QJsonObject &info);
 
     // One _all_docs answer: its documents (design documents left out), how many rows it had and
     // the key of its last row, from which the next page starts.

@@ -25,8 +25,13 @@ struct Document {
 struct CollectionReadResult {
     QList<Document> documents;    // in the order the database returned them
     std::optional<QString> error; // a readable description when the read failed
+    // The database's own mark of the collection's state as read (CouchDB's update sequence), to
+    // ask next time whether anything changed; empty when the backend has none.
+    QString version;
+    // readCollectionIfChanged found the collection as it was: no documents were read.
+    bool unchanged = false;
 
-    static CollectionReadResult failure(QString description) { return {{}, std::move(description)}; }
+    static CollectionReadResult failure(QString description) { return {{}, std::move(description), {}, false}; }
 };
 
 // Read-only access to a document database: read every document of one collection, once.
@@ -37,6 +42,14 @@ public:
     using ReadCallback = std::function<void(CollectionReadResult)>;
     virtual ~DocumentDatabase() = default;
     virtual void readCollection(const QString &collection, ReadCallback done) = 0;
+    // The same read, unless the database can tell cheaply that the collection is still at
+    // knownVersion (a version an earlier read gave); it then answers unchanged with no documents.
+    // Backends that cannot tell read the whole collection.
+    virtual void readCollectionIfChanged(const QString &collection, const QString &knownVersion, ReadCallback done)
+    {
+        Q_UNUSED(knownVersion);
+        readCollection(collection, std::move(done));
+    }
 };
 
 // Where the catalogue lives and how to reach it. The scheme of the address picks the backend:

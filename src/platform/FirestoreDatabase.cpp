@@ -94,7 +94,7 @@ void FirestoreDatabase::fetchPage(std::shared_ptr<Read> read)
         read->documents.append(std::move(page.documents));
         ++read->pages;
         if (page.nextPageToken.isEmpty()) {
-            read->done({std::move(read->documents), std::nullopt});
+            read->done({std::move(read->documents), std::nullopt, {}, false});
             return;
         }
         if (read->seenTokens.contains(page.nextPageToken)) {

@@ -13,6 +13,8 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Haptics.h ${CMAKE_CURRENT_LIST_DIR}/Haptics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoreReview.h ${CMAKE_CURRENT_LIST_DIR}/StoreReview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DocumentDatabase.h ${CMAKE_CURRENT_LIST_DIR}/DocumentDatabase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkState.h ${CMAKE_CURRENT_LIST_DIR}/NetworkState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WholeFile.h ${CMAKE_CURRENT_LIST_DIR}/WholeFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JsonFileDatabase.h ${CMAKE_CURRENT_LIST_DIR}/JsonFileDatabase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CouchDbDatabase.h ${CMAKE_CURRENT_LIST_DIR}/CouchDbDatabase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirestoreDatabase.h ${CMAKE_CURRENT_LIST_DIR}/FirestoreDatabase.cpp

@@ -11,6 +11,7 @@
 
 #include "ArrivingFile.h"
 #include "SampleLoop.h"
+#include "SoundCache.h"
 #include "SoundFetcher.h"
 
 #include <QAudioBuffer>
@@ -32,7 +33,7 @@ qint64 msForBytes(const QAudioFormat &format, qint64 bytes)
 } // namespace
 
 LoopingPlayer::LoopingPlayer(QUrl item, AudioOutputFactory makeOutput, Clock *clock, QNetworkAccessManager *network,
-                             qint64 maxSampleBytes, QObject *parent)
+                             SoundCache *cache, qint64 maxSampleBytes, QObject *parent)
     : StreamingPlayer(item, parent)
     , m_makeOutput(std::move(makeOutput))
     , m_maxSampleBytes(maxSampleBytes)
@@ -57,7 +58,11 @@ LoopingPlayer::LoopingPlayer(QUrl item, AudioOutputFactory makeOutput, Clock *cl
     format.setChannelCount(2);
     m_decoder->setAudioFormat(format);
 
-    const QString path = localPathOf(item);
+    const bool overHttp = item.scheme() == QLatin1String("http") || item.scheme() == QLatin1String("https");
+    const QString kept = cache && overHttp ? cache->takeForPlaying(item) : QString();
+    if (!kept.isEmpty())
+        cache->revalidate(item);
+    const QString path = kept.isEmpty() ? localPathOf(item) : kept;
     if (!path.isEmpty()) {
         m_file = new QFile(path, this);
         if (!m_file->open(QIODevice::ReadOnly)) {
@@ -67,13 +72,13 @@ LoopingPlayer::LoopingPlayer(QUrl item, AudioOutputFactory makeOutput, Clock *cl
         }
         readGaplessInfo(m_file);
         startDecoding(m_file);
-    } else if (item.scheme() == QLatin1String("http") || item.scheme() == QLatin1String("https")) {
+    } else if (overHttp) {
         if (!clock || !network) {
             qCInfo(lcPlayback, "Cannot fetch %s: no network given", qPrintable(loggedUrl(item)));
             setMode(Mode::Failed);
             return;
         }
-        m_fetcher = new SoundFetcher(item, *clock, *network, this);
+        m_fetcher = new SoundFetcher(item, *clock, *network, SoundFetcher::Limits{}, cache, {}, this);
         connect(m_fetcher, &SoundFetcher::arrived, this, &LoopingPlayer::beginWhenHeadArrived);
         connect(m_fetcher, &SoundFetcher::completed, this, &LoopingPlayer::beginWhenHeadArrived);
     } else {

@@ -19,6 +19,7 @@ class QFile;
 class QIODevice;
 class QNetworkAccessManager;
 class SampleLoop;
+class SoundCache;
 class SoundFetcher;
 
 // The app's streaming player for a real sound. It decodes the sound with QAudioDecoder and
@@ -27,7 +28,9 @@ class SoundFetcher;
 // decoded once and held whole; a longer one is held bounded (see SampleLoop): its start is
 // kept, the decoder runs a few tens of seconds ahead of the output and goes through the sound
 // again for every pass. Sounds over http(s) are fetched into a file (SoundFetcher) as they are
-// decoded, so the later passes read them from disk.
+// decoded, so the later passes read them from disk. Given a SoundCache, a sound kept whole there
+// is read from its kept file like any local file, with no request before it starts (the cache
+// then asks the server in the background whether it changed), and a fetched one is kept.
 //
 // It sends endOfItem when a wrap is heard (the output reads ahead of what is heard, by up to sixteen
 // seconds). Its output is a layer of the app's mix (MixOutput), which replaces a real output that
@@ -52,7 +55,8 @@ public:
     // clock and network serve a sound over http(s) (see SoundFetcher); without them such a sound
     // fails. makeOutput may answer no output (a format the mix cannot take): the player fails.
     LoopingPlayer(QUrl item, AudioOutputFactory makeOutput, Clock *clock, QNetworkAccessManager *network,
-                  qint64 maxSampleBytes = defaultMaxSampleBytes, QObject *parent = nullptr);
+                  SoundCache *cache = nullptr, qint64 maxSampleBytes = defaultMaxSampleBytes,
+                  QObject *parent = nullptr);
     ~LoopingPlayer() override;
 
     float rate() const override { return m_wantPlaying ? 1.0f : 0.0f; }

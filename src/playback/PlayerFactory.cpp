@@ -5,11 +5,12 @@
 
 #include "LoopingPlayer.h"
 
-StreamingPlayerFactory loopingPlayerFactory(Clock *clock, QNetworkAccessManager *network)
+StreamingPlayerFactory loopingPlayerFactory(Clock *clock, QNetworkAccessManager *network, SoundCache *cache)
 {
-    return [clock, network](const QUrl &url, const AudioOutputFactory &output) -> std::unique_ptr<StreamingPlayer> {
-        if (url.isEmpty())
-            return std::make_unique<StreamingPlayer>();
-        return std::make_unique<LoopingPlayer>(url, output, clock, network);
-    };
+    return
+        [clock, network, cache](const QUrl &url, const AudioOutputFactory &output) -> std::unique_ptr<StreamingPlayer> {
+            if (url.isEmpty())
+                return std::make_unique<StreamingPlayer>();
+            return std::make_unique<LoopingPlayer>(url, output, clock, network, cache);
+        };
 }

@@ -8,7 +8,9 @@
 
 class Clock;
 class QNetworkAccessManager;
+class SoundCache;
 
 // The app's players: the empty player for no address, a LoopingPlayer for a sound. A sound
-// over http(s) is fetched through network, its waits timed on clock.
-StreamingPlayerFactory loopingPlayerFactory(Clock *clock, QNetworkAccessManager *network);
+// over http(s) is fetched through network, its waits timed on clock; it is kept in the cache,
+// when there is one, and played from it.
+StreamingPlayerFactory loopingPlayerFactory(Clock *clock, QNetworkAccessManager *network, SoundCache *cache = nullptr);

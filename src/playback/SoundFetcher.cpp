@@ -47,15 +47,25 @@ SoundFetcher::SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &networ
 }
 
 SoundFetcher::SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, Limits limits, QObject *parent)
+    : SoundFetcher(std::move(url), clock, network, limits, nullptr, {}, parent)
+{
+}
+
+SoundFetcher::SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, Limits limits, SoundCache *cache,
+                           SoundCache::Validators conditional, QObject *parent)
     : QObject(parent)
     , m_url(std::move(url))
     , m_clock(clock)
     , m_limits(limits)
     , m_network(&network)
-    , m_file(soundsFolder() + QStringLiteral("/sound-XXXXXX"))
+    , m_cache(cache)
+    , m_conditional(std::move(conditional))
 {
-    // The name comes from the template alone, never from the address.
-    if (!m_file.open()) {
+    // The name comes from a hash or a fixed word, never from the address. A cache folder that
+    // cannot be written still lets the sound play, from a file that is not kept.
+    const bool opened = (m_cache && QDir().mkpath(m_cache->folder()) && openFile(m_cache->pathFor(m_url))) ||
+                        openFile(soundsFolder() + QStringLiteral("/unkept"));
+    if (!opened) {
         qCInfo(lcPlayback, "Cannot keep %s: %s", qPrintable(loggedUrl(m_url)), qPrintable(m_file.errorString()));
         QMetaObject::invokeMethod(this, &SoundFetcher::complete, Qt::QueuedConnection);
         return;
@@ -63,6 +73,21 @@ SoundFetcher::SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &networ
     request();
 }
 
+bool SoundFetcher::openFile(const QString &target)
+{
+    m_file.setFileName(target);
+    // Never written in place: a kept name only ever holds a whole sound.
+    m_file.setDirectWriteFallback(false);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    // A descriptor of our own keeps the bytes readable after the name is given, or if it never is.
+    m_reader.setFileName(QStringLiteral("/proc/self/fd/%1").arg(m_file.handle()));
+    if (m_reader.open(QIODevice::ReadOnly))
+        return true;
+    m_file.cancelWriting();
+    m_file.commit(); // cancelled: this only closes the file and lets it go
+    return false;
+}
 SoundFetcher::~SoundFetcher()
 {
     // Aborting sends finished at once: disconnected first, it cannot reach a fetcher being
@@ -77,7 +102,7 @@ SoundFetcher::~SoundFetcher()
 
 QString SoundFetcher::filePath() const
 {
-    return m_file.isOpen() ? m_file.fileName() : QString();
+    return m_reader.isOpen() ? QStringLiteral("/proc/self/fd/%1").arg(m_reader.handle()) : QString();
 }
 
 void SoundFetcher::request()
@@ -89,6 +114,11 @@ void SoundFetcher::request()
         request.setRawHeader("Range", "bytes=" + QByteArray::number(m_arrived) + '-');
         if (!m_validator.isEmpty())
             request.setRawHeader("If-Range", m_validator);
+    } else if (!m_conditional.isEmpty()) {
+        if (!m_conditional.etag.isEmpty())
+            request.setRawHeader("If-None-Match", m_conditional.etag);
+        if (!m_conditional.lastModified.isEmpty())
+            request.setRawHeader("If-Modified-Since", m_conditional.lastModified);
     }
     m_skip = -1;
     m_progressAtRequest = m_arrived;
@@ -112,14 +142,24 @@ bool SoundFetcher::acceptHeaders()
             m_total = total;
         return true;
     }
+    if (status == 304 && m_arrived == 0 && !m_conditional.isEmpty()) {
+        m_unchanged = true;
+        return false;
+    }
     if (status != 200)
         return false;
     // The whole body, from its first byte: what is already kept is skipped.
     m_skip = m_arrived;
+    const SoundCache::Validators answered{m_reply->rawHeader("ETag"), m_reply->rawHeader("Last-Modified")};
     if (m_arrived == 0) {
-        m_validator = m_reply->rawHeader("ETag");
+        m_answered = answered;
+        m_validator = answered.etag;
         if (m_validator.isEmpty() || m_validator.startsWith("W/"))
-            m_validator = m_reply->rawHeader("Last-Modified");
+            m_validator = answered.lastModified;
+    } else if (answered.isEmpty() || answered.etag != m_answered.etag ||
+               answered.lastModified != m_answered.lastModified) {
+        // Played as it comes, but a head of one version and a tail of another is no sound to keep.
+        m_spliced = true;
     }
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && !m_reply->hasRawHeader("Content-Encoding"))
@@ -168,10 +208,21 @@ void SoundFetcher::replyFinished()
     const bool answered = status.isValid();
     const bool accepted = m_skip >= 0;
     const bool short_ = m_total >= 0 && m_arrived < m_total;
-    if (reply->error() == QNetworkReply::NoError && accepted && !short_) {
+    if (m_cache && (answered || m_arrived > 0))
+        m_cache->reportFetchAnswered();
+    if (status.toInt() == 304 && m_arrived == 0 && !m_conditional.isEmpty())
+        m_unchanged = true;
+    if (m_unchanged) {
         complete();
         return;
     }
+    if (reply->error() == QNetworkReply::NoError && accepted && !short_) {
+        m_whole = m_arrived > 0;
+        complete();
+        return;
+    }
+    if (m_cache && !answered && m_arrived == 0)
+        m_cache->reportFetchUnanswered();
     if (m_arrived == 0) {
         // Nothing arrived: no server, an error status, not what was asked for.
         qCInfo(lcPlayback, "Fetching %s failed: %s", qPrintable(loggedUrl(m_url)),
@@ -232,5 +283,19 @@ void SoundFetcher::complete()
         m_reply->deleteLater();
         m_reply = nullptr;
     }
+    if (m_whole && !m_spliced && m_cache)
+        keepInCache();
     emit completed();
+}
+
+void SoundFetcher::keepInCache()
+{
+    // The file was opened in the cache folder only if it could be; a fallback file stays unnamed.
+    if (!m_file.isOpen() || m_file.fileName() != m_cache->pathFor(m_url))
+        return;
+    if (!m_file.commit()) {
+        qCInfo(lcPlayback, "Cannot keep %s: %s", qPrintable(loggedUrl(m_url)), qPrintable(m_file.errorString()));
+        return;
+    }
+    m_kept = m_cache->recordKept(m_url, m_answered);
 }

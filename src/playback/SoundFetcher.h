@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "SoundCache.h"
+
 #include "platform/Clock.h"
 
+#include <QFile>
 #include <QObject>
 #include <QPointer>
-#include <QTemporaryFile>
+#include <QSaveFile>
 #include <QUrl>
 
 #include <chrono>
@@ -15,9 +18,18 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// Fetches a sound's compressed bytes over http(s) into a file of its own under the cache folder
-// (removed with the fetcher), so a sound of any length is kept on disk, not in memory, and can be
-// decoded again for each pass. Redirects are followed unless they lead from https to http.
+// Fetches a sound's compressed bytes over http(s) into a file of its own, so a sound of any length
+// is kept on disk, not in memory, and can be decoded again for each pass. Redirects are followed
+// unless they lead from https to http.
+//
+// The file has no name while it fills (where the system allows it; otherwise a temporary one), so
+// a crash or a SIGTERM leaves nothing behind. With a SoundCache, a body that arrived whole and
+// unchanged from first byte to last is then given its kept name in one step and recorded; anything
+// less (a fetch given up, a full disk, a body changed mid-way) is never kept. Without one, or when
+// the cache folder cannot be written, the file goes with the fetcher.
+//
+// Given validators, the first request is conditional (If-None-Match, If-Modified-Since): a 304
+// completes the fetch at once with nothing arrived and isUnchanged().
 //
 // When the connection drops after some bytes arrived, it asks again for the rest (Range, with
 // If-Range so a changed file is not spliced onto the old one) and keeps going from where it was;
@@ -43,9 +55,13 @@ public:
     // The fetch goes through network, which the app shares among all its fetches.
     SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, QObject *parent = nullptr);
     SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, Limits limits, QObject *parent = nullptr);
+    SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &network, Limits limits, SoundCache *cache,
+                 SoundCache::Validators conditional = {}, QObject *parent = nullptr);
     ~SoundFetcher() override;
 
-    // Where the bytes are kept; empty when no file could be made (the fetch has then failed).
+    // Where the bytes can be read for as long as the fetcher lives (a path to its own open
+    // descriptor of the file, whether or not the file has a name); empty when no file could be made
+    // (the fetch has then failed).
     QString filePath() const;
     qint64 arrivedBytes() const { return m_arrived; }
     // The whole length as the server told it; -1 when it did not.
@@ -58,6 +74,10 @@ public:
     bool waitingToResume() const { return m_retry.isActive(); }
     // How many times the fetch was taken up again after a loss.
     int resumes() const { return m_resumes; }
+    // The server answered a conditional request with 304: the kept copy is current.
+    bool isUnchanged() const { return m_unchanged; }
+    // The bytes were given their name in the cache.
+    bool isKept() const { return m_kept; }
 
 signals:
     void arrived();
@@ -71,13 +91,19 @@ private:
     void connectionLost(const QString &reason, bool answered);
     void complete();
     void keep(const char *data, qint64 length);
+    bool openFile(const QString &target);
+    void keepInCache();
 
     QUrl m_url;
     Clock &m_clock;
     Limits m_limits;
     QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
-    QTemporaryFile m_file;
+    SoundCache *m_cache = nullptr;
+    SoundCache::Validators m_conditional;
+    SoundCache::Validators m_answered; // of the first answer, kept with the bytes
+    QSaveFile m_file;
+    QFile m_reader; // holds the bytes while the fetcher lives, whatever becomes of the name
     TimerHandle m_retry;
     QByteArray m_validator; // ETag or Last-Modified of the first answer, for If-Range
     qint64 m_arrived = 0;
@@ -89,4 +115,8 @@ private:
     int m_resumes = 0;
     bool m_lossTold = false;
     bool m_complete = false;
+    bool m_whole = false;   // the body ended as long as the server said, from one version
+    bool m_spliced = false; // a later answer was of another version of the file
+    bool m_unchanged = false;
+    bool m_kept = false;
 };

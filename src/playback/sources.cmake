@@ -9,6 +9,7 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Mp3GaplessInfo.h ${CMAKE_CURRENT_LIST_DIR}/Mp3GaplessInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SampleLoop.h ${CMAKE_CURRENT_LIST_DIR}/SampleLoop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundFetcher.h ${CMAKE_CURRENT_LIST_DIR}/SoundFetcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundCache.h ${CMAKE_CURRENT_LIST_DIR}/SoundCache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoggedUrl.h
   ${CMAKE_CURRENT_LIST_DIR}/ArrivingFile.h ${CMAKE_CURRENT_LIST_DIR}/ArrivingFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.h ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.cpp

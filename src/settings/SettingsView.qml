@@ -125,12 +125,21 @@ PlainPage {
                 checked: page.app && page.app.keepPlaying ? page.app.keepPlaying.enabled : false
                 onToggled: page.app.keepPlaying.enabled = checked
             }
+            CacheLimitPicker {
+                id: cacheLimit
+                anchors.left: list.left
+                anchors.right: list.right
+                y: keepPlayingSwitch.y + keepPlayingSwitch.height + 2 * Theme.defaultSpacing
+                visible: offline !== null
+                offline: page.app ? page.app.offline : null
+            }
             OwnSoundFolders {
                 id: soundFolders
                 objectName: "soundFolders"
                 anchors.left: list.left
                 anchors.right: list.right
-                y: keepPlayingSwitch.y + keepPlayingSwitch.height + 2 * Theme.defaultPadding
+                y: (cacheLimit.visible ? cacheLimit.y + cacheLimit.height : keepPlayingSwitch.y + keepPlayingSwitch.height)
+                   + 2 * Theme.defaultPadding
                 library: page.app ? page.app.ownSounds : null
             }
         }

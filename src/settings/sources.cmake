@@ -6,6 +6,7 @@ list(APPEND SONAVIA_SOURCES
 )
 list(APPEND SONAVIA_QML_FILES
   ${CMAKE_CURRENT_LIST_DIR}/SettingsView.qml
+  ${CMAKE_CURRENT_LIST_DIR}/CacheLimitPicker.qml
   ${CMAKE_CURRENT_LIST_DIR}/MailView.qml
   ${CMAKE_CURRENT_LIST_DIR}/ShareSheet.qml
   ${CMAKE_CURRENT_LIST_DIR}/SheetSymbol.qml

@@ -22,6 +22,7 @@ import json
 import os
 import re
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -901,6 +902,73 @@ def serve_catalogue(journey, sounds):
     request("POST", f"/{database}/_bulk_docs", {"docs": docs})
     return ["--catalogue", f"couchdb+{couch}", "--couchdb-database", database,
             "--sound-base", f"{http_url.rstrip('/')}/{database}/"]
+
+
+# --- servers of a journey's own, to stop and start again ---------------------------------------
+
+def free_loopback_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def port_answers(port):
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=0.5):
+            return True
+    except OSError:
+        return False
+
+
+class PrivateServers:
+    """A CouchDB-protocol server and an HTTP file server of this journey's own, on fixed ports, so
+    stopping them troubles no other test and starting them again gives the same addresses."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.couch_port = free_loopback_port()
+        self.http_port = free_loopback_port()
+        self.http_root = os.path.join(folder, "www")
+        os.makedirs(self.http_root, exist_ok=True)
+        self.processes = []
+
+    def start(self):
+        pouchdb = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "servers/node_modules/.bin/pouchdb-server")
+        couch_folder = os.path.join(self.folder, "pouchdb")
+        os.makedirs(couch_folder, exist_ok=True)
+        self.processes.append(subprocess.Popen(
+            [pouchdb, "--in-memory", "--host", "127.0.0.1", "--port", str(self.couch_port)],
+            cwd=couch_folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        nginx_folder = os.path.join(self.folder, "nginx")
+        os.makedirs(nginx_folder, exist_ok=True)
+        user = "user root;" if os.getuid() == 0 else ""
+        with open(os.path.join(nginx_folder, "nginx.conf"), "w") as conf:
+            conf.write(f"""{user}
+daemon off; worker_processes 1; pid {nginx_folder}/nginx.pid; error_log {nginx_folder}/error.log;
+events {{ worker_connections 64; }}
+http {{
+  access_log off; client_body_temp_path {nginx_folder};
+  types {{ audio/mpeg mp3; image/jpeg jpg; }}
+  server {{ listen 127.0.0.1:{self.http_port}; root {self.http_root}; }}
+}}
+""")
+        self.processes.append(subprocess.Popen(
+            ["nginx", "-c", os.path.join(nginx_folder, "nginx.conf"), "-e", os.path.join(nginx_folder, "error.log")],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for("the servers to answer",
+                 lambda: port_answers(self.couch_port) and port_answers(self.http_port), timeout=20)
+        os.environ["SONAVIA_TEST_COUCHDB_URL"] = f"http://127.0.0.1:{self.couch_port}"
+        os.environ["SONAVIA_TEST_HTTP_ROOT"] = self.http_root
+        os.environ["SONAVIA_TEST_HTTP_URL"] = f"http://127.0.0.1:{self.http_port}/"
+
+    def stop(self):
+        for process in self.processes:
+            process.terminate()
+        for process in self.processes:
+            process.wait(timeout=10)
+        self.processes = []
+        wait_for("the servers to be gone",
+                 lambda: not port_answers(self.couch_port) and not port_answers(self.http_port))
 
 
 # --- closing a window as the desktop's close button does -------------------------------------

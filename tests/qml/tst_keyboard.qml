@@ -133,7 +133,8 @@ TestCase {
             { tag: "timer", tab: 2, controls: ["Sleep timer: fade the sound out", "Set time"] },
             { tag: "settings", tab: 3, controls: ["Report a Bug", "Review This App", "Share App", "Our Apps",
                                                   "Keep the computer awake while playing",
-                                                  "Keep playing when the window closes", "Add a folder of sounds"] },
+                                                  "Keep playing when the window closes", "Space for sounds kept offline",
+                                                  "Add a folder of sounds"] },
         ]
     }
 

@@ -24,6 +24,7 @@ public:
         qint64 dropAt = -1;       // the body's byte where the connection is cut (twice that the second time...)
         int drops = 0;            // how many answers are cut there
         int refusedAfterDrop = 0; // answers of 503 after each cut (the server away for a while)
+        bool validators = false;  // sends an ETag and a Last-Modified, and 304 to a request that has them
     };
 
     SoundServer(QByteArray body, Options options)
@@ -56,6 +57,15 @@ public:
         return std::any_of(requests.begin(), requests.end(), [](const QByteArray &r) { return r.contains("Range:"); });
     }
 
+    // The sound changes under the same address (a new ETag and Last-Modified with it).
+    void setBody(QByteArray body)
+    {
+        m_body = std::move(body);
+        ++m_version;
+    }
+    QByteArray etag() const { return "\"v" + QByteArray::number(m_version) + '"'; }
+    QByteArray lastModified() const { return "Mon, 0" + QByteArray::number(m_version) + " Jun 2026 10:00:00 GMT"; }
+
     QList<QByteArray> requests; // request line and headers of each
 
 private:
@@ -74,6 +84,11 @@ private:
             socket->disconnectFromHost();
             return;
         }
+        if (m_options.validators && request.contains("If-None-Match: " + etag())) {
+            socket->write("HTTP/1.1 304 Not Modified\r\nETag: " + etag() + "\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
         static const QRegularExpression rangePattern(QStringLiteral("Range: bytes=(\\d+)-"));
         const auto range = rangePattern.match(QString::fromLatin1(request));
         const qint64 size = m_body.size();
@@ -89,6 +104,8 @@ private:
         head += "Content-Type: audio/mpeg\r\nConnection: close\r\n";
         if (m_options.ranges)
             head += "Accept-Ranges: bytes\r\n";
+        if (m_options.validators)
+            head += "ETag: " + etag() + "\r\nLast-Modified: " + lastModified() + "\r\n";
         head += m_options.chunked ? QByteArray("Transfer-Encoding: chunked\r\n")
                                   : "Content-Length: " + QByteArray::number(size - from) + "\r\n";
         socket->write(head + "\r\n");
@@ -116,4 +133,5 @@ private:
     Options m_options;
     int m_cuts = 0;
     int m_refusing = 0;
+    int m_version = 1;
 };

@@ -28,14 +28,19 @@ Q_DECLARE_METATYPE(HostileAnswer)
 
 namespace {
 
-CollectionReadResult readAll(DocumentDatabase &database)
+// knownVersion: read only if changed since that version (an empty one reads everything).
+CollectionReadResult readAll(DocumentDatabase &database, const std::optional<QString> &knownVersion = std::nullopt)
 {
     std::optional<CollectionReadResult> result;
     int calls = 0;
-    database.readCollection(QStringLiteral("Sounds"), [&](CollectionReadResult r) {
+    auto done = [&](CollectionReadResult r) {
         ++calls;
         result = std::move(r);
-    });
+    };
+    if (knownVersion)
+        database.readCollectionIfChanged(QStringLiteral("Sounds"), *knownVersion, done);
+    else
+        database.readCollection(QStringLiteral("Sounds"), done);
     if (!QTest::qWaitFor([&] { return result.has_value(); }, 60000))
         qFatal("the read never answered");
     QTest::qWait(50); // a second answer would arrive by now
@@ -257,6 +262,29 @@ private slots:
         QCOMPARE(sounds.at(2499), QStringLiteral("2499:Sound 2499"));
         QCOMPARE(sounds.last(), QStringLiteral("odd:Odd Key"));
         QCOMPARE(QSet<QString>(sounds.begin(), sounds.end()).size(), 2501);
+    }
+
+    // The update sequence is asked first: the same one reads no page; a change reads them all.
+    void couchDbReadsAgainOnlyWhatChanged()
+    {
+        const QString name = createDatabase({QJsonObject{{"id", "s1"}, {"Name", "Rain"}}});
+        const auto database = makeDocumentDatabase(couchSettings(name), &network);
+        const CollectionReadResult first = readAll(*database, QString());
+        QVERIFY2(!first.error, qPrintable(first.error.value_or(QString())));
+        QVERIFY(!first.version.isEmpty());
+        QVERIFY(!first.unchanged);
+        QCOMPARE(soundsOf(first), QStringList{"s1:Rain"});
+
+        const CollectionReadResult same = readAll(*database, first.version);
+        QVERIFY(same.unchanged);
+        QVERIFY(same.documents.isEmpty());
+        QCOMPARE(same.version, first.version);
+
+        send("POST", QLatin1Char('/') + name, R"({"id":"s2","Name":"Wind"})");
+        const CollectionReadResult changed = readAll(*database, first.version);
+        QVERIFY(!changed.unchanged);
+        QVERIFY(changed.version != first.version);
+        QCOMPARE(soundsOf(changed).size(), 2);
     }
 
     void couchDbDatabaseNamedInTheAddress()

@@ -347,7 +347,7 @@ void GaplessLoopTest::aSoundOverTheCapLoopsOnItsOwnSamplesInBoundedMemory()
     LoopingPlayer player(
         TestServers::httpBase().resolved(QUrl(QStringLiteral("gapless-long.mp3"))),
         [&output](const QAudioFormat &, QObject *parent) { return output = new CapturingOutput(parent); }, &clock,
-        &network, cap);
+        &network, nullptr, cap);
     QTRY_VERIFY_WITH_TIMEOUT(output && output->loop, 20000);
 
     const qint64 pass = qint64(seconds) * rate * 4;

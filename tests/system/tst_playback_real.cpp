@@ -217,7 +217,7 @@ StreamingPlayerFactory appPlayers(qint64 cap = LoopingPlayer::defaultMaxSampleBy
     return [cap](const QUrl &url, const AudioOutputFactory &output) -> std::unique_ptr<StreamingPlayer> {
         if (url.isEmpty())
             return std::make_unique<StreamingPlayer>();
-        return std::make_unique<LoopingPlayer>(url, output, &clock, network, cap);
+        return std::make_unique<LoopingPlayer>(url, output, &clock, network, nullptr, cap);
     };
 }
 

@@ -167,7 +167,9 @@ private slots:
                                         {QStringLiteral("k"), {{QStringLiteral("id"), 3}}},
                                         FakeDocumentDatabase::document("b", "Ocean Waves"),
                                         FakeDocumentDatabase::document("c", "Wind")},
-                                       std::nullopt});
+                                       std::nullopt,
+                                       {},
+                                       false});
         MemoryConsole console;
         ViewModel vm(&database, &console);
         QVERIFY(vm.showTabBar());
@@ -188,7 +190,9 @@ private slots:
     {
         FakeDocumentDatabase database(
             {{FakeDocumentDatabase::document("a", "Rain On Roof"), FakeDocumentDatabase::document("b", "../secrets")},
-             std::nullopt});
+             std::nullopt,
+             {},
+             false});
         MemoryConsole console;
         SoundAddressRule rule(QUrl(QStringLiteral("https://cdn.example/s/")));
         ViewModel vm(&database, &console, &rule);
