@@ -23,48 +23,7 @@ bool usableMix(const Mix &mix)
     return usableName(mix.name) && !mix.layers.isEmpty() && mix.layers.size() <= Mix::maxLayers;
 }
 
-QJsonObject toJson(const Mix &mix)
-{
-    QJsonArray layers;
-    for (const MixLayer &layer : mix.layers) {
-        layers.append(QJsonObject{{QStringLiteral("id"), layer.soundId},
-                                  {QStringLiteral("name"), layer.name},
-                                  {QStringLiteral("volume"), layer.volume}});
-    }
-    return {{QStringLiteral("name"), mix.name}, {QStringLiteral("layers"), layers}};
-}
-
-std::optional<Mix> fromJson(const QJsonValue &value, bool needsName)
-{
-    const QJsonObject object = value.toObject();
-    Mix mix;
-    mix.name = SavedMixes::cleanName(object.value(QStringLiteral("name")).toString());
-    for (const QJsonValue &entry : object.value(QStringLiteral("layers")).toArray()) {
-        const QJsonObject layer = entry.toObject();
-        const QString id = layer.value(QStringLiteral("id")).toString();
-        if (id.isEmpty())
-            continue;
-        mix.layers.append(MixLayer{id, layer.value(QStringLiteral("name")).toString(),
-                                   qBound(0.0, layer.value(QStringLiteral("volume")).toDouble(1.0), 1.0)});
-    }
-    if (mix.layers.isEmpty() || mix.layers.size() > Mix::maxLayers || mix.name.size() > Mix::maxNameLength ||
-        (needsName && mix.name.isEmpty()))
-        return std::nullopt;
-    return mix;
-}
 } // namespace
-
-ResolvedMix resolveMix(const Mix &mix, const std::function<bool(const QString &soundId)> &inCatalogue)
-{
-    ResolvedMix resolved;
-    for (const MixLayer &layer : mix.layers) {
-        if (inCatalogue(layer.soundId))
-            resolved.playable.append(layer);
-        else
-            resolved.missing.append(layer.name.isEmpty() ? layer.soundId : layer.name);
-    }
-    return resolved;
-}
 
 SavedMixes::SavedMixes(KeyValueStore *store, QObject *parent)
     : QObject(parent)
@@ -74,15 +33,15 @@ SavedMixes::SavedMixes(KeyValueStore *store, QObject *parent)
 
 QString SavedMixes::cleanName(const QString &name)
 {
-    return name.simplified();
+    return cleanMixName(name);
 }
 
 QList<Mix> SavedMixes::mixes() const
 {
     QList<Mix> mixes;
-    const QJsonArray entries = QJsonDocument::fromJson(m_store->string(mixesKey, {}).toUtf8()).array();
+    const QJsonArray entries = QJsonDocument::mixFromJson(m_store->string(mixesKey, {}).toUtf8()).array();
     for (const QJsonValue &entry : entries) {
-        const std::optional<Mix> mix = fromJson(entry, true);
+        const std::optional<Mix> mix = mixFromJson(entry, true);
         const auto sameName = [&](const Mix &other) { return other.name == mix->name; };
         if (mix && std::none_of(mixes.cbegin(), mixes.cend(), sameName))
             mixes.append(*mix);
@@ -171,19 +130,19 @@ void SavedMixes::setLastMix(const Mix &mix)
     if (mix.layers.isEmpty())
         m_store->remove(lastMixKey);
     else
-        m_store->setString(lastMixKey, QString::fromUtf8(QJsonDocument(toJson(mix)).toJson(QJsonDocument::Compact)));
+        m_store->setString(lastMixKey, QString::fromUtf8(QJsonDocument(mixToJson(mix)).toJson(QJsonDocument::Compact)));
 }
 
 std::optional<Mix> SavedMixes::lastMix() const
 {
-    return fromJson(QJsonDocument::fromJson(m_store->string(lastMixKey, {}).toUtf8()).object(), false);
+    return mixFromJson(QJsonDocument::mixFromJson(m_store->string(lastMixKey, {}).toUtf8()).object(), false);
 }
 
 void SavedMixes::store(const QList<Mix> &mixes)
 {
     QJsonArray entries;
     for (const Mix &mix : mixes)
-        entries.append(toJson(mix));
+        entries.append(mixToJson(mix));
     m_store->setString(mixesKey, QString::fromUtf8(QJsonDocument(entries).toJson(QJsonDocument::Compact)));
     emit changed();
 }

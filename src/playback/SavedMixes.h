@@ -3,38 +3,13 @@
 
 #pragma once
 
-#include <QList>
-#include <QObject>
-#include <QString>
+#include "Mix.h"
 
-#include <functional>
+#include <QObject>
+
 #include <optional>
 
 class KeyValueStore;
-
-// One sound of a mix: the catalogue's id, its name when saved (to say which sound is missing
-// once it has left the catalogue) and its volume as a slider position in [0, 1].
-struct MixLayer {
-    QString soundId;
-    QString name;
-    double volume = 1.0;
-    friend bool operator==(const MixLayer &, const MixLayer &) = default;
-};
-
-struct Mix {
-    static constexpr int maxLayers = 6;
-    static constexpr int maxNameLength = 80;
-    QString name;
-    QList<MixLayer> layers;
-    friend bool operator==(const Mix &, const Mix &) = default;
-};
-
-// A mix against today's catalogue: the layers that can play, and the names of those that left.
-struct ResolvedMix {
-    QList<MixLayer> playable;
-    QStringList missing;
-};
-ResolvedMix resolveMix(const Mix &mix, const std::function<bool(const QString &soundId)> &inCatalogue);
 
 // The named mixes and the last one played, kept in the preferences file as JSON under the keys
 // "savedMixes" and "lastMix". What is read back is checked: entries that are not a mix, names
