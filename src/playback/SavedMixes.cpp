@@ -39,7 +39,7 @@ QString SavedMixes::cleanName(const QString &name)
 QList<Mix> SavedMixes::mixes() const
 {
     QList<Mix> mixes;
-    const QJsonArray entries = QJsonDocument::mixFromJson(m_store->string(mixesKey, {}).toUtf8()).array();
+    const QJsonArray entries = QJsonDocument::fromJson(m_store->string(mixesKey, {}).toUtf8()).array();
     for (const QJsonValue &entry : entries) {
         const std::optional<Mix> mix = mixFromJson(entry, true);
         const auto sameName = [&](const Mix &other) { return other.name == mix->name; };
@@ -135,7 +135,7 @@ void SavedMixes::setLastMix(const Mix &mix)
 
 std::optional<Mix> SavedMixes::lastMix() const
 {
-    return mixFromJson(QJsonDocument::mixFromJson(m_store->string(lastMixKey, {}).toUtf8()).object(), false);
+    return mixFromJson(QJsonDocument::fromJson(m_store->string(lastMixKey, {}).toUtf8()).object(), false);
 }
 
 void SavedMixes::store(const QList<Mix> &mixes)
