@@ -87,6 +87,13 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
         std::make_unique<OwnSoundLibrary>(m_store.get(), m_clock.get(), dataHome + QStringLiteral("/sonavia/sounds"),
                                           cacheHome + QStringLiteral("/sonavia/own-covers"));
     m_ownSounds->addFiles(m_config.filesToAdd);
+    // The picker reads soundId, nameSound and canPlay, by the own list's names.
+    static_assert(int(OwnSoundLibrary::SoundIdRole) == int(SoundListModel::SoundIdRole) &&
+                  int(OwnSoundLibrary::NameSoundRole) == int(SoundListModel::NameSoundRole) &&
+                  int(OwnSoundLibrary::CanPlayRole) == int(SoundListModel::CanPlayRole));
+    m_pickableSounds = std::make_unique<PickableSounds>();
+    m_pickableSounds->addSourceModel(m_ownSounds.get());
+    m_pickableSounds->addSourceModel(m_vm->sounds());
     // Sounds by id, for what plays and the saved mixes: the person's own, then the catalogue's.
     m_catalogueSounds = std::make_unique<CatalogueSounds>(m_vm->sounds());
     m_sounds = std::make_unique<OwnSoundResolver>(m_ownSounds.get(), m_catalogueSounds.get());

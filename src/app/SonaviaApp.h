@@ -8,6 +8,7 @@
 #include "HiddenWindowTrim.h"
 #include "KeepPlayingOnClose.h"
 #include "OfflineSupport.h"
+#include "PickableSounds.h"
 #include "SplashController.h"
 #include "WindowPlacement.h"
 
@@ -83,6 +84,8 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(SettingsController *settings READ settings CONSTANT)
     Q_PROPERTY(OfflineSupport *offline READ offline CONSTANT)
     Q_PROPERTY(OwnSoundLibrary *ownSounds READ ownSounds CONSTANT)
+    // What "Add a sound" offers: the person's own sounds, then the catalogue's.
+    Q_PROPERTY(QAbstractItemModel *pickableSounds READ pickableSounds CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
     ~SonaviaApp() override;
@@ -108,6 +111,7 @@ public:
     SettingsController *settings() const { return m_settings.get(); }
     OfflineSupport *offline() const { return m_offline.get(); }
     OwnSoundLibrary *ownSounds() const { return m_ownSounds.get(); }
+    QAbstractItemModel *pickableSounds() const { return m_pickableSounds.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
     // Runs once per process, from the event loop.
@@ -166,6 +170,7 @@ private:
     // Every sound plays as a layer of this one output.
     std::unique_ptr<MixOutput> m_mixOutput;
     std::unique_ptr<OwnSoundLibrary> m_ownSounds;
+    std::unique_ptr<PickableSounds> m_pickableSounds;
     // Sounds by id for what plays and the saved mixes: the person's own, then the catalogue's.
     std::unique_ptr<SoundResolver> m_catalogueSounds;
     std::unique_ptr<SoundResolver> m_sounds;

@@ -11,7 +11,7 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SplashController.h ${CMAKE_CURRENT_LIST_DIR}/SplashController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.h ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SonaviaApp.h ${CMAKE_CURRENT_LIST_DIR}/SonaviaApp.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OfflineSupport.h ${CMAKE_CURRENT_LIST_DIR}/OfflineSupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PickableSounds.h ${CMAKE_CURRENT_LIST_DIR}/OfflineSupport.h ${CMAKE_CURRENT_LIST_DIR}/OfflineSupport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Translations.h ${CMAKE_CURRENT_LIST_DIR}/Translations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.h ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Views.h

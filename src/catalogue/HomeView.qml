@@ -190,7 +190,7 @@ Rectangle {
             home: view.home // qmllint disable unqualified
             origin: view.openedFrom // qmllint disable unqualified
             mixer: view.mixer // qmllint disable unqualified
-            sounds: view.vm.sounds // qmllint disable unqualified
+            sounds: view.app ? view.app.pickableSounds : view.vm.sounds // qmllint disable unqualified
         }
     }
 

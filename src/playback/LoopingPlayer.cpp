@@ -397,7 +397,7 @@ void LoopingPlayer::deliverHeardWraps()
     }
     // A wrap within a few milliseconds counts as heard: the timer is not woken again for it.
     const qint64 heard = m_outputOrigin + m_output->playedBytes() + m_format.bytesForDuration(5000);
-    const qint64 passes = heard > m_passOrigin ? (heard - m_passOrigin) / length : 0;
+    const qint64 passes = heard / length;
     while (m_passesHeard < passes) {
         ++m_passesHeard;
         wrapped();
@@ -406,7 +406,7 @@ void LoopingPlayer::deliverHeardWraps()
         m_wrapTimer.stop();
         return;
     }
-    const qint64 ahead = m_passOrigin + (m_passesHeard + 1) * length - heard;
+    const qint64 ahead = (m_passesHeard + 1) * length - heard;
     m_wrapTimer.start(int(std::clamp<qint64>(msForBytes(m_format, ahead) + 1, 1, 60000)));
 }
 

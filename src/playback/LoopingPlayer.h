@@ -110,10 +110,9 @@ private:
     SampleLoop *m_samples = nullptr;
     AudioOutput *m_output = nullptr;
     AudioOutputFactory m_makeOutput;
-    // In bytes read from the loop: where the current output began and where the passes
-    // began (0, or the last rewind).
+    // In bytes read from the loop (where every pass is counted from): where the current output
+    // began.
     qint64 m_outputOrigin = 0;
-    qint64 m_passOrigin = 0;
     qint64 m_passesHeard = 0;
     QTimer m_wrapTimer;
     QAudioFormat m_format;

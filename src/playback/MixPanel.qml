@@ -10,7 +10,7 @@ import Sonavia
 Column {
     id: panel
     required property Mixer mixer
-    required property SoundListModel sounds
+    required property QtObject sounds
     spacing: 6
 
     Repeater {

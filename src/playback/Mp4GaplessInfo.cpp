@@ -153,8 +153,8 @@ std::optional<Mp3GaplessInfo> readMp4GaplessInfo(QIODevice *file)
     Found found;
     walk(file, 0, file->size(), 0, found);
     file->seek(position);
-    if (!found.movie || found.editList || found.smpb.isEmpty() || found.soundTimescale == 0
-        || found.soundTimescale > MaxSampleRate)
+    if (!found.movie || found.editList || found.smpb.isEmpty() || found.soundTimescale == 0 ||
+        found.soundTimescale > MaxSampleRate)
         return std::nullopt;
     // " 00000000 00000840 000001CA 00000000003F31F6 ...": priming, padding, original length.
     const QList<QByteArray> fields = found.smpb.simplified().split(' ');

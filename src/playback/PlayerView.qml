@@ -15,7 +15,7 @@ Item {
     // What plays with the sound, and the sounds that can join it; without a mixer the player
     // has the sound alone.
     property Mixer mixer: null
-    property SoundListModel sounds: null
+    property QtObject sounds: null
 
     readonly property string backgroundNote: qsTr("You can listen this sound in the background.")
     readonly property string soundName: home.sound ? home.sound.nameSound : ""

@@ -108,18 +108,6 @@ qint64 SampleLoop::residentBytes() const
     return m_head.size() + m_aheadBytes + m_aheadUsed;
 }
 
-qint64 SampleLoop::rewind()
-{
-    QMutexLocker locker(&m_lock);
-    m_position = 0;
-    if (m_headLimit != unlimited) {
-        m_ahead.clear();
-        m_aheadBytes = 0;
-        m_aheadUsed = 0;
-    }
-    return m_readTotal;
-}
-
 qint64 SampleLoop::bytesRead() const
 {
     QMutexLocker locker(&m_lock);

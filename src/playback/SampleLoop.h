@@ -13,7 +13,7 @@
 // Decoded samples read in a ring: past the end, reading goes on from the start with nothing in
 // between. Until the first pass has been decoded, reading stops at the end of what has arrived.
 // Passes follow each other in what is read: with L bytes in a pass, the n-th pass ends at
-// byte n * L of the reading (counted from the last rewind).
+// byte n * L of the reading.
 //
 // It keeps every sample unless it is bounded: then it keeps the first headBytes of the sound for
 // good and at most about aheadBytes decoded ahead of the reader, and the decoder goes through the
@@ -50,9 +50,6 @@ public:
     qint64 sampleBytes() const;
     // The samples held in memory.
     qint64 residentBytes() const;
-    // Reading goes on from the start; answers the bytes read so far, where the new pass begins.
-    // A bounded loop drops what it decoded ahead: the decoder has to restart the pass.
-    qint64 rewind();
     qint64 bytesRead() const;
 
     bool isSequential() const override { return true; }

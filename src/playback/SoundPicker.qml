@@ -5,12 +5,13 @@ import QtQuick
 import QtQuick.Controls
 import Sonavia
 
-// "Add a sound": the catalogue as a list; choosing a sound adds it to the mix and closes the
-// list. Escape closes it; the arrow keys and Tab move through the sounds.
+// "Add a sound": the sounds as a list (the person's own first when the app has them, then the
+// catalogue's); choosing a sound adds it to the mix and closes the list. Escape closes it; the arrow keys and Tab move through the sounds.
 Popup {
     id: picker
     required property Mixer mixer
-    required property SoundListModel sounds
+    // A list model with the roles soundId, nameSound and canPlay.
+    required property QtObject sounds
 
     parent: Overlay.overlay
     anchors.centerIn: parent

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A person's own sound files: one WAV added through the file chooser (its path typed, as the
 chooser allows), a FLAC and an Ogg Vorbis file handed to the running app by `sonavia --add`;
-their cards show under "Your sounds"; one joins a catalogue sound in a mix, which is saved; after
-a relaunch the saved mix plays both; a file moved away shows as missing."""
+their cards show under "Your sounds"; one joins a catalogue sound in a mix from its card, another
+from the player's "Add a sound", and the mix is saved; after a relaunch the saved mix plays them;
+a file moved away shows as missing."""
 import os
 import subprocess
 
@@ -65,6 +66,13 @@ with Journey("own_sounds") as j:
 
     j.click(app.find("push button", CATALOGUE[0]))
     app.find("slider", "Volume of Rain at home", timeout=20)
+    # "Add a sound" offers the own sounds too, before the catalogue's.
+    j.click(app.find("push button", "Add a sound"))
+    picker = app.find("dialog", "Add a sound")
+    j.click(app.find("push button", "Field recording", within=picker))
+    app.wait_gone("dialog", "Add a sound")
+    app.find("slider", "Volume of Field recording", timeout=20)
+    j.step("an own sound added from the player's list")
     j.click(app.find("push button", "Save mix"))
     j.type_into(app.find("text", "Name of the mix"), MIX)
     j.key("Return")

@@ -35,6 +35,9 @@ TestCase {
         verify(content)
         fixture.loadCatalogue()
         tryCompare(grid(), "count", 8)
+        // The cards are made at the grid's next layout, and the header settles with them.
+        tryVerify(() => findChild(grid(), "card_0") !== null)
+        waitForRendering(content)
         // The bar has risen into place.
         tryCompare(bar(), "y", content.height - bar().height)
     }

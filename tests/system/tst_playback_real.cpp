@@ -25,11 +25,13 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -238,6 +240,8 @@ private slots:
     void aStreamWithNoServerFailsOnce();
     void overTheCapLoopsFromBoundedMemoryWithoutAGap();
     void aSlowServerPlaysOnAsTheSamplesArrive();
+    void aLocalFileReplacedWhileItPlays_data();
+    void aLocalFileReplacedWhileItPlays();
     void coversOverHttp_data();
     void coversOverHttp();
     void badAddressesNeitherHangNorBreakThePlayer_data();
@@ -452,6 +456,60 @@ void PlaybackRealTest::aSlowServerPlaysOnAsTheSamplesArrive()
     QCOMPARE(player->sampleBytes(), 44100 * 4);
     QTRY_VERIFY_WITH_TIMEOUT(player->wraps() >= 2, 10000);
     QVERIFY(audio.isPlaying());
+}
+
+void PlaybackRealTest::aLocalFileReplacedWhileItPlays_data()
+{
+    // A person's own file changes on disk under a sound that plays: another recording saved over
+    // it (a new file renamed into place, as editors save), or its bytes rewritten or cut in place.
+    // A loop held whole never reads the file again.
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<qint64>("cap");
+    QTest::addColumn<QString>("change");
+    const qint64 whole = LoopingPlayer::defaultMaxSampleBytes;
+    QTest::newRow("held whole, another sound saved over it") << 0.6 << whole << "renamed";
+    QTest::newRow("held whole, rewritten as garbage") << 0.6 << whole << "garbage";
+}
+
+void PlaybackRealTest::aLocalFileReplacedWhileItPlays()
+{
+    QFETCH(double, seconds);
+    QFETCH(qint64, cap);
+    QFETCH(QString, change);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("own.wav"));
+    QVERIFY(writeFile(path, toneWav(seconds)));
+    MixOutput mix(createAudioOutput);
+    AudioPlayer audio(appPlayers(cap), nullptr, nullptr, &mix, nullptr);
+    audio.loadSound(QUrl::fromLocalFile(path), QStringLiteral("Own"), QUrl());
+    auto *player = qobject_cast<LoopingPlayer *>(audio.player());
+    audio.playCommand();
+    QTRY_COMPARE_WITH_TIMEOUT(player->mode(), LoopingPlayer::Mode::Looping, 10000);
+    const qint64 length = player->sampleBytes();
+
+    if (change == QLatin1String("renamed")) {
+        const QString other = dir.filePath(QStringLiteral("other.wav"));
+        QVERIFY(writeFile(other, toneWav(seconds / 2, 48000)));
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (change == QLatin1String("garbage"))
+            file.write(QByteArray(int(file.size()), '\x5a'));
+        else
+            QVERIFY(file.resize(1000));
+    }
+
+    // The loop plays on, seam after seam, as long as it was: what changed is heard, if at all,
+    // once the sound is opened again.
+    int ends = 0;
+    connect(player, &StreamingPlayer::endOfItem, this, [&ends] { ++ends; });
+    QTRY_VERIFY_WITH_TIMEOUT(ends >= 2, 30000);
+    QVERIFY(audio.isPlaying());
+    QCOMPARE(player->mode(), LoopingPlayer::Mode::Looping);
+    QCOMPARE(player->sampleBytes(), length);
+    audio.stop();
 }
 
 void PlaybackRealTest::coversOverHttp_data()

@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QTest>
+#include <QtEndian>
 
 #include <taglib/mp4file.h>
 #include <taglib/mp4tag.h>

@@ -61,7 +61,6 @@ class SampleLoopTest : public QObject {
 private slots:
     void everyFrameFollowsTheLastAcrossPasses_data();
     void everyFrameFollowsTheLastAcrossPasses();
-    void aBoundedRewindStartsAgainFromTheKeptStart();
 };
 
 void SampleLoopTest::everyFrameFollowsTheLastAcrossPasses_data()
@@ -126,26 +125,6 @@ void SampleLoopTest::everyFrameFollowsTheLastAcrossPasses()
     QCOMPARE(loop.bytesRead(), expected * frameBytes);
     if (bounded && length > head) // the start, what is ahead, and up to a decoder's chunk each side
         QVERIFY(mostHeld <= (head + ahead + 2 * 256) * frameBytes);
-}
-
-void SampleLoopTest::aBoundedRewindStartsAgainFromTheKeptStart()
-{
-    SampleLoop loop;
-    loop.setFrameBytes(frameBytes);
-    loop.setBounded(1000 * frameBytes, 3000 * frameBytes);
-    Decoder decoder{loop, 20000, 256};
-    decoder.fill();
-    QByteArray read = loop.read(2500 * frameBytes);
-    QCOMPARE(read.size(), 2500 * frameBytes);
-
-    // The player rewinds, then the decoder goes through the sound again from its start.
-    QCOMPARE(loop.rewind(), 2500 * frameBytes);
-    decoder.restart();
-    decoder.fill();
-    read = loop.read(4000 * frameBytes);
-    QCOMPARE(read.size(), 4000 * frameBytes);
-    for (qint64 i = 0; i < 4000; ++i)
-        QCOMPARE(qFromLittleEndian<quint32>(read.constData() + i * frameBytes), quint32(i));
 }
 
 QTEST_GUILESS_MAIN(SampleLoopTest)
