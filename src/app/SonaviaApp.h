@@ -25,6 +25,7 @@
 #include "playback/KeepAwake.h"
 #include "playback/Mixer.h"
 #include "settings/SettingsController.h"
+#include "sharing/MixSharing.h"
 #include "timer/SleepTimer.h"
 #include "timer/TimerController.h"
 
@@ -83,6 +84,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(SettingsController *settings READ settings CONSTANT)
     Q_PROPERTY(OfflineSupport *offline READ offline CONSTANT)
     Q_PROPERTY(OwnSoundLibrary *ownSounds READ ownSounds CONSTANT)
+    Q_PROPERTY(MixSharing *sharing READ sharing CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
     ~SonaviaApp() override;
@@ -108,6 +110,7 @@ public:
     SettingsController *settings() const { return m_settings.get(); }
     OfflineSupport *offline() const { return m_offline.get(); }
     OwnSoundLibrary *ownSounds() const { return m_ownSounds.get(); }
+    MixSharing *sharing() const { return m_sharing.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
     // Runs once per process, from the event loop.
@@ -128,6 +131,8 @@ public:
     // Plays a saved mix (--mix): at once when the catalogue is in, else when it comes (in place
     // of the last mix). False when the catalogue is in and has no such mix.
     bool playMix(const QString &name);
+    // Shows the mixes of a link or a file (its bytes), for the person to save or not.
+    void openShared(QByteArrayView bytes);
 
 signals:
     void splashScreenChanged();
@@ -185,6 +190,7 @@ private:
     std::unique_ptr<MailComposer> m_mailComposer;
     std::unique_ptr<ShareService> m_shareService;
     std::unique_ptr<SettingsController> m_settings;
+    std::unique_ptr<MixSharing> m_sharing;
     QVariantList m_tabItems;
     bool m_splashScreen = false;
     bool m_rootAppeared = false;
