@@ -340,6 +340,14 @@
         <source>All files</source>
         <translation>كل الملفات</translation>
     </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>نسخ رابط أي مزيج؟</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>تصدير أي مزيج؟</translation>
+    </message>
 </context>
 <context>
     <name>NamePage</name>

@@ -340,6 +340,14 @@
         <source>All files</source>
         <translation>Alle Dateien</translation>
     </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>Den Link welcher Mischung kopieren?</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>Welche Mischung exportieren?</translation>
+    </message>
 </context>
 <context>
     <name>NamePage</name>

@@ -340,6 +340,14 @@
         <source>All files</source>
         <translation>Todos los archivos</translation>
     </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>¿Copiar el enlace de qué mezcla?</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>¿Exportar qué mezcla?</translation>
+    </message>
 </context>
 <context>
     <name>NamePage</name>

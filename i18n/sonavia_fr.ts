@@ -340,6 +340,14 @@
         <source>All files</source>
         <translation>Tous les fichiers</translation>
     </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>Copier le lien de quel mélange ?</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>Exporter quel mélange ?</translation>
+    </message>
 </context>
 <context>
     <name>NamePage</name>

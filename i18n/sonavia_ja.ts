@@ -340,6 +340,14 @@
         <source>All files</source>
         <translation>すべてのファイル</translation>
     </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>どのミックスのリンクをコピーしますか?</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>どのミックスを書き出しますか?</translation>
+    </message>
 </context>
 <context>
     <name>NamePage</name>

@@ -340,6 +340,14 @@
         <source>All files</source>
         <translation>Todos os arquivos</translation>
     </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>Copiar o link de qual mixagem?</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>Exportar qual mixagem?</translation>
+    </message>
 </context>
 <context>
     <name>NamePage</name>

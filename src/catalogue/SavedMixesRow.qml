@@ -79,7 +79,7 @@ Column {
         }
     }
 
-    MixSharingRow { width: row.width; sharing: row.sharing; mixName: row.mixer ? row.mixer.mixName : ""; hasMixes: chips.count > 0 }
+    MixSharingRow { width: row.width; sharing: row.sharing; mixName: row.mixer ? row.mixer.mixName : ""; savedMixes: chips.model }
 
     RenameMixPopup {
         id: renamer

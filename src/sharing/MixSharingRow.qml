@@ -2,18 +2,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Dialogs
 import Sonavia
 
-// Mixes going out and coming in: the link and the file of the saved mix that plays, one file of
-// every saved mix, Import; what the last of these did; and the popup that shows what came in.
+// Mixes going out and coming in: the link and the file of one saved mix (the one that plays, the
+// only one, or one chosen from a list), one file of every saved mix, Import; what the last of
+// these did. What comes in shows in ReceivedMixPopup, over every page (ContentView).
 Column {
     id: sharingRow
     property MixSharing sharing: null
-    // The saved mix that plays, or "": only a saved mix has a link or a file.
+    // The saved mix that plays, or "".
     property string mixName
-    property bool hasMixes: false
+    property var savedMixes: []
+    readonly property bool hasMixes: savedMixes.length > 0
     readonly property string fileFilter: qsTr("Sonavia mixes") + " (*.sonaviamix)"
+
+    // "link" or "file", for the mix that plays or the only one; with more, the person chooses.
+    function share(action) {
+        if (mixName !== "" && savedMixes.indexOf(mixName) >= 0)
+            shareMix(action, mixName)
+        else if (savedMixes.length === 1)
+            shareMix(action, savedMixes[0])
+        else {
+            chooser.action = action
+            chooser.open()
+        }
+    }
+    function shareMix(action, name) {
+        if (action === "link") {
+            sharingRow.sharing.copyLink(name)
+        } else {
+            exporter.all = false
+            exporter.mixName = name
+            exporter.open()
+        }
+    }
 
     visible: sharing !== null
     spacing: 6
@@ -23,18 +47,15 @@ Column {
         spacing: Theme.defaultSpacing
         MixTextButton {
             objectName: "copyMixLink"
-            visible: sharingRow.mixName !== ""
+            visible: sharingRow.hasMixes
             text: qsTr("Copy link")
-            onActivated: sharingRow.sharing.copyLink(sharingRow.mixName)
+            onActivated: sharingRow.share("link")
         }
         MixTextButton {
             objectName: "exportMix"
-            visible: sharingRow.mixName !== ""
+            visible: sharingRow.hasMixes
             text: qsTr("Export")
-            onActivated: {
-                exporter.all = false
-                exporter.open()
-            }
+            onActivated: sharingRow.share("file")
         }
         MixTextButton {
             objectName: "exportAllMixes"
@@ -67,6 +88,7 @@ Column {
     FileDialog {
         id: exporter
         property bool all: false
+        property string mixName
         //: Title of the file chooser that writes mixes to a file.
         title: all ? qsTr("Export all mixes") : qsTr("Export")
         fileMode: FileDialog.SaveFile
@@ -76,7 +98,7 @@ Column {
             if (all)
                 sharingRow.sharing.exportAll(selectedFile)
             else
-                sharingRow.sharing.exportMix(sharingRow.mixName, selectedFile)
+                sharingRow.sharing.exportMix(mixName, selectedFile)
         }
     }
 
@@ -89,7 +111,44 @@ Column {
         onAccepted: sharingRow.sharing.importFile(selectedFile)
     }
 
-    ReceivedMixPopup {
-        sharing: sharingRow.sharing
+    Popup {
+        id: chooser
+        property string action
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(320, parent ? parent.width - 40 : 320)
+        modal: true
+        focus: true
+        padding: Theme.defaultPadding
+        background: Rectangle {
+            color: Theme.panelBlue
+            radius: 15
+        }
+        // A popup is no item: this names the dialog for a screen reader.
+        Flow {
+            width: parent.width
+            spacing: Theme.defaultSpacing
+            Accessible.role: Accessible.Dialog
+            Accessible.name: chooser.action === "link" ? qsTr("Copy the link of which mix?") : qsTr("Export which mix?")
+            Text {
+                width: parent.width
+                text: parent.Accessible.name
+                Accessible.ignored: true
+                color: "white"
+                font.pixelSize: 15
+                wrapMode: Text.Wrap
+            }
+            Repeater {
+                model: sharingRow.savedMixes
+                delegate: MixTextButton {
+                    required property string modelData
+                    text: modelData
+                    onActivated: {
+                        chooser.close()
+                        sharingRow.shareMix(chooser.action, modelData)
+                    }
+                }
+            }
+        }
     }
 }

@@ -26,7 +26,8 @@ with Journey("shared_mix") as j:
     j.type_into(app.find("text", "Name of the mix"), MIX)
     j.key("Return")
     wait_for("the media controls to name the mix", lambda: media.title() == MIX)
-    j.key("Escape")  # back to the grid, where the saved mixes are
+    j.click(app.find("push button", "Close"))  # back to the grid, where the saved mixes are
+    app.wait_gone("push button", "Save mix")
     j.tab_to(app, "push button", "Copy link")
     j.key("Return")
     app.find("label", "Link copied.")
@@ -61,7 +62,7 @@ with Journey("shared_mix") as j:
     second = subprocess.run([j.binary, "--settings", fresh] + arguments + [link], timeout=20)
     assert second.returncode == 0, f"the second launch ended with {second.returncode}"
     app.find("dialog", "A shared mix", timeout=10)
-    app.find("label", "A saved mix already has this name.", timeout=5)
+    app.find("label", f"{MIX}. Sounds: {', '.join(SOUNDS)}. A saved mix already has this name.", timeout=5)
     j.step("opened again: the name is taken")
     j.click(app.find("push button", "Keep both"))
     app.find("push button", f"Play mix {MIX} (2)")
