@@ -144,8 +144,8 @@ Column {
                     required property string modelData
                     text: modelData
                     onActivated: {
-                        chooser.close()
-                        sharingRow.shareMix(chooser.action, modelData)
+                        chooser.close() // qmllint disable unqualified
+                        sharingRow.shareMix(chooser.action, modelData) // qmllint disable unqualified
                     }
                 }
             }

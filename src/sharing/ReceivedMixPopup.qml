@@ -62,7 +62,7 @@ Popup {
             spacing: 6
             delegate: Text {
                 required property var modelData
-                width: list.width
+                width: ListView.view.width
                 text: "<b>" + modelData.name.replace(/&/g, "&amp;").replace(/</g, "&lt;") + "</b><br>"
                       + qsTr("Sounds: %1").arg(modelData.sounds.replace(/&/g, "&amp;").replace(/</g, "&lt;"))
                       + (modelData.missing !== "" ? "<br>" + qsTr("Not in this catalogue: %1").arg(modelData.missing.replace(/&/g, "&amp;").replace(/</g, "&lt;")) : "")
