@@ -64,7 +64,8 @@ with Journey("shared_mix") as j:
     app.find("dialog", "A shared mix", timeout=10)
     app.find("label", f"{MIX}. Sounds: {', '.join(SOUNDS)}. A saved mix already has this name.", timeout=5)
     j.step("opened again: the name is taken")
-    j.click(app.find("push button", "Keep both"))
+    j.tab_to(app, "push button", "Keep both")  # the popup holds the keyboard
+    j.key("Return")
     app.wait_gone("dialog", "A shared mix")
     j.click(app.find("push button", "Close"))  # the player, over the saved mixes
     app.find("push button", f"Play mix {MIX} (2)")
