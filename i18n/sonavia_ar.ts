@@ -274,6 +274,82 @@
     </message>
 </context>
 <context>
+    <name>MixSharing</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>مزيج مُشارَك</translation>
+    </message>
+    <message>
+        <source>Some entries could not be read and were left out.</source>
+        <translation>تعذّرت قراءة بعض العناصر فتُركت.</translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>نُسخ الرابط.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied.</source>
+        <translation>تعذّر نسخ الرابط.</translation>
+    </message>
+    <message>
+        <source>Exported.</source>
+        <translation>تم التصدير.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>تعذّرت كتابة الملف.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>تعذّرت قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>تم الحفظ.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>لم يُحفظ شيء.</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharingRow</name>
+    <message>
+        <source>Sonavia mixes</source>
+        <translation>مزائج Sonavia</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>نسخ الرابط</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Export all mixes</source>
+        <extracomment>Title of the file chooser that writes mixes to a file.</extracomment>
+        <translation>تصدير كل المزائج</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>Title of the file chooser that reads mixes from a file.</extracomment>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>كل الملفات</translation>
+    </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>نسخ رابط أي مزيج؟</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>تصدير أي مزيج؟</translation>
+    </message>
+</context>
+<context>
     <name>NamePage</name>
     <message>
         <source>What is your name?</source>
@@ -466,6 +542,53 @@
     </message>
 </context>
 <context>
+    <name>ReceivedMixPopup</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>مزيج مُشارَك</translation>
+    </message>
+    <message>
+        <source>A shared mix</source>
+        <translation>مزيج مُشارَك</translation>
+    </message>
+    <message>
+        <source>Mixes to import: %1</source>
+        <translation>مزائج للاستيراد: %1</translation>
+    </message>
+    <message>
+        <source>Sounds: %1</source>
+        <translation>الأصوات: %1</translation>
+    </message>
+    <message>
+        <source>Not in this catalogue: %1</source>
+        <translation>ليست في هذا الفهرس: %1</translation>
+    </message>
+    <message>
+        <source>A saved mix already has this name.</source>
+        <translation>يوجد مزيج محفوظ بهذا الاسم بالفعل.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>الاحتفاظ بالاثنين</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>RenameMixPopup</name>
     <message>
         <source>New name of the mix</source>
@@ -591,6 +714,29 @@
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>SharedMix</name>
+    <message>
+        <source>This is too large to be a shared mix.</source>
+        <translation>هذا أكبر من أن يكون مزيجًا مُشارَكًا.</translation>
+    </message>
+    <message>
+        <source>This is not a Sonavia mix.</source>
+        <translation>هذا ليس مزيجًا من Sonavia.</translation>
+    </message>
+    <message>
+        <source>This mix was made by a newer version of Sonavia.</source>
+        <translation>صُنع هذا المزيج بإصدار أحدث من Sonavia.</translation>
+    </message>
+    <message>
+        <source>This mix is damaged and cannot be read.</source>
+        <translation>هذا المزيج تالف ولا يمكن قراءته.</translation>
+    </message>
+    <message>
+        <source>This holds no mix that Sonavia can play.</source>
+        <translation>لا يحتوي هذا على أي مزيج يستطيع Sonavia تشغيله.</translation>
     </message>
 </context>
 <context>

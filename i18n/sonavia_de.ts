@@ -274,6 +274,82 @@
     </message>
 </context>
 <context>
+    <name>MixSharing</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>Geteilte Mischung</translation>
+    </message>
+    <message>
+        <source>Some entries could not be read and were left out.</source>
+        <translation>Einige Einträge konnten nicht gelesen werden und wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>Link kopiert.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied.</source>
+        <translation>Der Link konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Exported.</source>
+        <translation>Exportiert.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Gesichert.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nichts wurde gesichert.</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharingRow</name>
+    <message>
+        <source>Sonavia mixes</source>
+        <translation>Sonavia-Mischungen</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export all mixes</source>
+        <extracomment>Title of the file chooser that writes mixes to a file.</extracomment>
+        <translation>Alle Mischungen exportieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>Title of the file chooser that reads mixes from a file.</extracomment>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>Den Link welcher Mischung kopieren?</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>Welche Mischung exportieren?</translation>
+    </message>
+</context>
+<context>
     <name>NamePage</name>
     <message>
         <source>What is your name?</source>
@@ -466,6 +542,53 @@
     </message>
 </context>
 <context>
+    <name>ReceivedMixPopup</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>Geteilte Mischung</translation>
+    </message>
+    <message>
+        <source>A shared mix</source>
+        <translation>Eine geteilte Mischung</translation>
+    </message>
+    <message>
+        <source>Mixes to import: %1</source>
+        <translation>Zu importierende Mischungen: %1</translation>
+    </message>
+    <message>
+        <source>Sounds: %1</source>
+        <translation>Klänge: %1</translation>
+    </message>
+    <message>
+        <source>Not in this catalogue: %1</source>
+        <translation>Nicht in diesem Katalog: %1</translation>
+    </message>
+    <message>
+        <source>A saved mix already has this name.</source>
+        <translation>Eine gesicherte Mischung hat bereits diesen Namen.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>RenameMixPopup</name>
     <message>
         <source>New name of the mix</source>
@@ -587,6 +710,29 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SharedMix</name>
+    <message>
+        <source>This is too large to be a shared mix.</source>
+        <translation>Das ist zu groß für eine geteilte Mischung.</translation>
+    </message>
+    <message>
+        <source>This is not a Sonavia mix.</source>
+        <translation>Das ist keine Sonavia-Mischung.</translation>
+    </message>
+    <message>
+        <source>This mix was made by a newer version of Sonavia.</source>
+        <translation>Diese Mischung stammt aus einer neueren Version von Sonavia.</translation>
+    </message>
+    <message>
+        <source>This mix is damaged and cannot be read.</source>
+        <translation>Diese Mischung ist beschädigt und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This holds no mix that Sonavia can play.</source>
+        <translation>Hier ist keine Mischung, die Sonavia abspielen kann.</translation>
     </message>
 </context>
 <context>

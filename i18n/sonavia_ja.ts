@@ -274,6 +274,82 @@
     </message>
 </context>
 <context>
+    <name>MixSharing</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>共有されたミックス</translation>
+    </message>
+    <message>
+        <source>Some entries could not be read and were left out.</source>
+        <translation>読み取れない項目があったため、除外しました。</translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>リンクをコピーしました。</translation>
+    </message>
+    <message>
+        <source>The link could not be copied.</source>
+        <translation>リンクをコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>Exported.</source>
+        <translation>書き出しました。</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>ファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>保存しました。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>何も保存されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharingRow</name>
+    <message>
+        <source>Sonavia mixes</source>
+        <translation>Sonavia のミックス</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>Export all mixes</source>
+        <extracomment>Title of the file chooser that writes mixes to a file.</extracomment>
+        <translation>すべてのミックスを書き出す</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>Title of the file chooser that reads mixes from a file.</extracomment>
+        <translation>読み込む</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>どのミックスのリンクをコピーしますか?</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>どのミックスを書き出しますか?</translation>
+    </message>
+</context>
+<context>
     <name>NamePage</name>
     <message>
         <source>What is your name?</source>
@@ -466,6 +542,53 @@
     </message>
 </context>
 <context>
+    <name>ReceivedMixPopup</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>共有されたミックス</translation>
+    </message>
+    <message>
+        <source>A shared mix</source>
+        <translation>共有されたミックス</translation>
+    </message>
+    <message>
+        <source>Mixes to import: %1</source>
+        <translation>読み込むミックス: %1</translation>
+    </message>
+    <message>
+        <source>Sounds: %1</source>
+        <translation>サウンド: %1</translation>
+    </message>
+    <message>
+        <source>Not in this catalogue: %1</source>
+        <translation>このカタログにないもの: %1</translation>
+    </message>
+    <message>
+        <source>A saved mix already has this name.</source>
+        <translation>この名前の保存済みミックスがすでにあります。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>両方残す</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>RenameMixPopup</name>
     <message>
         <source>New name of the mix</source>
@@ -586,6 +709,29 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>SharedMix</name>
+    <message>
+        <source>This is too large to be a shared mix.</source>
+        <translation>共有ミックスとしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>This is not a Sonavia mix.</source>
+        <translation>これは Sonavia のミックスではありません。</translation>
+    </message>
+    <message>
+        <source>This mix was made by a newer version of Sonavia.</source>
+        <translation>このミックスは新しいバージョンの Sonavia で作成されました。</translation>
+    </message>
+    <message>
+        <source>This mix is damaged and cannot be read.</source>
+        <translation>このミックスは壊れているため読み込めません。</translation>
+    </message>
+    <message>
+        <source>This holds no mix that Sonavia can play.</source>
+        <translation>Sonavia で再生できるミックスが含まれていません。</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,82 @@
     </message>
 </context>
 <context>
+    <name>MixSharing</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>Mixagem compartilhada</translation>
+    </message>
+    <message>
+        <source>Some entries could not be read and were left out.</source>
+        <translation>Algumas entradas não puderam ser lidas e foram deixadas de fora.</translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>Link copiado.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied.</source>
+        <translation>Não foi possível copiar o link.</translation>
+    </message>
+    <message>
+        <source>Exported.</source>
+        <translation>Exportado.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Não foi possível gravar o arquivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Não foi possível ler o arquivo.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvo.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nada foi salvo.</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharingRow</name>
+    <message>
+        <source>Sonavia mixes</source>
+        <translation>Mixagens do Sonavia</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export all mixes</source>
+        <extracomment>Title of the file chooser that writes mixes to a file.</extracomment>
+        <translation>Exportar todas as mixagens</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>Title of the file chooser that reads mixes from a file.</extracomment>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>Copiar o link de qual mixagem?</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>Exportar qual mixagem?</translation>
+    </message>
+</context>
+<context>
     <name>NamePage</name>
     <message>
         <source>What is your name?</source>
@@ -466,6 +542,53 @@
     </message>
 </context>
 <context>
+    <name>ReceivedMixPopup</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>Mixagem compartilhada</translation>
+    </message>
+    <message>
+        <source>A shared mix</source>
+        <translation>Uma mixagem compartilhada</translation>
+    </message>
+    <message>
+        <source>Mixes to import: %1</source>
+        <translation>Mixagens para importar: %1</translation>
+    </message>
+    <message>
+        <source>Sounds: %1</source>
+        <translation>Sons: %1</translation>
+    </message>
+    <message>
+        <source>Not in this catalogue: %1</source>
+        <translation>Fora deste catálogo: %1</translation>
+    </message>
+    <message>
+        <source>A saved mix already has this name.</source>
+        <translation>Já existe uma mixagem salva com este nome.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Manter as duas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>RenameMixPopup</name>
     <message>
         <source>New name of the mix</source>
@@ -587,6 +710,29 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>SharedMix</name>
+    <message>
+        <source>This is too large to be a shared mix.</source>
+        <translation>Isto é grande demais para ser uma mixagem compartilhada.</translation>
+    </message>
+    <message>
+        <source>This is not a Sonavia mix.</source>
+        <translation>Isto não é uma mixagem do Sonavia.</translation>
+    </message>
+    <message>
+        <source>This mix was made by a newer version of Sonavia.</source>
+        <translation>Esta mixagem foi feita por uma versão mais nova do Sonavia.</translation>
+    </message>
+    <message>
+        <source>This mix is damaged and cannot be read.</source>
+        <translation>Esta mixagem está danificada e não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>This holds no mix that Sonavia can play.</source>
+        <translation>Isto não contém nenhuma mixagem que o Sonavia possa tocar.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,7 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
         m_vm.get(), &ViewModel::fetchFinished, this,
         [this] {
             m_catalogueLoaded = true;
+            m_sharing->setCatalogueLoaded();
             if (m_pendingMix.isEmpty() || !m_mixer->playMix(m_pendingMix))
                 m_mixer->restoreLastMix();
             m_pendingMix.clear();
@@ -138,6 +139,9 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
         m_urlOpener.get(), m_mailComposer.get(), m_shareService.get(),
         SettingsController::Addresses{m_config.supportMail, m_config.storePage, m_config.reviewPage(),
                                       m_config.developerPage});
+    m_sharing = std::make_unique<MixSharing>(
+        m_savedMixes.get(), m_shareService.get(),
+        [player = m_audioPlayer.get()](const QString &id) { return player->canPlaySound(id); });
     for (const ViewDataModel &item : ViewDataModel::standardItems())
         m_tabItems.append(QVariant::fromValue(item));
 }
@@ -150,6 +154,12 @@ bool SonaviaApp::playMix(const QString &name)
         return m_mixer->playMix(name);
     m_pendingMix = name;
     return true;
+}
+
+void SonaviaApp::openShared(QByteArrayView bytes)
+{
+    m_sharing->open(bytes);
+    raiseWindow();
 }
 
 StoreReview *SonaviaApp::storeReview() const

@@ -300,6 +300,7 @@ Rectangle {
                     y: Theme.defaultPadding
                     width: panel.width - 2 * Theme.defaultPadding
                     mixer: view.mixer // qmllint disable unqualified
+                    sharing: view.app ? view.app.sharing : null // qmllint disable unqualified
                     onMixPlayed: view.openMix() // qmllint disable unqualified
                 }
 

@@ -11,11 +11,12 @@ Column {
     id: row
     // None in a view without the app: the row is then hidden.
     property Mixer mixer: null
+    property MixSharing sharing: null
     // A mix began to play: the view shows it in the player.
     signal mixPlayed()
 
     spacing: 6
-    visible: mixer !== null && (mixer.savedMixes.length > 0 || mixer.canUndoRemove || mixer.missingNames !== "")
+    visible: mixer !== null && (mixer.savedMixes.length > 0 || mixer.canUndoRemove || mixer.missingNames !== "" || sharing !== null)
 
     ListView {
         id: chips
@@ -77,6 +78,8 @@ Column {
             }
         }
     }
+
+    MixSharingRow { width: row.width; sharing: row.sharing; mixName: row.mixer ? row.mixer.mixName : ""; savedMixes: chips.model }
 
     RenameMixPopup {
         id: renamer
