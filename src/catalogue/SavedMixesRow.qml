@@ -11,6 +11,7 @@ Column {
     id: row
     // None in a view without the app: the row is then hidden.
     property Mixer mixer: null
+    property OfflineKeeper keeper: null
     // A mix began to play: the view shows it in the player.
     signal mixPlayed()
 
@@ -29,7 +30,7 @@ Column {
         delegate: FrostedRectangle {
             id: chip
             required property string modelData
-            width: chipName.implicitWidth + 2 * Theme.defaultSpacing + rename.width + remove.width + 10
+            width: chipName.implicitWidth + 2 * Theme.defaultSpacing + keepMix.width + rename.width + remove.width + 12
             height: 36
             radius: 18
             Item {
@@ -53,6 +54,15 @@ Column {
                             row.mixPlayed() // qmllint disable unqualified
                     }
                 }
+            }
+            KeepMixOfflineButton {
+                id: keepMix
+                objectName: "keepMix_" + chip.modelData
+                keeper: row.keeper // qmllint disable unqualified
+                mixName: chip.modelData
+                anchors.right: rename.left
+                anchors.rightMargin: 2
+                anchors.verticalCenter: parent.verticalCenter
             }
             MixIconButton {
                 id: rename
