@@ -258,6 +258,51 @@ private slots:
         QCOMPARE(store.string(OfflineKeeper::StoreKey, {}), QStringLiteral("{\"mixes\":[],\"sounds\":[]}"));
     }
 
+    // A kept copy truncated or replaced on disk is not played as whole: the next launch finds it
+    // damaged and downloads it again.
+    void aDamagedKeptCopyIsDownloadedAgain_data()
+    {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::newRow("truncated") << QByteArray();
+        QTest::newRow("replaced") << QByteArray("not the sound");
+    }
+    void aDamagedKeptCopyIsDownloadedAgain()
+    {
+        QFETCH(QByteArray, damage);
+        NginxFile rain(QStringLiteral("damaged.mp3"));
+        if (!rain.available())
+            QSKIP("needs the HTTP server of scripts/test");
+        const QByteArray body = bodyOf('d', 300000);
+        writeFile(rain.path(), body);
+        QTemporaryDir dir;
+        ManualClock clock;
+        KeyValueStore store(dir.filePath(QStringLiteral("settings.json")));
+        SavedMixes mixes(&store);
+        FixedSounds sounds;
+        sounds.addresses = {{QStringLiteral("rain"), rain.url()}};
+        SoundCache cache(dir.filePath(QStringLiteral("sounds")), &clock, &network);
+        {
+            OfflineKeeper keeper(&cache, &clock, &network, &store, &mixes, &sounds);
+            keeper.keepSound(QStringLiteral("rain"));
+            QTRY_VERIFY(cache.isKept(rain.url()));
+        }
+        QFile kept(cache.pathFor(rain.url()));
+        QVERIFY(kept.open(QIODevice::ReadWrite));
+        if (damage.isEmpty())
+            QVERIFY(kept.resize(1000));
+        else
+            QCOMPARE(kept.write(damage), damage.size());
+        kept.close();
+        QVERIFY(!cache.isKept(rain.url()));
+
+        OfflineKeeper next(&cache, &clock, &network, &store, &mixes, &sounds);
+        cache.setPinnedAddresses([&] { return next.pinnedAddresses(); });
+        cache.cleanUp();
+        next.resume();
+        QTRY_VERIFY(cache.isKept(rain.url()));
+        QCOMPARE(contents(cache.pathFor(rain.url())), body);
+    }
+
     // A partial download of a sound kept offline outlives the cleaning at launch; one no longer
     // kept does not.
     void cleanUpSparesOnlyTheDownloadsStillKept()
