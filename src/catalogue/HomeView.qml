@@ -540,7 +540,9 @@ Rectangle {
                         KeepOfflineButton {
                             id: keepButton
                             objectName: "keepButton"
-                            readonly property bool keptAlone: view.keeper !== null && view.keeper.sounds.indexOf(card.soundId) >= 0 // qmllint disable unqualified
+                            // Kept and not given up: pressed, it lets the copy go; a download that
+                            // gave up is tried again instead.
+                            readonly property bool keptAlone: view.keeper !== null && view.keeper.sounds.indexOf(card.soundId) >= 0 && !failed // qmllint disable unqualified
                             x: cardColumn.x + 6
                             y: 6
                             visible: view.keeper !== null && view.keeper.canKeep(card.soundId) // qmllint disable unqualified

@@ -11,7 +11,8 @@ Row {
     property OfflineKeeper keeper: null
     property string soundId
     property string nameSound
-    readonly property bool kept: keeper !== null && button.listed(keeper.sounds, soundId)
+    // Kept and not given up: pressed, it lets the copy go; a download that gave up is tried again.
+    readonly property bool kept: keeper !== null && button.listed(keeper.sounds, soundId) && !button.failed
     readonly property var progress: keeper ? keeper.soundProgress[soundId] : undefined
 
     visible: keeper !== null && soundId !== "" && keeper.canKeep(soundId)
