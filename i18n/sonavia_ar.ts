@@ -196,6 +196,43 @@
         <source>Remove %1 from the mix</source>
         <translation>إزالة %1 من المزيج</translation>
     </message>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>إزالة النسخة المتاحة دون اتصال من %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>الاحتفاظ بـ %1 دون اتصال</translation>
+    </message>
+</context>
+<context>
+    <name>KeepMixOfflineButton</name>
+    <message>
+        <source>Remove offline copy of mix %1</source>
+        <translation>إزالة النسخة المتاحة دون اتصال من المزيج %1</translation>
+    </message>
+    <message>
+        <source>Keep mix %1 offline</source>
+        <translation>الاحتفاظ بالمزيج %1 دون اتصال</translation>
+    </message>
+</context>
+<context>
+    <name>KeepOfflineButton</name>
+    <message>
+        <source>Downloading for offline use: %1%</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button while its download runs.</extracomment>
+        <translation>جارٍ التنزيل للاستخدام دون اتصال: %1%</translation>
+    </message>
+    <message>
+        <source>Could not be downloaded. Press again to try again.</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button whose download gave up.</extracomment>
+        <translation>تعذّر التنزيل. اضغط مرة أخرى للمحاولة من جديد.</translation>
+    </message>
+    <message>
+        <source>Available offline</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button once its sound is on this computer.</extracomment>
+        <translation>متاح دون اتصال</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -512,6 +549,22 @@
     <message>
         <source>Rename</source>
         <translation>إعادة التسمية</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerKeepOffline</name>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>إزالة النسخة المتاحة دون اتصال من %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>الاحتفاظ بـ %1 دون اتصال</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>Beside the player&apos;s &quot;Keep offline&quot; button while the sound downloads.</extracomment>
+        <translation>جارٍ التنزيل %1%</translation>
     </message>
 </context>
 <context>

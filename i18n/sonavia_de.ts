@@ -196,6 +196,43 @@
         <source>Remove %1 from the mix</source>
         <translation>%1 aus der Mischung entfernen</translation>
     </message>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Offline-Kopie von %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>%1 offline behalten</translation>
+    </message>
+</context>
+<context>
+    <name>KeepMixOfflineButton</name>
+    <message>
+        <source>Remove offline copy of mix %1</source>
+        <translation>Offline-Kopie der Mischung %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Keep mix %1 offline</source>
+        <translation>Mischung %1 offline behalten</translation>
+    </message>
+</context>
+<context>
+    <name>KeepOfflineButton</name>
+    <message>
+        <source>Downloading for offline use: %1%</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button while its download runs.</extracomment>
+        <translation>Wird für die Offline-Nutzung geladen: %1 %</translation>
+    </message>
+    <message>
+        <source>Could not be downloaded. Press again to try again.</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button whose download gave up.</extracomment>
+        <translation>Konnte nicht geladen werden. Zum erneuten Versuch noch einmal drücken.</translation>
+    </message>
+    <message>
+        <source>Available offline</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button once its sound is on this computer.</extracomment>
+        <translation>Offline verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -512,6 +549,22 @@
     <message>
         <source>Rename</source>
         <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerKeepOffline</name>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Offline-Kopie von %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>%1 offline behalten</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>Beside the player&apos;s &quot;Keep offline&quot; button while the sound downloads.</extracomment>
+        <translation>Wird geladen: %1 %</translation>
     </message>
 </context>
 <context>

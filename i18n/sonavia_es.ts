@@ -196,6 +196,43 @@
         <source>Remove %1 from the mix</source>
         <translation>Quitar %1 de la mezcla</translation>
     </message>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Quitar la copia sin conexión de %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>Guardar %1 sin conexión</translation>
+    </message>
+</context>
+<context>
+    <name>KeepMixOfflineButton</name>
+    <message>
+        <source>Remove offline copy of mix %1</source>
+        <translation>Quitar la copia sin conexión de la mezcla %1</translation>
+    </message>
+    <message>
+        <source>Keep mix %1 offline</source>
+        <translation>Guardar la mezcla %1 sin conexión</translation>
+    </message>
+</context>
+<context>
+    <name>KeepOfflineButton</name>
+    <message>
+        <source>Downloading for offline use: %1%</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button while its download runs.</extracomment>
+        <translation>Descargando para usar sin conexión: %1 %</translation>
+    </message>
+    <message>
+        <source>Could not be downloaded. Press again to try again.</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button whose download gave up.</extracomment>
+        <translation>No se pudo descargar. Pulsa de nuevo para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Available offline</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button once its sound is on this computer.</extracomment>
+        <translation>Disponible sin conexión</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -512,6 +549,22 @@
     <message>
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerKeepOffline</name>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Quitar la copia sin conexión de %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>Guardar %1 sin conexión</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>Beside the player&apos;s &quot;Keep offline&quot; button while the sound downloads.</extracomment>
+        <translation>Descargando: %1 %</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,43 @@
         <source>Remove %1 from the mix</source>
         <translation>Retirer %1 du mélange</translation>
     </message>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Supprimer la copie hors ligne de %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>Garder %1 hors ligne</translation>
+    </message>
+</context>
+<context>
+    <name>KeepMixOfflineButton</name>
+    <message>
+        <source>Remove offline copy of mix %1</source>
+        <translation>Supprimer la copie hors ligne du mélange %1</translation>
+    </message>
+    <message>
+        <source>Keep mix %1 offline</source>
+        <translation>Garder le mélange %1 hors ligne</translation>
+    </message>
+</context>
+<context>
+    <name>KeepOfflineButton</name>
+    <message>
+        <source>Downloading for offline use: %1%</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button while its download runs.</extracomment>
+        <translation>Téléchargement pour l’écoute hors ligne : %1 %</translation>
+    </message>
+    <message>
+        <source>Could not be downloaded. Press again to try again.</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button whose download gave up.</extracomment>
+        <translation>Le téléchargement a échoué. Appuyez de nouveau pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Available offline</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button once its sound is on this computer.</extracomment>
+        <translation>Disponible hors ligne</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -512,6 +549,22 @@
     <message>
         <source>Rename</source>
         <translation>Renommer</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerKeepOffline</name>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Supprimer la copie hors ligne de %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>Garder %1 hors ligne</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>Beside the player&apos;s &quot;Keep offline&quot; button while the sound downloads.</extracomment>
+        <translation>Téléchargement : %1 %</translation>
     </message>
 </context>
 <context>

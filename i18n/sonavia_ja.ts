@@ -196,6 +196,43 @@
         <source>Remove %1 from the mix</source>
         <translation>%1 をミックスから外す</translation>
     </message>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>%1 のオフラインコピーを削除</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>%1 をオフラインで保持</translation>
+    </message>
+</context>
+<context>
+    <name>KeepMixOfflineButton</name>
+    <message>
+        <source>Remove offline copy of mix %1</source>
+        <translation>ミックス %1 のオフラインコピーを削除</translation>
+    </message>
+    <message>
+        <source>Keep mix %1 offline</source>
+        <translation>ミックス %1 をオフラインで保持</translation>
+    </message>
+</context>
+<context>
+    <name>KeepOfflineButton</name>
+    <message>
+        <source>Downloading for offline use: %1%</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button while its download runs.</extracomment>
+        <translation>オフライン用にダウンロード中: %1%</translation>
+    </message>
+    <message>
+        <source>Could not be downloaded. Press again to try again.</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button whose download gave up.</extracomment>
+        <translation>ダウンロードできませんでした。もう一度押すと再試行します。</translation>
+    </message>
+    <message>
+        <source>Available offline</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button once its sound is on this computer.</extracomment>
+        <translation>オフラインで利用可能</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -512,6 +549,22 @@
     <message>
         <source>Rename</source>
         <translation>名前を変更</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerKeepOffline</name>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>%1 のオフラインコピーを削除</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>%1 をオフラインで保持</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>Beside the player&apos;s &quot;Keep offline&quot; button while the sound downloads.</extracomment>
+        <translation>ダウンロード中 %1%</translation>
     </message>
 </context>
 <context>

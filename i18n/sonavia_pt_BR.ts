@@ -196,6 +196,43 @@
         <source>Remove %1 from the mix</source>
         <translation>Remover %1 da mixagem</translation>
     </message>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Remover a cópia offline de %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>Manter %1 offline</translation>
+    </message>
+</context>
+<context>
+    <name>KeepMixOfflineButton</name>
+    <message>
+        <source>Remove offline copy of mix %1</source>
+        <translation>Remover a cópia offline do mix %1</translation>
+    </message>
+    <message>
+        <source>Keep mix %1 offline</source>
+        <translation>Manter o mix %1 offline</translation>
+    </message>
+</context>
+<context>
+    <name>KeepOfflineButton</name>
+    <message>
+        <source>Downloading for offline use: %1%</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button while its download runs.</extracomment>
+        <translation>Baixando para uso offline: %1%</translation>
+    </message>
+    <message>
+        <source>Could not be downloaded. Press again to try again.</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button whose download gave up.</extracomment>
+        <translation>Não foi possível baixar. Pressione de novo para tentar outra vez.</translation>
+    </message>
+    <message>
+        <source>Available offline</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button once its sound is on this computer.</extracomment>
+        <translation>Disponível offline</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -512,6 +549,22 @@
     <message>
         <source>Rename</source>
         <translation>Renomear</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerKeepOffline</name>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Remover a cópia offline de %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>Manter %1 offline</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>Beside the player&apos;s &quot;Keep offline&quot; button while the sound downloads.</extracomment>
+        <translation>Baixando %1%</translation>
     </message>
 </context>
 <context>

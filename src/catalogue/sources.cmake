@@ -32,4 +32,9 @@ list(APPEND SONAVIA_QML_FILES
   ${sonavia_src_dir}/playback/MixNameField.qml
   ${CMAKE_CURRENT_LIST_DIR}/SavedMixesRow.qml
   ${CMAKE_CURRENT_LIST_DIR}/RenameMixPopup.qml
+  ${CMAKE_CURRENT_LIST_DIR}/OfflineGlyph.qml
+  ${CMAKE_CURRENT_LIST_DIR}/OfflineMark.qml
+  ${CMAKE_CURRENT_LIST_DIR}/KeepOfflineButton.qml
+  ${CMAKE_CURRENT_LIST_DIR}/KeepMixOfflineButton.qml
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerKeepOffline.qml
 )

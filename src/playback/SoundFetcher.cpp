@@ -3,6 +3,8 @@
 
 #include "SoundFetcher.h"
 
+#include "ContentRange.h"
+
 #include "platform/LogCategories.h"
 #include "playback/LoggedUrl.h"
 
@@ -10,7 +12,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -25,18 +26,6 @@ QString soundsFolder()
     if (!cache.isEmpty() && QDir().mkpath(folder))
         return folder;
     return QDir::tempPath();
-}
-
-// "bytes 100-199/1000": the first byte and the whole length (-1 for "*").
-bool parseContentRange(const QByteArray &value, qint64 &first, qint64 &total)
-{
-    static const QRegularExpression pattern(QStringLiteral("^bytes\\s+(\\d+)-\\d+/(\\d+|\\*)$"));
-    const auto match = pattern.match(QString::fromLatin1(value.trimmed()));
-    if (!match.hasMatch())
-        return false;
-    first = match.captured(1).toLongLong();
-    total = match.captured(2) == QLatin1String("*") ? -1 : match.captured(2).toLongLong();
-    return true;
 }
 
 } // namespace
@@ -107,14 +96,8 @@ QString SoundFetcher::filePath() const
 
 void SoundFetcher::request()
 {
-    QNetworkRequest request(m_url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(m_limits.transferTimeoutMs);
-    if (m_arrived > 0) {
-        request.setRawHeader("Range", "bytes=" + QByteArray::number(m_arrived) + '-');
-        if (!m_validator.isEmpty())
-            request.setRawHeader("If-Range", m_validator);
-    } else if (!m_conditional.isEmpty()) {
+    QNetworkRequest request = soundRequest(m_url, m_limits.transferTimeoutMs, m_arrived, m_validator);
+    if (m_arrived == 0 && !m_conditional.isEmpty()) {
         if (!m_conditional.etag.isEmpty())
             request.setRawHeader("If-None-Match", m_conditional.etag);
         if (!m_conditional.lastModified.isEmpty())
