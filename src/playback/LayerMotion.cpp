@@ -16,13 +16,13 @@ double paceSeconds(DriftPace pace)
 {
     switch (pace) {
     case DriftPace::Slow:
-        return 360;
+        return 480;
     case DriftPace::Fast:
-        return 60;
+        return 120;
     case DriftPace::Medium:
         break;
     }
-    return 150;
+    return 240;
 }
 
 // splitmix64: a small generator whose every seed gives a good stream, the same on every machine.

@@ -21,7 +21,7 @@
 // it is made, the occurrences in order as the render reaches them. The same seed and options give
 // the same sound, so a test knows when each change falls; two seeds never move in lock-step.
 //
-// Drift: the sum of three sines with periods around the pace's (about 6 min, 2.5 min or 1 min,
+// Drift: the sum of three sines with periods around the pace's (about 8 min, 4 min or 2 min,
 // then half and a quarter of it, each drawn within a third either side) and random phases, its
 // spread widened toward the ends, gives a position between the low and the high fraction of the
 // layer's slider; the level is that fraction through the slider's curve. It has no corner and
