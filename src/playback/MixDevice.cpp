@@ -312,23 +312,38 @@ MIX_LOOP void MixDevice::sumMovingLayer(const Layer &layer, qint64 first, qint64
         return;
     // Between two corners the motion is smooth and moves little over a block (at most a few
     // thousandths of its range): each run goes straight from its first frame's gains to its
-    // last's, so the motion costs two evaluations a run, not one a frame.
+    // last's, and the next run starts from those unless a corner lies between, so the motion
+    // costs about one evaluation a run, not one a frame.
+    ChannelGains from = motionGains(layer, first);
     for (qint64 frame = first; frame < first + frames;) {
         const qint64 slot = frame % m_historyFrames;
-        const qint64 run =
-            std::min({first + frames - frame, m_historyFrames - slot, nextMotionCorner(layer, frame) - frame});
-        const ChannelGains from = motionGains(layer, frame);
+        const qint64 corner = nextMotionCorner(layer, frame);
+        const qint64 run = std::min({first + frames - frame, m_historyFrames - slot, corner - frame});
         const ChannelGains to = motionGains(layer, frame + run - 1);
         const float stepLeft = run > 1 ? (to.left - from.left) / float(run - 1) : 0.0f;
         const float stepRight = run > 1 ? (to.right - from.right) / float(run - 1) : 0.0f;
         const qint16 *in = layer.history.data() + slot * channels;
         float *out = sum + (frame - first) * channels;
-        for (qint64 i = 0; i < run; ++i) {
-            const float gain = steady ? steadyGain : float(layer.gain.gainAt(frame + i));
-            out[i * channels] += float(in[i * channels]) * gain * (from.left + stepLeft * float(i));
-            out[i * channels + 1] += float(in[i * channels + 1]) * gain * (from.right + stepRight * float(i));
+        if (steady) {
+            // The gains of the run first, then one multiply-add per sample as in the plain sum.
+            const float base[channels] = {from.left * steadyGain, from.right * steadyGain};
+            const float step[channels] = {stepLeft * steadyGain, stepRight * steadyGain};
+            float gains[blockFrames * channels];
+            for (qint64 i = 0; i < run * channels; ++i)
+                gains[i] = base[i & 1] + step[i & 1] * float(i >> 1);
+            for (qint64 i = 0; i < run * channels; ++i)
+                out[i] += float(in[i]) * gains[i];
+        } else {
+            for (qint64 i = 0; i < run; ++i) {
+                const auto gain = float(layer.gain.gainAt(frame + i));
+                const auto at = float(i);
+                out[i * channels] += float(in[i * channels]) * gain * (from.left + stepLeft * at);
+                out[i * channels + 1] += float(in[i * channels + 1]) * gain * (from.right + stepRight * at);
+            }
         }
         frame += run;
+        // A corner is a step in the motion (a one-shot starting): the next run starts afresh.
+        from = frame == corner ? motionGains(layer, frame) : to;
     }
 }
 
