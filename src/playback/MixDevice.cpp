@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -326,11 +327,23 @@ MIX_LOOP void MixDevice::sumMovingLayer(const Layer &layer, qint64 first, qint64
         float *out = sum + (frame - first) * channels;
         if (steady) {
             // The gains of the run first, then one multiply-add per sample as in the plain sum.
-            const float base[channels] = {from.left * steadyGain, from.right * steadyGain};
-            const float step[channels] = {stepLeft * steadyGain, stepRight * steadyGain};
+            // The frame counts as floats come from a table: a conversion per frame kept the
+            // compiler from vectorising the loop, which then cost more than all of the sums.
+            static const auto offsets = [] {
+                std::array<float, blockFrames> table{};
+                for (size_t i = 0; i < table.size(); ++i)
+                    table[i] = float(i);
+                return table;
+            }();
+            const float left = from.left * steadyGain;
+            const float right = from.right * steadyGain;
+            const float leftStep = stepLeft * steadyGain;
+            const float rightStep = stepRight * steadyGain;
             float gains[blockFrames * channels];
-            for (qint64 i = 0; i < run * channels; ++i)
-                gains[i] = base[i & 1] + step[i & 1] * float(i >> 1);
+            for (qint64 i = 0; i < run; ++i) {
+                gains[i * channels] = left + leftStep * offsets[size_t(i)];
+                gains[i * channels + 1] = right + rightStep * offsets[size_t(i)];
+            }
             for (qint64 i = 0; i < run * channels; ++i)
                 out[i] += float(in[i]) * gains[i];
         } else {
