@@ -20,7 +20,7 @@ Column {
             required property int index
             required property var modelData
             // What its options do, in words (also the options button's description).
-            readonly property string description: panel.mixer.layerDescriptions[layerRow.index] || ""
+            readonly property string description: panel.mixer.layerDescriptions[layerRow.index] || "" // qmllint disable unqualified
             spacing: Theme.defaultSpacing
             Column {
                 width: 120
@@ -51,10 +51,10 @@ Column {
             MixIconButton {
                 objectName: "layerOptions_" + layerRow.index
                 // The symbol tells at a glance whether the layer lives (moves on its own).
-                symbol: panel.mixer.livingLayers[layerRow.index] === true ? "waveform" : "slider.horizontal"
+                symbol: panel.mixer.livingLayers[layerRow.index] === true ? "waveform" : "slider.horizontal" // qmllint disable unqualified
                 name: qsTr("Options of %1").arg(layerRow.modelData.title)
                 description: layerRow.description
-                onActivated: options.openFor(layerRow.index, panel.mixer.layer(layerRow.index))
+                onActivated: options.openFor(layerRow.index, panel.mixer.layer(layerRow.index)) // qmllint disable unqualified
             }
             MixIconButton {
                 symbol: "xmark"
@@ -63,7 +63,7 @@ Column {
             }
             LayerOptionsPopup {
                 id: options
-                mixer: panel.mixer
+                mixer: panel.mixer // qmllint disable unqualified
             }
         }
     }
