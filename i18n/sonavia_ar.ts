@@ -235,6 +235,81 @@
     </message>
 </context>
 <context>
+    <name>LayerOptionsPopup</name>
+    <message>
+        <source>Options of %1</source>
+        <translation>خيارات %1</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>التغيّر</translation>
+    </message>
+    <message>
+        <source>Lowest level</source>
+        <translation>أدنى مستوى</translation>
+    </message>
+    <message>
+        <source>Highest level</source>
+        <translation>أعلى مستوى</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>بطيء</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>سريع</translation>
+    </message>
+    <message>
+        <source>Now and then</source>
+        <translation>من حين لآخر</translation>
+    </message>
+    <message>
+        <source>Heard at least (s)</source>
+        <translation>يُسمع على الأقل (ث)</translation>
+    </message>
+    <message>
+        <source>Heard at least, in seconds</source>
+        <translation>يُسمع على الأقل، بالثواني</translation>
+    </message>
+    <message>
+        <source>Heard at most (s)</source>
+        <translation>يُسمع على الأكثر (ث)</translation>
+    </message>
+    <message>
+        <source>Heard at most, in seconds</source>
+        <translation>يُسمع على الأكثر، بالثواني</translation>
+    </message>
+    <message>
+        <source>Rests at least (s)</source>
+        <translation>يستريح على الأقل (ث)</translation>
+    </message>
+    <message>
+        <source>Rests at least, in seconds</source>
+        <translation>يستريح على الأقل، بالثواني</translation>
+    </message>
+    <message>
+        <source>Rests at most (s)</source>
+        <translation>يستريح على الأكثر (ث)</translation>
+    </message>
+    <message>
+        <source>Rests at most, in seconds</source>
+        <translation>يستريح على الأكثر، بالثواني</translation>
+    </message>
+    <message>
+        <source>Place, from left to right</source>
+        <translation>الموضع، من اليسار إلى اليمين</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+</context>
+<context>
     <name>LengthStepper</name>
     <message>
         <source>%1 s</source>
@@ -308,6 +383,45 @@
     <message>
         <source>Save mix</source>
         <translation>حفظ المزيج</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>خيارات %1</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 س</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>يتغيّر بين %1 و%2 بالمئة</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>يأتي ويذهب: يُسمع من %1 إلى %2، ويستريح من %3 إلى %4</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>موضوع %1 بالمئة إلى اليسار</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>موضوع %1 بالمئة إلى اليمين</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>ثابت، في المنتصف</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,81 @@
     </message>
 </context>
 <context>
+    <name>LayerOptionsPopup</name>
+    <message>
+        <source>Options of %1</source>
+        <translation>Optionen für %1</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Schwanken</translation>
+    </message>
+    <message>
+        <source>Lowest level</source>
+        <translation>Niedrigster Pegel</translation>
+    </message>
+    <message>
+        <source>Highest level</source>
+        <translation>Höchster Pegel</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Now and then</source>
+        <translation>Ab und zu</translation>
+    </message>
+    <message>
+        <source>Heard at least (s)</source>
+        <translation>Mindestens hörbar (s)</translation>
+    </message>
+    <message>
+        <source>Heard at least, in seconds</source>
+        <translation>Mindestens hörbar, in Sekunden</translation>
+    </message>
+    <message>
+        <source>Heard at most (s)</source>
+        <translation>Höchstens hörbar (s)</translation>
+    </message>
+    <message>
+        <source>Heard at most, in seconds</source>
+        <translation>Höchstens hörbar, in Sekunden</translation>
+    </message>
+    <message>
+        <source>Rests at least (s)</source>
+        <translation>Mindestens Pause (s)</translation>
+    </message>
+    <message>
+        <source>Rests at least, in seconds</source>
+        <translation>Mindestens Pause, in Sekunden</translation>
+    </message>
+    <message>
+        <source>Rests at most (s)</source>
+        <translation>Höchstens Pause (s)</translation>
+    </message>
+    <message>
+        <source>Rests at most, in seconds</source>
+        <translation>Höchstens Pause, in Sekunden</translation>
+    </message>
+    <message>
+        <source>Place, from left to right</source>
+        <translation>Position, von links nach rechts</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
     <name>LengthStepper</name>
     <message>
         <source>%1 s</source>
@@ -308,6 +383,45 @@
     <message>
         <source>Save mix</source>
         <translation>Mischung sichern</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Optionen für %1</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>Schwankt zwischen %1 und %2 Prozent</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>Kommt und geht: hörbar %1 bis %2, Pause %3 bis %4</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>%1 Prozent nach links gesetzt</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>%1 Prozent nach rechts gesetzt</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>Gleichmäßig, in der Mitte</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,81 @@
     </message>
 </context>
 <context>
+    <name>LayerOptionsPopup</name>
+    <message>
+        <source>Options of %1</source>
+        <translation>Opciones de %1</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Variación</translation>
+    </message>
+    <message>
+        <source>Lowest level</source>
+        <translation>Nivel más bajo</translation>
+    </message>
+    <message>
+        <source>Highest level</source>
+        <translation>Nivel más alto</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Now and then</source>
+        <translation>De vez en cuando</translation>
+    </message>
+    <message>
+        <source>Heard at least (s)</source>
+        <translation>Se oye al menos (s)</translation>
+    </message>
+    <message>
+        <source>Heard at least, in seconds</source>
+        <translation>Se oye al menos, en segundos</translation>
+    </message>
+    <message>
+        <source>Heard at most (s)</source>
+        <translation>Se oye como mucho (s)</translation>
+    </message>
+    <message>
+        <source>Heard at most, in seconds</source>
+        <translation>Se oye como mucho, en segundos</translation>
+    </message>
+    <message>
+        <source>Rests at least (s)</source>
+        <translation>Descansa al menos (s)</translation>
+    </message>
+    <message>
+        <source>Rests at least, in seconds</source>
+        <translation>Descansa al menos, en segundos</translation>
+    </message>
+    <message>
+        <source>Rests at most (s)</source>
+        <translation>Descansa como mucho (s)</translation>
+    </message>
+    <message>
+        <source>Rests at most, in seconds</source>
+        <translation>Descansa como mucho, en segundos</translation>
+    </message>
+    <message>
+        <source>Place, from left to right</source>
+        <translation>Posición, de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
     <name>LengthStepper</name>
     <message>
         <source>%1 s</source>
@@ -308,6 +383,45 @@
     <message>
         <source>Save mix</source>
         <translation>Guardar mezcla</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Opciones de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>Varía entre el %1 y el %2 por ciento</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>Va y viene: se oye de %1 a %2, descansa de %3 a %4</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>Situado un %1 por ciento a la izquierda</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>Situado un %1 por ciento a la derecha</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>Constante, en el centro</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,81 @@
     </message>
 </context>
 <context>
+    <name>LayerOptionsPopup</name>
+    <message>
+        <source>Options of %1</source>
+        <translation>Options de %1</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Lowest level</source>
+        <translation>Niveau le plus bas</translation>
+    </message>
+    <message>
+        <source>Highest level</source>
+        <translation>Niveau le plus haut</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Now and then</source>
+        <translation>De temps en temps</translation>
+    </message>
+    <message>
+        <source>Heard at least (s)</source>
+        <translation>Entendu au moins (s)</translation>
+    </message>
+    <message>
+        <source>Heard at least, in seconds</source>
+        <translation>Entendu au moins, en secondes</translation>
+    </message>
+    <message>
+        <source>Heard at most (s)</source>
+        <translation>Entendu au plus (s)</translation>
+    </message>
+    <message>
+        <source>Heard at most, in seconds</source>
+        <translation>Entendu au plus, en secondes</translation>
+    </message>
+    <message>
+        <source>Rests at least (s)</source>
+        <translation>Repos au moins (s)</translation>
+    </message>
+    <message>
+        <source>Rests at least, in seconds</source>
+        <translation>Repos au moins, en secondes</translation>
+    </message>
+    <message>
+        <source>Rests at most (s)</source>
+        <translation>Repos au plus (s)</translation>
+    </message>
+    <message>
+        <source>Rests at most, in seconds</source>
+        <translation>Repos au plus, en secondes</translation>
+    </message>
+    <message>
+        <source>Place, from left to right</source>
+        <translation>Position, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
     <name>LengthStepper</name>
     <message>
         <source>%1 s</source>
@@ -308,6 +383,45 @@
     <message>
         <source>Save mix</source>
         <translation>Enregistrer le mélange</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Options de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>Varie entre %1 et %2 pour cent</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>Va et vient : entendu %1 à %2, repos %3 à %4</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>Placé à %1 pour cent à gauche</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>Placé à %1 pour cent à droite</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>Stable, au milieu</translation>
     </message>
 </context>
 <context>

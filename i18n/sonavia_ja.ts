@@ -235,6 +235,81 @@
     </message>
 </context>
 <context>
+    <name>LayerOptionsPopup</name>
+    <message>
+        <source>Options of %1</source>
+        <translation>%1 のオプション</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>ゆらぎ</translation>
+    </message>
+    <message>
+        <source>Lowest level</source>
+        <translation>最小レベル</translation>
+    </message>
+    <message>
+        <source>Highest level</source>
+        <translation>最大レベル</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>ゆっくり</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>Now and then</source>
+        <translation>ときどき</translation>
+    </message>
+    <message>
+        <source>Heard at least (s)</source>
+        <translation>最短の再生 (秒)</translation>
+    </message>
+    <message>
+        <source>Heard at least, in seconds</source>
+        <translation>最短の再生 (秒単位)</translation>
+    </message>
+    <message>
+        <source>Heard at most (s)</source>
+        <translation>最長の再生 (秒)</translation>
+    </message>
+    <message>
+        <source>Heard at most, in seconds</source>
+        <translation>最長の再生 (秒単位)</translation>
+    </message>
+    <message>
+        <source>Rests at least (s)</source>
+        <translation>最短の休み (秒)</translation>
+    </message>
+    <message>
+        <source>Rests at least, in seconds</source>
+        <translation>最短の休み (秒単位)</translation>
+    </message>
+    <message>
+        <source>Rests at most (s)</source>
+        <translation>最長の休み (秒)</translation>
+    </message>
+    <message>
+        <source>Rests at most, in seconds</source>
+        <translation>最長の休み (秒単位)</translation>
+    </message>
+    <message>
+        <source>Place, from left to right</source>
+        <translation>位置、左から右</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
     <name>LengthStepper</name>
     <message>
         <source>%1 s</source>
@@ -308,6 +383,45 @@
     <message>
         <source>Save mix</source>
         <translation>ミックスを保存</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>%1 のオプション</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>%1〜%2 パーセントの間でゆらぐ</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>ときどき鳴る: %1〜%2 鳴り、%3〜%4 休む</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>左に %1 パーセント</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>右に %1 パーセント</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>一定、中央</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,81 @@
     </message>
 </context>
 <context>
+    <name>LayerOptionsPopup</name>
+    <message>
+        <source>Options of %1</source>
+        <translation>Opções de %1</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Variação</translation>
+    </message>
+    <message>
+        <source>Lowest level</source>
+        <translation>Nível mais baixo</translation>
+    </message>
+    <message>
+        <source>Highest level</source>
+        <translation>Nível mais alto</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Now and then</source>
+        <translation>De vez em quando</translation>
+    </message>
+    <message>
+        <source>Heard at least (s)</source>
+        <translation>Tocando no mínimo (s)</translation>
+    </message>
+    <message>
+        <source>Heard at least, in seconds</source>
+        <translation>Tocando no mínimo, em segundos</translation>
+    </message>
+    <message>
+        <source>Heard at most (s)</source>
+        <translation>Tocando no máximo (s)</translation>
+    </message>
+    <message>
+        <source>Heard at most, in seconds</source>
+        <translation>Tocando no máximo, em segundos</translation>
+    </message>
+    <message>
+        <source>Rests at least (s)</source>
+        <translation>Pausa no mínimo (s)</translation>
+    </message>
+    <message>
+        <source>Rests at least, in seconds</source>
+        <translation>Pausa no mínimo, em segundos</translation>
+    </message>
+    <message>
+        <source>Rests at most (s)</source>
+        <translation>Pausa no máximo (s)</translation>
+    </message>
+    <message>
+        <source>Rests at most, in seconds</source>
+        <translation>Pausa no máximo, em segundos</translation>
+    </message>
+    <message>
+        <source>Place, from left to right</source>
+        <translation>Posição, da esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+</context>
+<context>
     <name>LengthStepper</name>
     <message>
         <source>%1 s</source>
@@ -308,6 +383,45 @@
     <message>
         <source>Save mix</source>
         <translation>Salvar mixagem</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Opções de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>Varia entre %1 e %2 por cento</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>Vai e volta: tocando de %1 a %2, pausa de %3 a %4</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>Posicionado %1 por cento à esquerda</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>Posicionado %1 por cento à direita</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>Constante, no centro</translation>
     </message>
 </context>
 <context>
