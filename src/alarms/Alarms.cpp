@@ -4,12 +4,15 @@
 #include "Alarms.h"
 
 #include "AlarmBook.h"
+#include "AlarmPromise.h"
 #include "AlarmRinger.h"
 #include "AlarmScheduler.h"
 
 #include "playback/SoundResolver.h"
 
+#include <QDBusConnection>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTimeZone>
 
 Alarms::Alarms(const AlarmServices &services, QObject *parent)
@@ -33,6 +36,28 @@ Alarms::Alarms(const AlarmServices &services, ZoneSource zone, QObject *parent)
     connect(m_ringer.get(), &AlarmRinger::snoozeRequested, m_scheduler.get(), &AlarmScheduler::snooze);
     connect(m_ringer.get(), &AlarmRinger::ringingChanged, this, &Alarms::ringingChanged);
     m_minuteTick = services.clock->repeating(std::chrono::seconds(30), [this] { emit nextChanged(); });
+    m_promise = std::make_unique<AlarmPromise>(services.store, services.autostartFolder, [this] { return anyOn(); });
+    connect(m_book.get(), &AlarmBook::changed, m_promise.get(), &AlarmPromise::update);
+    connect(m_promise.get(), &AlarmPromise::resumed, this, &Alarms::lookAgain);
+    connect(m_promise.get(), &AlarmPromise::startsWithSessionChanged, this, &Alarms::startsWithSessionChanged);
+    m_promise->update();
+    if (services.hearResume)
+        m_promise->listenForResume(QDBusConnection::systemBus());
+}
+
+QString AlarmServices::defaultAutostartFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+}
+
+bool Alarms::startsWithSession() const
+{
+    return m_promise->startsWithSession();
+}
+
+void Alarms::setStartsWithSession(bool on)
+{
+    m_promise->setStartsWithSession(on);
 }
 
 Alarms::~Alarms() = default;

@@ -14,6 +14,7 @@
 #include <memory>
 
 class AlarmBook;
+class AlarmPromise;
 class AlarmRinger;
 class AlarmScheduler;
 class AudioPlayer;
@@ -35,6 +36,12 @@ struct AlarmServices {
     SavedMixes *mixes = nullptr;
     NotificationCenter *notifications = nullptr;
     const SoundResolver *sounds = nullptr;
+    // Where the session's autostart entries are; empty for none (tests).
+    QString autostartFolder = defaultAutostartFolder();
+    // Listen for logind's resume on the system bus.
+    bool hearResume = true;
+
+    static QString defaultAutostartFolder();
 };
 
 // The alarms as the timer tab sees them: the list (each a map of its fields and texts), the next
@@ -51,6 +58,8 @@ class Alarms : public QObject {
     Q_PROPERTY(bool ringing READ ringing NOTIFY ringingChanged)
     Q_PROPERTY(QString ringingText READ ringingText NOTIFY ringingChanged)
     Q_PROPERTY(QList<int> fadeChoices READ fadeChoices CONSTANT)
+    // Whether the session starts the app for the alarms (on by default).
+    Q_PROPERTY(bool startsWithSession READ startsWithSession WRITE setStartsWithSession NOTIFY startsWithSessionChanged)
 public:
     using ZoneSource = std::function<QTimeZone()>;
 
@@ -66,6 +75,8 @@ public:
     bool ringing() const;
     QString ringingText() const;
     static QList<int> fadeChoices();
+    bool startsWithSession() const;
+    void setStartsWithSession(bool on);
 
     // A new alarm (empty id) or an edit; weekdays are 1 (Monday) to 7, none for once. Returns
     // the alarm's id, empty when what it plays is missing or a value is out of range.
@@ -82,11 +93,13 @@ public:
     AlarmBook *book() const { return m_book.get(); }
     AlarmScheduler *scheduler() const { return m_scheduler.get(); }
     AlarmRinger *ringer() const { return m_ringer.get(); }
+    AlarmPromise *promise() const { return m_promise.get(); }
 
 signals:
     void alarmsChanged();
     void nextChanged();
     void ringingChanged();
+    void startsWithSessionChanged();
 
 private:
     QString whatText(const QString &soundId, const QString &mixName) const;
@@ -95,6 +108,7 @@ private:
     std::unique_ptr<AlarmBook> m_book;
     std::unique_ptr<AlarmScheduler> m_scheduler;
     std::unique_ptr<AlarmRinger> m_ringer;
+    std::unique_ptr<AlarmPromise> m_promise;
     // The "in 7 h 20 min" text moves on with the clock.
     TimerHandle m_minuteTick;
 };

@@ -6,6 +6,7 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AlarmBook.h ${CMAKE_CURRENT_LIST_DIR}/AlarmBook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlarmScheduler.h ${CMAKE_CURRENT_LIST_DIR}/AlarmScheduler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlarmRinger.h ${CMAKE_CURRENT_LIST_DIR}/AlarmRinger.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AlarmPromise.h ${CMAKE_CURRENT_LIST_DIR}/AlarmPromise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Alarms.h ${CMAKE_CURRENT_LIST_DIR}/Alarms.cpp
 )
 # Compiled on their own: joining the unity batches would move every later file into another batch
@@ -13,3 +14,8 @@ list(APPEND SONAVIA_SOURCES
 set(alarm_sources ${SONAVIA_SOURCES})
 list(FILTER alarm_sources INCLUDE REGEX "/alarms/[^/]*\\.cpp$")
 set_source_files_properties(${alarm_sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+list(APPEND SONAVIA_QML_FILES
+  ${CMAKE_CURRENT_LIST_DIR}/AlarmsPanel.qml
+  ${CMAKE_CURRENT_LIST_DIR}/AlarmEditor.qml
+  ${CMAKE_CURRENT_LIST_DIR}/AlarmRingingBanner.qml
+)

@@ -3,6 +3,7 @@
 
 #include "alarms/Alarm.h"
 #include "alarms/AlarmBook.h"
+#include "alarms/AlarmPromise.h"
 #include "alarms/AlarmRinger.h"
 #include "alarms/AlarmScheduler.h"
 #include "alarms/Alarms.h"
@@ -141,6 +142,7 @@ private slots:
     void theClockSetBackNeverRingsTwice();
     void aNewTimeZoneMovesTheRingToItsWallClock();
     void theNextAlarmReadsAsHoursAndMinutes();
+    void theSessionStartsTheAppWhileAnAlarmIsOn();
 
     void theSoundRisesFromSilenceToItsVolumeAsTheFadeEnds();
     void aRunningSleepFadeGivesWay();
@@ -342,6 +344,26 @@ void AlarmsTest::theNextAlarmReadsAsHoursAndMinutes()
     f.minutes(7 * 60 + 19.5);
     QVERIFY(!moved.isEmpty());
     QCOMPARE(f.alarms->nextText(), QStringLiteral("in 1 min"));
+}
+
+void AlarmsTest::theSessionStartsTheAppWhileAnAlarmIsOn()
+{
+    AlarmFixture f;
+    f.open();
+    const QString entry = f.alarms->promise()->entryPath();
+    QVERIFY(!QFile::exists(entry));
+    const QString id = f.add(7, 0, EveryDay);
+    QVERIFY(QFile::exists(entry));
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("Exec=env SONAVIA_START_IN_BACKGROUND=1 \""));
+    f.alarms->setOn(id, false);
+    QVERIFY2(!QFile::exists(entry), "no alarm on, no entry");
+    f.alarms->setOn(id, true);
+    QVERIFY(QFile::exists(entry));
+    f.alarms->setStartsWithSession(false);
+    QVERIFY2(!QFile::exists(entry), "the person turned it off");
+    QVERIFY(!AlarmPromise(&f.store, entry, [] { return true; }).startsWithSession());
 }
 
 void AlarmsTest::theSoundRisesFromSilenceToItsVolumeAsTheFadeEnds()
