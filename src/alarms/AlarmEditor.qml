@@ -49,7 +49,8 @@ Popup {
             close()
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        width: editor.availableWidth
         spacing: Theme.defaultSpacing
         Accessible.role: Accessible.Dialog
         Accessible.name: editor.alarmId === "" ? qsTr("New alarm") : qsTr("Edit alarm")

@@ -3,6 +3,8 @@
 
 #include "AlarmRinger.h"
 
+#include "Alarms.h"
+
 #include "platform/LogCategories.h"
 #include "platform/NotificationCenter.h"
 #include "playback/AudioPlayer.h"
@@ -96,7 +98,7 @@ QString AlarmRinger::description() const
 {
     if (!m_alarm)
         return {};
-    const QString time = QLocale().toString(m_alarm->time, QLocale::ShortFormat);
+    const QString time = Alarms::timeText(m_alarm->time);
     const QString what = m_fallbackReason.isEmpty() ? m_player->title() : m_fallbackReason;
     return what.isEmpty() ? time : QStringLiteral("%1 · %2").arg(time, what);
 }

@@ -3,7 +3,6 @@
 
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Sonavia
 
 // The ringing alarm across the top of the timer tab, with the notification's Stop and Snooze.
@@ -23,7 +22,8 @@ Rectangle {
     Accessible.name: banner.alarms ? qsTr("Alarm: %1").arg(banner.alarms.ringingText) : ""
 
     // Stop takes the keyboard as the alarm rings.
-    onVisibleChanged: if (visible && actions.count > 0) actions.itemAt(0).press.forceActiveFocus()
+    onVisibleChanged: if (visible && stopPress) stopPress.forceActiveFocus()
+    property Item stopPress: null
 
     Column {
         id: column
@@ -54,7 +54,6 @@ Rectangle {
                     id: action
                     required property var modelData
                     required property int index
-                    readonly property Item press: press
                     width: label.implicitWidth + 28
                     height: 36
                     radius: height / 2
@@ -74,6 +73,7 @@ Rectangle {
                         objectName: "alarm_" + action.modelData.key
                         name: action.modelData.label
                         ringRadius: parent.radius
+                        Component.onCompleted: if (action.index === 0) banner.stopPress = press
                         onActivated: action.modelData.minutes === 0 ? banner.alarms.stop()
                                                                     : banner.alarms.snooze(action.modelData.minutes)
                     }

@@ -12,6 +12,7 @@
 
 #include <QDBusConnection>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimeZone>
 
@@ -73,6 +74,14 @@ QString Alarms::whatText(const QString &soundId, const QString &mixName) const
     return soundId;
 }
 
+QString Alarms::timeText(const QTime &time)
+{
+    // The locale's short form, without seconds where it has them (the C locale does).
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]?s+")));
+    return QLocale().toString(time, format);
+}
+
 QVariantList Alarms::alarms() const
 {
     QVariantList list;
@@ -88,7 +97,7 @@ QVariantList Alarms::alarms() const
             {QStringLiteral("alarmId"), alarm.id},
             {QStringLiteral("hour"), alarm.time.hour()},
             {QStringLiteral("minute"), alarm.time.minute()},
-            {QStringLiteral("timeText"), locale.toString(alarm.time, QLocale::ShortFormat)},
+            {QStringLiteral("timeText"), timeText(alarm.time)},
             {QStringLiteral("weekdays"), weekdays},
             //: An alarm that rings once, at its next time of day.
             {QStringLiteral("daysText"), alarm.isOnce() ? tr("Once") : days.join(QStringLiteral(", "))},

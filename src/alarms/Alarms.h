@@ -75,6 +75,8 @@ public:
     bool ringing() const;
     QString ringingText() const;
     static QList<int> fadeChoices();
+    // A time of day the locale's way, to the minute.
+    static QString timeText(const QTime &time);
     bool startsWithSession() const;
     void setStartsWithSession(bool on);
 

@@ -20,7 +20,8 @@ Popup {
     padding: Theme.defaultPadding
     background: Rectangle { radius: 14; color: Theme.panelBlue; border.color: Theme.accent; border.width: 1 }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        width: panel.availableWidth
         spacing: Theme.defaultSpacing
         Accessible.role: Accessible.Dialog
         Accessible.name: qsTr("Alarms")
@@ -57,11 +58,13 @@ Popup {
             clip: true
             model: panel.alarms ? panel.alarms.alarms : []
             spacing: Theme.defaultSpacing
-            delegate: RowLayout {
+            delegate: GridLayout {
                 id: row
                 required property var modelData
                 width: list.width
-                spacing: Theme.defaultSpacing
+                columns: 2
+                columnSpacing: Theme.defaultSpacing
+                rowSpacing: 4
                 readonly property string summary: qsTr("%1, %2, %3").arg(modelData.timeText).arg(modelData.daysText).arg(modelData.whatText)
                 Column {
                     Layout.fillWidth: true
@@ -88,6 +91,9 @@ Popup {
                     Accessible.name: qsTr("Alarm %1 on").arg(row.summary)
                     FocusRing { shown: onSwitch.visualFocus }
                 }
+                Row {
+                    Layout.columnSpan: 2
+                    spacing: Theme.defaultSpacing
                 Button {
                     id: editButton
                     text: qsTr("Edit")
@@ -101,6 +107,7 @@ Popup {
                     onClicked: panel.alarms.remove(row.modelData.alarmId)
                     Accessible.name: qsTr("Delete alarm %1").arg(row.summary)
                     FocusRing { shown: deleteButton.visualFocus }
+                }
                 }
             }
         }
