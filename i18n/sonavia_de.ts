@@ -138,6 +138,14 @@ The title of the notification of a ringing alarm.</extracomment>
     </message>
 </context>
 <context>
+    <name>AlarmWake</name>
+    <message>
+        <source>Alarm at %1</source>
+        <extracomment>Why the computer is kept awake, as the system&apos;s list of inhibitors shows it.</extracomment>
+        <translation>Wecker um %1</translation>
+    </message>
+</context>
+<context>
     <name>Alarms</name>
     <message>
         <source>Once</source>
@@ -208,6 +216,14 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>This computer cannot wake itself for an alarm: while it sleeps, the alarm cannot ring.</source>
+        <translation>Dieser Rechner kann sich für einen Wecker nicht selbst wecken: Solange er schläft, kann der Wecker nicht klingeln.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake until the alarm</source>
+        <translation>Den Rechner bis zum Wecker wach halten</translation>
     </message>
 </context>
 <context>

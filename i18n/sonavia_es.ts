@@ -138,6 +138,14 @@ The title of the notification of a ringing alarm.</extracomment>
     </message>
 </context>
 <context>
+    <name>AlarmWake</name>
+    <message>
+        <source>Alarm at %1</source>
+        <extracomment>Why the computer is kept awake, as the system&apos;s list of inhibitors shows it.</extracomment>
+        <translation>Alarma a las %1</translation>
+    </message>
+</context>
+<context>
     <name>Alarms</name>
     <message>
         <source>Once</source>
@@ -208,6 +216,14 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>This computer cannot wake itself for an alarm: while it sleeps, the alarm cannot ring.</source>
+        <translation>Este ordenador no puede despertarse solo para una alarma: mientras esté en reposo, la alarma no puede sonar.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake until the alarm</source>
+        <translation>Mantener el ordenador despierto hasta la alarma</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,14 @@ The title of the notification of a ringing alarm.</extracomment>
     </message>
 </context>
 <context>
+    <name>AlarmWake</name>
+    <message>
+        <source>Alarm at %1</source>
+        <extracomment>Why the computer is kept awake, as the system&apos;s list of inhibitors shows it.</extracomment>
+        <translation>Alarme à %1</translation>
+    </message>
+</context>
+<context>
     <name>Alarms</name>
     <message>
         <source>Once</source>
@@ -208,6 +216,14 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>This computer cannot wake itself for an alarm: while it sleeps, the alarm cannot ring.</source>
+        <translation>Cet ordinateur ne peut pas se réveiller seul pour une alarme : tant qu’il est en veille, l’alarme ne peut pas sonner.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake until the alarm</source>
+        <translation>Garder l’ordinateur éveillé jusqu’à l’alarme</translation>
     </message>
 </context>
 <context>

@@ -7,8 +7,12 @@
 #include "AlarmPromise.h"
 #include "AlarmRinger.h"
 #include "AlarmScheduler.h"
+#include "AlarmWake.h"
 
+#include "platform/SleepInhibitor.h"
 #include "playback/SoundResolver.h"
+
+#include <QGuiApplication>
 
 #include <QDBusConnection>
 #include <QLocale>
@@ -42,6 +46,13 @@ Alarms::Alarms(const AlarmServices &services, ZoneSource zone, QObject *parent)
     connect(m_promise.get(), &AlarmPromise::resumed, this, &Alarms::lookAgain);
     connect(m_promise.get(), &AlarmPromise::startsWithSessionChanged, this, &Alarms::startsWithSessionChanged);
     m_promise->update();
+    m_wake = std::make_unique<AlarmWake>(services.store, [console = services.console](const QString &why) {
+        return std::make_unique<LogindSleepInhibitor>([] { return QDBusConnection::systemBus(); }, console,
+                                                      QGuiApplication::applicationDisplayName(), why);
+    });
+    connect(m_wake.get(), &AlarmWake::keepsAwakeChanged, this, &Alarms::keepsAwakeChanged);
+    connect(m_scheduler.get(), &AlarmScheduler::planChanged, this, &Alarms::planWake);
+    planWake();
     if (services.hearResume)
         m_promise->listenForResume(QDBusConnection::systemBus());
 }
@@ -49,6 +60,29 @@ Alarms::Alarms(const AlarmServices &services, ZoneSource zone, QObject *parent)
 QString AlarmServices::defaultAutostartFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+}
+
+void Alarms::planWake()
+{
+    QString id;
+    const QDateTime next = m_scheduler->nextRing(&id);
+    const std::optional<Alarm> alarm = m_book->alarm(id);
+    m_wake->plan(m_services.clock->now(), next, alarm ? timeText(alarm->time) : QString());
+}
+
+bool Alarms::keepsAwake() const
+{
+    return m_wake->keepsAwake();
+}
+
+void Alarms::setKeepsAwake(bool on)
+{
+    m_wake->setKeepsAwake(on);
+}
+
+bool Alarms::canWakeTheMachine()
+{
+    return AlarmWake::canWakeTheMachine();
 }
 
 bool Alarms::startsWithSession() const

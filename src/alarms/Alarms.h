@@ -15,6 +15,7 @@
 
 class AlarmBook;
 class AlarmPromise;
+class AlarmWake;
 class AlarmRinger;
 class AlarmScheduler;
 class AudioPlayer;
@@ -59,6 +60,9 @@ class Alarms : public QObject {
     Q_PROPERTY(QString ringingText READ ringingText NOTIFY ringingChanged)
     Q_PROPERTY(QList<int> fadeChoices READ fadeChoices CONSTANT)
     // Whether the session starts the app for the alarms (on by default).
+    Q_PROPERTY(bool keepsAwake READ keepsAwake WRITE setKeepsAwake NOTIFY keepsAwakeChanged)
+    // The system lets the app wake the computer for an alarm (CLOCK_REALTIME_ALARM).
+    Q_PROPERTY(bool canWakeTheMachine READ canWakeTheMachine CONSTANT)
     Q_PROPERTY(bool startsWithSession READ startsWithSession WRITE setStartsWithSession NOTIFY startsWithSessionChanged)
 public:
     using ZoneSource = std::function<QTimeZone()>;
@@ -78,6 +82,9 @@ public:
     // A time of day the locale's way, to the minute.
     static QString timeText(const QTime &time);
     bool startsWithSession() const;
+    bool keepsAwake() const;
+    void setKeepsAwake(bool on);
+    static bool canWakeTheMachine();
     void setStartsWithSession(bool on);
 
     // A new alarm (empty id) or an edit; weekdays are 1 (Monday) to 7, none for once. Returns
@@ -96,14 +103,17 @@ public:
     AlarmScheduler *scheduler() const { return m_scheduler.get(); }
     AlarmRinger *ringer() const { return m_ringer.get(); }
     AlarmPromise *promise() const { return m_promise.get(); }
+    AlarmWake *wake() const { return m_wake.get(); }
 
 signals:
     void alarmsChanged();
     void nextChanged();
     void ringingChanged();
     void startsWithSessionChanged();
+    void keepsAwakeChanged();
 
 private:
+    void planWake();
     QString whatText(const QString &soundId, const QString &mixName) const;
 
     AlarmServices m_services;
@@ -111,6 +121,7 @@ private:
     std::unique_ptr<AlarmScheduler> m_scheduler;
     std::unique_ptr<AlarmRinger> m_ringer;
     std::unique_ptr<AlarmPromise> m_promise;
+    std::unique_ptr<AlarmWake> m_wake;
     // The "in 7 h 20 min" text moves on with the clock.
     TimerHandle m_minuteTick;
 };

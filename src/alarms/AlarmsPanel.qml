@@ -112,6 +112,23 @@ Popup {
             }
         }
 
+        Text {
+            Layout.fillWidth: true
+            visible: panel.alarms !== null && !panel.alarms.canWakeTheMachine && panel.alarms.nextText !== ""
+            wrapMode: Text.Wrap
+            text: qsTr("This computer cannot wake itself for an alarm: while it sleeps, the alarm cannot ring.")
+            color: Theme.secondary
+            font.pixelSize: Theme.captionSize
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        WrappingSwitch {
+            id: awakeSwitch
+            Layout.fillWidth: true
+            text: qsTr("Keep the computer awake until the alarm")
+            checked: panel.alarms ? panel.alarms.keepsAwake : false
+            onToggled: panel.alarms.keepsAwake = checked
+        }
         WrappingSwitch {
             id: sessionSwitch
             Layout.fillWidth: true

@@ -6,6 +6,7 @@
 #include "alarms/AlarmPromise.h"
 #include "alarms/AlarmRinger.h"
 #include "alarms/AlarmScheduler.h"
+#include "alarms/AlarmWake.h"
 #include "alarms/Alarms.h"
 #include "alarms/WallClock.h"
 #include "platform/AppLifecycle.h"
@@ -13,6 +14,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/ManualClock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SleepInhibitor.h"
 #include "playback/AudioPlayer.h"
 #include "playback/MixOutput.h"
 #include "playback/SavedMixes.h"
@@ -124,6 +126,33 @@ struct AlarmFixture {
 
 const QList<int> EveryDay{1, 2, 3, 4, 5, 6, 7};
 
+class RecordedInhibitor : public SleepInhibitor {
+public:
+    explicit RecordedInhibitor(QStringList *held, QString why)
+        : m_held(held)
+        , m_why(std::move(why))
+    {
+    }
+    void hold() override
+    {
+        if (!m_on)
+            m_held->append(m_why);
+        m_on = true;
+    }
+    void release() override
+    {
+        if (m_on)
+            m_held->removeOne(m_why);
+        m_on = false;
+    }
+    bool isHeld() const override { return m_on; }
+
+private:
+    QStringList *m_held;
+    QString m_why;
+    bool m_on = false;
+};
+
 bool near(double a, double b)
 {
     return std::abs(a - b) < 1e-3;
@@ -143,6 +172,7 @@ private slots:
     void aNewTimeZoneMovesTheRingToItsWallClock();
     void theNextAlarmReadsAsHoursAndMinutes();
     void theSessionStartsTheAppWhileAnAlarmIsOn();
+    void theComputerStaysAwakeForAnAlarmWithinADay();
 
     void theSoundRisesFromSilenceToItsVolumeAsTheFadeEnds();
     void aRunningSleepFadeGivesWay();
@@ -364,6 +394,26 @@ void AlarmsTest::theSessionStartsTheAppWhileAnAlarmIsOn()
     f.alarms->setStartsWithSession(false);
     QVERIFY2(!QFile::exists(entry), "the person turned it off");
     QVERIFY(!AlarmPromise(&f.store, entry, [] { return true; }).startsWithSession());
+}
+
+void AlarmsTest::theComputerStaysAwakeForAnAlarmWithinADay()
+{
+    AlarmFixture f;
+    QStringList held;
+    AlarmWake wake(&f.store, [&held](const QString &why) { return std::make_unique<RecordedInhibitor>(&held, why); });
+    const QDateTime now = utc("2026-01-05T20:00:00");
+    wake.plan(now, now.addSecs(11 * 3600), QStringLiteral("07:00"));
+    QVERIFY2(held.isEmpty(), "off unless asked for");
+    wake.setKeepsAwake(true);
+    QCOMPARE(held, QStringList{"Alarm at 07:00"});
+    wake.plan(now, now.addSecs(11 * 3600 + 1800), QStringLiteral("07:30"));
+    QCOMPARE(held, QStringList{"Alarm at 07:30"});
+    wake.plan(now, now.addSecs(25 * 3600), QStringLiteral("21:00"));
+    QVERIFY2(held.isEmpty(), "an alarm more than a day away holds nothing");
+    wake.plan(now, now.addSecs(3600), QStringLiteral("21:00"));
+    wake.setKeepsAwake(false);
+    QVERIFY(held.isEmpty());
+    QCOMPARE(AlarmWake(&f.store, {}).keepsAwake(), false);
 }
 
 void AlarmsTest::theSoundRisesFromSilenceToItsVolumeAsTheFadeEnds()
