@@ -167,20 +167,8 @@ Rectangle {
 
     }
 
-    // The sleep timer's options, above the ring; part of the ring page, first in the Tab chain as it
-    // is first on the page.
-    SleepTimerOptions {
-        id: sleepOptions
-        sleepTimer: view.app ? view.app.sleepTimer : null
-        visible: sleepTimer !== null && ringPage.visible
-        enabled: ringPage.enabled
-        opacity: ringPage.opacity
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(implicitWidth, view.width - 2 * Theme.defaultPadding)
-        y: Math.max(Theme.defaultPadding, view.pageTop - height - 24)
-    }
-
-    // The alarms: a button at the top with the next one ("in 7 h 20 min"), which opens their list.
+    // The alarms: a button at the top with the next one ("in 7 h 20 min"), which opens their list;
+    // first in the Tab chain, as it is first on the page.
     Rectangle {
         id: alarmsButton
         readonly property Alarms alarms: view.controller ? view.controller.alarms : null
@@ -214,6 +202,18 @@ Rectangle {
             ringRadius: parent.radius
             onActivated: alarmsPanel.open()
         }
+    }
+
+    // The sleep timer's options, above the ring; part of the ring page, next in the Tab chain.
+    SleepTimerOptions {
+        id: sleepOptions
+        sleepTimer: view.app ? view.app.sleepTimer : null
+        visible: sleepTimer !== null && ringPage.visible
+        enabled: ringPage.enabled
+        opacity: ringPage.opacity
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, view.width - 2 * Theme.defaultPadding)
+        y: Math.max(Theme.defaultPadding, view.pageTop - height - 24)
     }
 
     AlarmsPanel {
