@@ -2,6 +2,231 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>New alarm</source>
+        <translation>منبه جديد</translation>
+    </message>
+    <message>
+        <source>Edit alarm</source>
+        <translation>تعديل المنبه</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>الساعة</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>الدقيقة</translation>
+    </message>
+    <message>
+        <source>Days (none: once)</source>
+        <translation>الأيام (بلا أيام: مرة واحدة)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>صوت</translation>
+    </message>
+    <message>
+        <source>Saved mix</source>
+        <translation>مزيج محفوظ</translation>
+    </message>
+    <message>
+        <source>Plays: %1</source>
+        <translation>يشغّل: %1</translation>
+    </message>
+    <message>
+        <source>Sound: %1</source>
+        <translation>الصوت: %1</translation>
+    </message>
+    <message>
+        <source>Saved mix: %1</source>
+        <translation>المزيج المحفوظ: %1</translation>
+    </message>
+    <message>
+        <source>Fade in over</source>
+        <translation>رفع الصوت خلال</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>Fade-in length: %1</source>
+        <translation>مدة رفع الصوت: %1</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>مستوى صوت المنبه</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinger</name>
+    <message>
+        <source>The mix “%1” is no longer saved.</source>
+        <translation>لم يعد المزيج «%1» محفوظًا.</translation>
+    </message>
+    <message>
+        <source>The sounds of the mix “%1” cannot be played now.</source>
+        <translation>لا يمكن تشغيل أصوات المزيج «%1» الآن.</translation>
+    </message>
+    <message>
+        <source>Its sound cannot be played now.</source>
+        <translation>لا يمكن تشغيل صوته الآن.</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <extracomment>The title of the app&apos;s own alarm sound, played when the alarm&apos;s sound or mix is gone.
+----------
+The title of the notification of a ringing alarm.</extracomment>
+        <translation>المنبه</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>غفوة 5 د</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>غفوة 10 د</translation>
+    </message>
+    <message>
+        <source>Alarm missed</source>
+        <translation>فات المنبه</translation>
+    </message>
+    <message>
+        <source>The alarm of %1 could not ring: the computer was asleep or the clock moved past it.</source>
+        <translation>تعذّر رنين منبه %1: كان الحاسوب في وضع السكون أو تجاوزت الساعة موعده.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRingingBanner</name>
+    <message>
+        <source>Alarm: %1</source>
+        <translation>المنبه: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>غفوة 5 د</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>غفوة 10 د</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmWake</name>
+    <message>
+        <source>Alarm at %1</source>
+        <extracomment>Why the computer is kept awake, as the system&apos;s list of inhibitors shows it.</extracomment>
+        <translation>منبه عند %1</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Once</source>
+        <extracomment>An alarm that rings once, at its next time of day.</extracomment>
+        <translation>مرة واحدة</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <extracomment>The time until the next alarm, under an hour.</extracomment>
+        <translation>بعد %1 د</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <extracomment>The time until the next alarm: hours and minutes.</extracomment>
+        <translation>بعد %1 س %2 د</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsPanel</name>
+    <message>
+        <source>Alarms</source>
+        <translation>المنبهات</translation>
+    </message>
+    <message>
+        <source>Next alarm %1</source>
+        <translation>المنبه التالي %1</translation>
+    </message>
+    <message>
+        <source>No alarms yet.</source>
+        <translation>لا توجد منبهات بعد.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1، %2، %3</translation>
+    </message>
+    <message>
+        <source>Alarm %1 on</source>
+        <translation>المنبه %1 مفعّل</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Edit alarm %1</source>
+        <translation>تعديل المنبه %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Delete alarm %1</source>
+        <translation>حذف المنبه %1</translation>
+    </message>
+    <message>
+        <source>Start with the session while an alarm is on</source>
+        <translation>البدء مع الجلسة ما دام هناك منبه مفعّل</translation>
+    </message>
+    <message>
+        <source>Add alarm</source>
+        <translation>إضافة منبه</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>تراجع عن الحذف</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>This computer cannot wake itself for an alarm: while it sleeps, the alarm cannot ring.</source>
+        <translation>لا يستطيع هذا الحاسوب أن يستيقظ وحده لمنبه: ما دام في وضع السكون فلن يرن المنبه.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake until the alarm</source>
+        <translation>إبقاء الحاسوب مستيقظًا حتى المنبه</translation>
+    </message>
+</context>
+<context>
     <name>BreathingController</name>
     <message>
         <source>Inhalation</source>
@@ -1020,6 +1245,14 @@
     <message>
         <source>+5 min</source>
         <translation>+٥ د</translation>
+    </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation>المنبه %1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>المنبهات</translation>
     </message>
 </context>
 <context>

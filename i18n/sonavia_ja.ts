@@ -2,6 +2,231 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>New alarm</source>
+        <translation>新しいアラーム</translation>
+    </message>
+    <message>
+        <source>Edit alarm</source>
+        <translation>アラームを編集</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Days (none: once)</source>
+        <translation>曜日（なし：1回のみ）</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Saved mix</source>
+        <translation>保存したミックス</translation>
+    </message>
+    <message>
+        <source>Plays: %1</source>
+        <translation>再生: %1</translation>
+    </message>
+    <message>
+        <source>Sound: %1</source>
+        <translation>サウンド: %1</translation>
+    </message>
+    <message>
+        <source>Saved mix: %1</source>
+        <translation>保存したミックス: %1</translation>
+    </message>
+    <message>
+        <source>Fade in over</source>
+        <translation>フェードイン</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>Fade-in length: %1</source>
+        <translation>フェードインの長さ: %1</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>アラームの音量</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinger</name>
+    <message>
+        <source>The mix “%1” is no longer saved.</source>
+        <translation>ミックス「%1」は保存されていません。</translation>
+    </message>
+    <message>
+        <source>The sounds of the mix “%1” cannot be played now.</source>
+        <translation>ミックス「%1」のサウンドは今は再生できません。</translation>
+    </message>
+    <message>
+        <source>Its sound cannot be played now.</source>
+        <translation>このアラームのサウンドは今は再生できません。</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <extracomment>The title of the app&apos;s own alarm sound, played when the alarm&apos;s sound or mix is gone.
+----------
+The title of the notification of a ringing alarm.</extracomment>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>5分後に再通知</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>10分後に再通知</translation>
+    </message>
+    <message>
+        <source>Alarm missed</source>
+        <translation>アラームを逃しました</translation>
+    </message>
+    <message>
+        <source>The alarm of %1 could not ring: the computer was asleep or the clock moved past it.</source>
+        <translation>%1 のアラームを鳴らせませんでした。コンピューターがスリープ中だったか、時計がその時刻を過ぎました。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRingingBanner</name>
+    <message>
+        <source>Alarm: %1</source>
+        <translation>アラーム: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>5分後に再通知</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>10分後に再通知</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmWake</name>
+    <message>
+        <source>Alarm at %1</source>
+        <extracomment>Why the computer is kept awake, as the system&apos;s list of inhibitors shows it.</extracomment>
+        <translation>%1 のアラーム</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Once</source>
+        <extracomment>An alarm that rings once, at its next time of day.</extracomment>
+        <translation>1回のみ</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <extracomment>The time until the next alarm, under an hour.</extracomment>
+        <translation>%1分後</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <extracomment>The time until the next alarm: hours and minutes.</extracomment>
+        <translation>%1時間%2分後</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsPanel</name>
+    <message>
+        <source>Alarms</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Next alarm %1</source>
+        <translation>次のアラーム: %1</translation>
+    </message>
+    <message>
+        <source>No alarms yet.</source>
+        <translation>アラームはまだありません。</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>Alarm %1 on</source>
+        <translation>アラーム %1 をオン</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Edit alarm %1</source>
+        <translation>アラーム %1 を編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete alarm %1</source>
+        <translation>アラーム %1 を削除</translation>
+    </message>
+    <message>
+        <source>Start with the session while an alarm is on</source>
+        <translation>アラームがオンの間はセッションと一緒に起動</translation>
+    </message>
+    <message>
+        <source>Add alarm</source>
+        <translation>アラームを追加</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>削除を取り消す</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>This computer cannot wake itself for an alarm: while it sleeps, the alarm cannot ring.</source>
+        <translation>このコンピューターはアラームのために自動で起動できません。スリープ中はアラームが鳴りません。</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake until the alarm</source>
+        <translation>アラームまでコンピューターをスリープさせない</translation>
+    </message>
+</context>
+<context>
     <name>BreathingController</name>
     <message>
         <source>Inhalation</source>
@@ -1015,6 +1240,14 @@
     <message>
         <source>+5 min</source>
         <translation>+5分</translation>
+    </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation>アラーム %1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>アラーム</translation>
     </message>
 </context>
 <context>
