@@ -10,11 +10,6 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AlarmPromise.h ${CMAKE_CURRENT_LIST_DIR}/AlarmPromise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Alarms.h ${CMAKE_CURRENT_LIST_DIR}/Alarms.cpp
 )
-# Compiled on their own: joining the unity batches would move every later file into another batch
-# and bring together files whose file-local names clash.
-set(alarm_sources ${SONAVIA_SOURCES})
-list(FILTER alarm_sources INCLUDE REGEX "/alarms/[^/]*\\.cpp$")
-set_source_files_properties(${alarm_sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 list(APPEND SONAVIA_QML_FILES
   ${CMAKE_CURRENT_LIST_DIR}/AlarmsPanel.qml
   ${CMAKE_CURRENT_LIST_DIR}/AlarmEditor.qml
