@@ -213,7 +213,9 @@ Rectangle {
         opacity: ringPage.opacity
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, view.width - 2 * Theme.defaultPadding)
-        y: Math.max(Theme.defaultPadding, view.pageTop - height - 24)
+        // Below the alarms' button when the options wrap tall (long translations, a narrow window).
+        y: Math.max(alarmsButton.visible ? alarmsButton.y + alarmsButton.height + Theme.defaultSpacing : Theme.defaultPadding,
+                    view.pageTop - height - 24)
     }
 
     AlarmsPanel {
