@@ -73,7 +73,7 @@ void OfflineDownload::begin()
     }
     m_file.setFileName(m_cache.partialPathFor(m_address));
     if (!QDir().mkpath(m_cache.folder()) || !m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        qCInfo(lcPlayback, "Cannot keep %s offline: %s", qPrintable(loggedUrl(m_address)),
+        qCInfo(lcFetch, "Cannot keep %s offline: %s", qPrintable(loggedUrl(m_address)),
                qPrintable(m_file.errorString()));
         finish(false);
         return;
@@ -140,7 +140,7 @@ bool OfflineDownload::acceptHeaders()
         return false;
     // The whole body: another version, or a server that does not resume.
     if (m_arrived > 0) {
-        qCInfo(lcPlayback, "%s changed or cannot be resumed: downloaded again from the start",
+        qCInfo(lcFetch, "%s changed or cannot be resumed: downloaded again from the start",
                qPrintable(loggedUrl(m_address)));
         ++m_restarts;
         m_file.resize(0);
@@ -173,13 +173,13 @@ void OfflineDownload::readReply()
     if (data.isEmpty())
         return;
     if (m_arrived + data.size() > m_limits.maxBytes) {
-        qCInfo(lcPlayback, "%s is longer than %lld bytes: not kept", qPrintable(loggedUrl(m_address)),
+        qCInfo(lcFetch, "%s is longer than %lld bytes: not kept", qPrintable(loggedUrl(m_address)),
                m_limits.maxBytes);
         finish(false);
         return;
     }
     if (!write(data)) {
-        qCInfo(lcPlayback, "Cannot keep %s offline: %s", qPrintable(loggedUrl(m_address)),
+        qCInfo(lcFetch, "Cannot keep %s offline: %s", qPrintable(loggedUrl(m_address)),
                qPrintable(m_file.errorString()));
         finish(false);
         return;
@@ -216,7 +216,7 @@ void OfflineDownload::replyFinished()
         return;
     }
     if (!m_accepted && status >= 400 && status < 500) {
-        qCInfo(lcPlayback, "Cannot keep %s offline: status %d", qPrintable(loggedUrl(m_address)), status);
+        qCInfo(lcFetch, "Cannot keep %s offline: status %d", qPrintable(loggedUrl(m_address)), status);
         finish(false);
         return;
     }
@@ -251,7 +251,7 @@ void OfflineDownload::restartFromScratch()
         finish(false); // a server that never gives one version whole
         return;
     }
-    qCInfo(lcPlayback, "%s changed since part of it was kept: downloaded again from the start",
+    qCInfo(lcFetch, "%s changed since part of it was kept: downloaded again from the start",
            qPrintable(loggedUrl(m_address)));
     m_file.resize(0);
     m_arrived = 0;
