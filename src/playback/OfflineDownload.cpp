@@ -173,8 +173,7 @@ void OfflineDownload::readReply()
     if (data.isEmpty())
         return;
     if (m_arrived + data.size() > m_limits.maxBytes) {
-        qCInfo(lcFetch, "%s is longer than %lld bytes: not kept", qPrintable(loggedUrl(m_address)),
-               m_limits.maxBytes);
+        qCInfo(lcFetch, "%s is longer than %lld bytes: not kept", qPrintable(loggedUrl(m_address)), m_limits.maxBytes);
         finish(false);
         return;
     }

@@ -471,27 +471,23 @@ void PlaybackRealTest::aSlowServerPlaysOnAsTheSamplesArrive()
 void PlaybackRealTest::aLocalFileReplacedWhileItPlays_data()
 {
     // A person's own file changes on disk under a sound that plays: another recording saved over
-    // it (a new file renamed into place, as editors save), or its bytes rewritten or cut in place.
-    // A loop held whole never reads the file again.
-    QTest::addColumn<double>("seconds");
-    QTest::addColumn<qint64>("cap");
+    // it (a new file renamed into place, as editors save), or its bytes rewritten in place. A loop
+    // held whole never reads the file again.
     QTest::addColumn<QString>("change");
-    const qint64 whole = LoopingPlayer::defaultMaxSampleBytes;
-    QTest::newRow("held whole, another sound saved over it") << 0.6 << whole << "renamed";
-    QTest::newRow("held whole, rewritten as garbage") << 0.6 << whole << "garbage";
+    QTest::newRow("held whole, another sound saved over it") << "renamed";
+    QTest::newRow("held whole, rewritten as garbage") << "garbage";
 }
 
 void PlaybackRealTest::aLocalFileReplacedWhileItPlays()
 {
-    QFETCH(double, seconds);
-    QFETCH(qint64, cap);
     QFETCH(QString, change);
+    constexpr double seconds = 0.6;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("own.wav"));
     QVERIFY(writeFile(path, toneWav(seconds)));
     MixOutput mix(createAudioOutput);
-    AudioPlayer audio(appPlayers(cap), nullptr, nullptr, &mix, nullptr);
+    AudioPlayer audio(appPlayers(), nullptr, nullptr, &mix, nullptr);
     audio.loadSound(QUrl::fromLocalFile(path), QStringLiteral("Own"), QUrl());
     auto *player = qobject_cast<LoopingPlayer *>(audio.player());
     audio.playCommand();
@@ -505,10 +501,7 @@ void PlaybackRealTest::aLocalFileReplacedWhileItPlays()
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        if (change == QLatin1String("garbage"))
-            file.write(QByteArray(int(file.size()), '\x5a'));
-        else
-            QVERIFY(file.resize(1000));
+        file.write(QByteArray(int(file.size()), '\x5a'));
     }
 
     // The loop plays on, seam after seam, as long as it was: what changed is heard, if at all,
