@@ -13,6 +13,7 @@
 
 #include "breathing/BreathCuePlayer.h"
 #include "catalogue/CatalogueSounds.h"
+#include "catalogue/CoverImageProvider.h"
 #include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
 #include "library/OwnSoundResolver.h"
@@ -177,6 +178,7 @@ bool SonaviaApp::start(QQmlApplicationEngine &engine)
     // The module "Sonavia" lives at qrc:/Sonavia; its qmldir lists the QML types of every area.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.setNetworkAccessManagerFactory(m_coverNetwork.get());
+    engine.addImageProvider(QLatin1String(CoverImageProvider::name), new CoverImageProvider(*m_coverLoader));
     engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
     engine.load(QUrl(QStringLiteral("qrc:/Sonavia/app/Main.qml")));
     if (engine.rootObjects().isEmpty())

@@ -5,8 +5,9 @@ import QtQuick
 import Sonavia
 
 // A sound's cover: the remote picture filling its frame (cropping what overflows), clipped to
-// the frame with rounded corners. Pictures are decoded no larger than they are shown, so a
-// cover of any pixel size costs the same memory. With detailed set, a second copy decoded at
+// the frame with rounded corners. Pictures come through the app's cover provider, decoded no
+// larger than they are shown, so a cover of any pixel size costs the same memory; one that
+// cannot be had leaves the frame empty. With detailed set, a second copy decoded at
 // detailSize goes over the card-sized one once it has arrived; the card-sized one is already in
 // the image cache, so the picture shows at once while it grows.
 Item {
@@ -21,6 +22,8 @@ Item {
 
     readonly property size cardSize: Qt.size(Theme.cardWidth, Theme.cardHeight)
     readonly property alias status: cardImage.status
+    readonly property string pictureAddress: source.toString() === "" ? ""
+                                             : "image://cover/" + encodeURIComponent(source.toString())
 
     clip: true
     // A picture only: the card's button or the player's name says what it shows.
@@ -30,7 +33,7 @@ Item {
         id: cardImage
         objectName: "cardImage"
         anchors.fill: parent
-        source: picture.source
+        source: picture.pictureAddress
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         sourceSize.width: Math.round(picture.cardSize.width * Screen.devicePixelRatio)
@@ -42,7 +45,7 @@ Item {
         id: detailImage
         objectName: "detailImage"
         anchors.fill: parent
-        source: picture.detailed ? picture.source : ""
+        source: picture.detailed ? picture.pictureAddress : ""
         visible: status === Image.Ready
         fillMode: Image.PreserveAspectCrop
         asynchronous: true

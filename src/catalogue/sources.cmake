@@ -15,6 +15,7 @@ list(APPEND SONAVIA_QML_FILES
 list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HomeController.h ${CMAKE_CURRENT_LIST_DIR}/HomeController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CoverNetworkFactory.h ${CMAKE_CURRENT_LIST_DIR}/CoverNetworkFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CoverImageProvider.h ${CMAKE_CURRENT_LIST_DIR}/CoverImageProvider.cpp
 )
 # The player view lives with playback but is listed here, beside the screen that shows it.
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH sonavia_src_dir)

@@ -20,7 +20,20 @@ NetworkCoverLoader::NetworkCoverLoader(QNetworkAccessManager *network, qint64 ma
 {
 }
 
-QImage NetworkCoverLoader::decode(const QByteArray &data, int maxSide)
+namespace {
+
+// The size a picture of this size is scaled down to, or the size itself when it is small enough.
+QSize scaledDown(const QSize &size, const NetworkCoverLoader::Fit &fit)
+{
+    if (!size.isValid() || fit.bound.isEmpty())
+        return size;
+    const QSize scaled = size.scaled(fit.bound, fit.fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    return scaled.width() < size.width() ? scaled.expandedTo(QSize(1, 1)) : size;
+}
+
+} // namespace
+
+QImage NetworkCoverLoader::decode(const QByteArray &data, Fit fit)
 {
     QBuffer buffer;
     buffer.setData(data);
@@ -30,42 +43,53 @@ QImage NetworkCoverLoader::decode(const QByteArray &data, int maxSide)
     // a smaller size (JPEG) do so below, before this limit applies to them.
     reader.setAllocationLimit(128);
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > maxSide || size.height() > maxSide))
-        reader.setScaledSize(size.scaled(maxSide, maxSide, Qt::KeepAspectRatio));
+    if (const QSize scaled = scaledDown(size, fit); scaled != size)
+        reader.setScaledSize(scaled);
     QImage image = reader.read();
-    if (!image.isNull() && (image.width() > maxSide || image.height() > maxSide))
-        image = image.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (const QSize scaled = scaledDown(image.size(), fit); !image.isNull() && scaled != image.size())
+        image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
-void NetworkCoverLoader::decodeLater(QByteArray data, std::function<void(QImage)> done)
+void NetworkCoverLoader::decodeLater(std::function<QByteArray()> read, Fit fit, std::function<void(QImage)> done,
+                                     std::function<bool()> wanted)
 {
-    if (data.isEmpty()) {
-        qCDebug(lcPlayback) << "Cover dropped: nothing to decode";
-        done({});
-        return;
-    }
-    const int maxSide = m_maxSide;
     runInBackground<QImage>(
-        this, [data = std::move(data), maxSide] { return decode(data, maxSide); },
+        this,
+        [read = std::move(read), fit, wanted = std::move(wanted)] {
+            // A picture no longer wanted by the time its turn comes is neither read nor decoded.
+            if (wanted && !wanted())
+                return QImage();
+            const QByteArray data = read();
+            return data.isEmpty() ? QImage() : decode(data, fit);
+        },
         [done = std::move(done)](QImage image) {
             if (image.isNull())
-                qCDebug(lcPlayback) << "Cover dropped: not a picture, or too large to decode";
+                qCDebug(lcPlayback) << "Cover dropped: nothing read, not a picture, or too large to decode";
             done(std::move(image));
         });
 }
 
 void NetworkCoverLoader::load(const QUrl &address, std::function<void(QImage)> done)
 {
+    load(address, Fit{QSize(m_maxSide, m_maxSide)}, std::move(done));
+}
+
+void NetworkCoverLoader::load(const QUrl &address, Fit fit, std::function<void(QImage)> done,
+                              std::function<bool()> wanted)
+{
     const QString path = localPathOf(address);
     if (!path.isEmpty()) {
-        QFile file(path);
-        QByteArray data;
-        if (file.open(QIODevice::ReadOnly) && file.size() <= m_maxBytes)
-            data = file.read(m_maxBytes);
-        else
-            qCDebug(lcPlayback) << "Cover dropped: cannot read" << path << "or larger than" << m_maxBytes << "bytes";
-        decodeLater(std::move(data), std::move(done));
+        // Read on the thread pool too: a folder on a slow disk must not hold up the interface.
+        const qint64 maxBytes = m_maxBytes;
+        const auto read = [path, maxBytes] {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly) && file.size() <= maxBytes)
+                return file.read(maxBytes);
+            qCDebug(lcPlayback) << "Cover dropped: cannot read" << path << "or larger than" << maxBytes << "bytes";
+            return QByteArray();
+        };
+        decodeLater(read, fit, std::move(done), std::move(wanted));
         return;
     }
     const QString scheme = address.scheme();
@@ -79,9 +103,15 @@ void NetworkCoverLoader::load(const QUrl &address, std::function<void(QImage)> d
     auto body = std::make_shared<QByteArray>();
     auto tooBig = std::make_shared<bool>(false);
     const qint64 maxBytes = m_maxBytes;
-    connect(reply, &QNetworkReply::readyRead, this, [reply, body, tooBig, maxBytes] {
+    connect(reply, &QNetworkReply::readyRead, this, [reply, body, tooBig, maxBytes, wanted] {
         if (*tooBig)
             return;
+        if (wanted && !wanted()) {
+            *tooBig = true; // nothing more is kept of it either
+            body->clear();
+            reply->abort();
+            return;
+        }
         body->append(reply->read(maxBytes + 1 - body->size()));
         if (body->size() > maxBytes) {
             qCDebug(lcPlayback) << "Cover dropped: larger than" << maxBytes << "bytes:" << reply->url();
@@ -92,12 +122,12 @@ void NetworkCoverLoader::load(const QUrl &address, std::function<void(QImage)> d
         }
     });
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, body, tooBig, maxBytes, done = std::move(done)]() mutable {
+            [this, reply, body, tooBig, maxBytes, fit, wanted, done = std::move(done)]() mutable {
                 reply->deleteLater();
                 if (!*tooBig && reply->error() == QNetworkReply::NoError) {
                     body->append(reply->read(maxBytes + 1 - body->size()));
                     if (body->size() <= maxBytes) {
-                        decodeLater(std::move(*body), std::move(done));
+                        decodeLater([body] { return std::move(*body); }, fit, std::move(done), wanted);
                         return;
                     }
                     qCDebug(lcPlayback) << "Cover dropped: larger than" << maxBytes << "bytes:" << reply->url();

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QUrl>
 
 #include <functional>
@@ -30,18 +31,32 @@ class NetworkCoverLoader final : public QObject, public CoverLoader {
 public:
     static constexpr int defaultMaxSide = 1024;
 
+    // How far a picture is scaled down while it is decoded (never up): to fit within bound, or,
+    // with fill, to the smallest size that still covers bound, as a view that crops it shows it.
+    struct Fit {
+        QSize bound;
+        bool fill = false;
+    };
+
     NetworkCoverLoader(QNetworkAccessManager *network, qint64 maxBytes, QObject *parent = nullptr);
 
+    // A picture fitting within maxSide on its longer side.
     void load(const QUrl &address, std::function<void(QImage)> done) override;
+    // wanted, when given, is asked (on any thread) before the body is read on and before it is
+    // decoded: once it says no, done gets a null image as soon as possible.
+    void load(const QUrl &address, Fit fit, std::function<void(QImage)> done, std::function<bool()> wanted = {});
 
     void setMaxSide(int pixels) { m_maxSide = pixels; }
 
-    // Decodes data as a picture no larger than maxSide on its longer side; null when it is
-    // not a picture or would need too much memory. Safe on any thread.
-    static QImage decode(const QByteArray &data, int maxSide);
+    // Decodes data as a picture scaled down to fit; null when it is not a picture or would need
+    // too much memory. Safe on any thread.
+    static QImage decode(const QByteArray &data, Fit fit);
+    static QImage decode(const QByteArray &data, int maxSide) { return decode(data, Fit{QSize(maxSide, maxSide)}); }
 
 private:
-    void decodeLater(QByteArray data, std::function<void(QImage)> done);
+    // read runs on the thread pool before the decoding; an empty answer is no picture.
+    void decodeLater(std::function<QByteArray()> read, Fit fit, std::function<void(QImage)> done,
+                     std::function<bool()> wanted = {});
 
     QPointer<QNetworkAccessManager> m_network;
     qint64 m_maxBytes;

@@ -106,12 +106,20 @@ Reading readMixes(const QJsonArray &entries, bool needsName)
     return reading;
 }
 
+// A reading with nothing in it, for the reason given.
+Reading refused(Problem problem)
+{
+    Reading reading;
+    reading.problem = problem;
+    return reading;
+}
+
 Reading readLink(QByteArrayView link)
 {
     if (link.size() > MaxLinkLength)
-        return {Problem::TooLarge};
+        return refused(Problem::TooLarge);
     if (!link.startsWith(LinkStart))
-        return {Problem::NotOurs};
+        return refused(Problem::NotOurs);
     QByteArray version;
     QByteArray data;
     // Unknown parameters are for later versions; the first of each known one counts.
@@ -126,16 +134,16 @@ Reading readLink(QByteArrayView link)
     bool numeric = false;
     const int number = version.toInt(&numeric);
     if (!numeric || number < 1)
-        return {Problem::Damaged};
+        return refused(Problem::Damaged);
     if (number > FormatVersion)
-        return {Problem::Newer};
+        return refused(Problem::Newer);
     const QByteArray::FromBase64Result decoded =
         QByteArray::fromBase64Encoding(data, Base64Options | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty())
-        return {Problem::Damaged};
+        return refused(Problem::Damaged);
     const std::optional<QJsonDocument> document = parseJson(decoded.decoded);
     if (!document)
-        return {Problem::Damaged};
+        return refused(Problem::Damaged);
     Reading reading = readMixes(QJsonArray{document->object()}, false);
     return reading;
 }
@@ -143,15 +151,15 @@ Reading readLink(QByteArrayView link)
 Reading readFile(QByteArrayView bytes)
 {
     if (bytes.size() > MaxFileBytes)
-        return {Problem::TooLarge};
+        return refused(Problem::TooLarge);
     const std::optional<QJsonDocument> document = parseJson(bytes);
     if (!document)
-        return {bytes.trimmed().startsWith("{") ? Problem::Damaged : Problem::NotOurs};
+        return refused(bytes.trimmed().startsWith("{") ? Problem::Damaged : Problem::NotOurs);
     const QJsonObject object = document->object();
     if (object.value(FormatKey).toString() != FormatName)
-        return {Problem::NotOurs};
+        return refused(Problem::NotOurs);
     if (const Problem problem = versionProblem(object.value(VersionKey)); problem != Problem::None)
-        return {problem};
+        return refused(problem);
     return readMixes(object.value(MixesKey).toArray(), true);
 }
 
@@ -191,7 +199,7 @@ Reading read(QByteArrayView bytes)
 {
     // Before trimming, which would copy nothing but still walk megabytes of white space.
     if (bytes.size() > MaxFileBytes)
-        return {Problem::TooLarge};
+        return refused(Problem::TooLarge);
     const QByteArrayView trimmed = bytes.trimmed();
     if (trimmed.startsWith(QByteArrayView(Scheme)) && trimmed.sliced(qstrlen(Scheme)).startsWith(":"))
         return readLink(trimmed);

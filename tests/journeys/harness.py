@@ -32,11 +32,6 @@ import traceback
 import urllib.request
 import xml.etree.ElementTree as ET
 
-# Qt Quick's Image warns with the network's error when a picture's request is cut off (a cover
-# over the covers' network's size cap or time, or still arriving when the app quits): the picture
-# stays empty, as a cover that fails should, and no QML of the app is at fault.
-CANCELLED_PICTURE = re.compile(r"QML QQuickImage: Operation canceled\s*$")
-
 SKIP = 77
 
 
@@ -496,7 +491,7 @@ class Journey:
         for index, app in enumerate(self.apps):
             app.console.wait_closed()
             warnings += [f"app {index}: {line}" for line in app.console.lines
-                         if "qrc:" in line and not CANCELLED_PICTURE.search(line)]
+                         if "qrc:" in line]
         if warnings:
             print(f"FAILED: {len(warnings)} QML warnings in the app's console")
             print("\n".join(warnings))

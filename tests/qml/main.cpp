@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Translations.h"
+#include "catalogue/CoverImageProvider.h"
+#include "catalogue/CoverNetworkFactory.h"
 
+#include <QNetworkAccessManager>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
@@ -25,10 +28,17 @@ public slots:
                 qFatal("No translation for %s", qPrintable(locale));
         }
     }
-    void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        // The views' covers come as the app's do (no disk cache: nothing is fetched twice here).
+        engine->addImageProvider(QLatin1String(CoverImageProvider::name), new CoverImageProvider(m_covers));
+    }
 
 private:
     std::unique_ptr<QTranslator> m_translator;
+    QNetworkAccessManager m_network;
+    NetworkCoverLoader m_covers{&m_network, CoverNetworkFactory::DefaultMaxBodyBytes};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(sonavia, Setup)

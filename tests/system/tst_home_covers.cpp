@@ -88,6 +88,8 @@ void TestHomeCovers::coversLoadOverHttpAndBadOnesStayEmpty()
     QVERIFY(app.waitForFinished(60000));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 0);
+    // A cover the app cannot have is no fault of its views: nothing in the console says otherwise.
+    QVERIFY2(!app.errors().contains("qrc:"), app.errors().constData());
 
     const QImage image(shot);
     QVERIFY(!image.isNull());

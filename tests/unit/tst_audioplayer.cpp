@@ -10,8 +10,11 @@
 #include <QBuffer>
 #include <QLoggingCategory>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <optional>
 
 // Stands in for the platform player: records what the owner asked of it.
 class RecordingPlayer : public StreamingPlayer {
@@ -69,6 +72,7 @@ private slots:
     void lateCoverOfAnOlderLoadIsDropped();
     void coverAfterStopIsDropped();
     void decodeScalesBigPicturesAndRefusesHugeOnes();
+    void aCoverNoLongerWantedIsNotRead();
     void swallowedFailuresAreLoggedOnlyWhenTheirCategoryIsOn();
 };
 
@@ -303,8 +307,12 @@ void AudioPlayerTest::decodeScalesBigPicturesAndRefusesHugeOnes()
 {
     QImage big(3000, 4000, QImage::Format_RGB32);
     big.fill(Qt::darkGreen);
-    const QImage scaled = NetworkCoverLoader::decode(encoded(big, "JPG"), 1024);
-    QCOMPARE(scaled.size(), QSize(768, 1024));
+    const QByteArray jpeg = encoded(big, "JPG");
+    QCOMPARE(NetworkCoverLoader::decode(jpeg, 1024).size(), QSize(768, 1024));
+    // For a frame that crops it: the smallest size that still covers the frame, never larger.
+    QCOMPARE(NetworkCoverLoader::decode(jpeg, {QSize(264, 460), true}).size(), QSize(345, 460));
+    QCOMPARE(NetworkCoverLoader::decode(jpeg, {QSize(1920, 1080), true}).size(), QSize(1920, 2560));
+    QCOMPARE(NetworkCoverLoader::decode(jpeg, {QSize(4000, 6000), true}).size(), QSize(3000, 4000));
 
     // A PNG that claims 20000 x 20000 pixels is refused before anything of that size is made.
     QImage small(1, 1, QImage::Format_RGB32);
@@ -317,6 +325,25 @@ void AudioPlayerTest::decodeScalesBigPicturesAndRefusesHugeOnes()
     QVERIFY(NetworkCoverLoader::decode(png, 1024).isNull());
 
     QVERIFY(NetworkCoverLoader::decode("<html>not a picture</html>", 1024).isNull());
+}
+
+void AudioPlayerTest::aCoverNoLongerWantedIsNotRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cover.png"));
+    QImage picture(40, 80, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(path));
+    NetworkCoverLoader loader(nullptr, 1 << 20);
+    const NetworkCoverLoader::Fit fit{QSize(10, 10), true};
+    std::optional<QImage> wanted, dropped;
+    loader.load(
+        QUrl::fromLocalFile(path), fit, [&](QImage image) { wanted = image; }, [] { return true; });
+    loader.load(
+        QUrl::fromLocalFile(path), fit, [&](QImage image) { dropped = image; }, [] { return false; });
+    QTRY_VERIFY(wanted && dropped);
+    QCOMPARE(wanted->size(), QSize(10, 20));
+    QVERIFY(dropped->isNull());
 }
 
 void AudioPlayerTest::swallowedFailuresAreLoggedOnlyWhenTheirCategoryIsOn()
