@@ -55,7 +55,7 @@ struct MixLayer {
     QString soundId;
     QString name;
     double volume = 1.0;
-    LayerOptions options;
+    LayerOptions options = {};
     friend bool operator==(const MixLayer &, const MixLayer &) = default;
 };
 

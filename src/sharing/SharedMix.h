@@ -39,7 +39,7 @@ enum class Problem {
 
 struct Reading {
     Problem problem = Problem::None;
-    QList<Mix> mixes;
+    QList<Mix> mixes = {};
     // Entries that were left out: not a whole mix, a name given twice, beyond MaxMixes.
     int leftOut = 0;
 };
