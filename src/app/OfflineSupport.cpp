@@ -59,6 +59,7 @@ OfflineSupport::~OfflineSupport() = default;
 
 void OfflineSupport::attach(ViewModel *vm)
 {
+    m_vm = vm;
     vm->setSnapshot(&m_snapshot);
     SoundListModel *sounds = vm->sounds();
     sounds->setKeptLookup([this](const QUrl &address) { return m_cache.isKept(address); });
@@ -86,6 +87,10 @@ void OfflineSupport::protect(SavedMixes *mixes, const SoundResolver *sounds)
     });
     m_keeper = std::make_unique<OfflineKeeper>(&m_cache, m_clock, m_networkAccess, m_store, mixes, sounds);
     m_cache.setPinnedAddresses([this] { return m_keeper->pinnedAddresses(); });
+    if (m_vm) {
+        m_vm->setKeptSounds([this] { return m_keeper->keptSounds(); });
+        connect(m_keeper.get(), &OfflineKeeper::keptChanged, m_vm, &ViewModel::updateKeptSounds);
+    }
     connect(&m_network, &NetworkState::onlineChanged, m_keeper.get(), [this] {
         if (m_network.online())
             m_keeper->resumeWaiting();

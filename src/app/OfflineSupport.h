@@ -49,7 +49,8 @@ public:
     // The catalogue fills from its kept copy and keeps it; its sounds tell whether they are kept.
     void attach(ViewModel *vm);
     // The sounds of saved mixes, found through sounds, leave the cache last; those kept offline
-    // (sounds or saved mixes) never do.
+    // (sounds or saved mixes) never do, and stay in the attached catalogue's list when it no
+    // longer lists them.
     void protect(SavedMixes *mixes, const SoundResolver *sounds);
     // Follows the desktop's network monitor, clears what earlier runs left and resumes the
     // downloads kept offline; after the first frame.
@@ -88,6 +89,7 @@ private:
     QNetworkAccessManager *m_networkAccess;
     Clock *m_clock;
     std::unique_ptr<OfflineKeeper> m_keeper;
+    ViewModel *m_vm = nullptr;
     QUrl m_soundBase;
     bool m_remoteCatalogue;
 };

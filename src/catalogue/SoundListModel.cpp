@@ -7,6 +7,19 @@
 
 #include <QSet>
 
+namespace {
+
+QList<SoundListModel::Entry> entriesFor(const SoundListModel &model, const QList<Sound> &sounds)
+{
+    QList<SoundListModel::Entry> entries;
+    entries.reserve(sounds.size());
+    for (const Sound &sound : sounds)
+        entries.append(model.entryFor(sound));
+    return entries;
+}
+
+} // namespace
+
 SoundListModel::SoundListModel(const SoundAddressRule *addressRule, QObject *parent)
     : QAbstractListModel(parent)
     , m_addressRule(addressRule)
@@ -85,16 +98,20 @@ QVariantMap SoundListModel::get(int row) const
 
 void SoundListModel::append(const QList<Sound> &sounds)
 {
-    if (sounds.isEmpty())
+    appendEntries(entriesFor(*this, sounds));
+}
+
+void SoundListModel::appendEntries(const QList<Entry> &entries)
+{
+    if (entries.isEmpty())
         return;
-    beginInsertRows({}, int(m_entries.size()), int(m_entries.size() + sounds.size() - 1));
-    for (const Sound &sound : sounds)
-        m_entries.append(makeEntry(sound));
+    beginInsertRows({}, int(m_entries.size()), int(m_entries.size() + entries.size() - 1));
+    m_entries.append(entries);
     endInsertRows();
     emit countChanged();
 }
 
-SoundListModel::Entry SoundListModel::makeEntry(const Sound &sound) const
+SoundListModel::Entry SoundListModel::entryFor(const Sound &sound) const
 {
     Entry entry{sound, {}, {}};
     if (m_addressRule) {
@@ -106,10 +123,15 @@ SoundListModel::Entry SoundListModel::makeEntry(const Sound &sound) const
 
 void SoundListModel::replace(const QList<Sound> &sounds)
 {
+    replaceEntries(entriesFor(*this, sounds));
+}
+
+void SoundListModel::replaceEntries(const QList<Entry> &entries)
+{
     const qsizetype countBefore = m_entries.size();
     QSet<QString> wanted;
-    for (const Sound &sound : sounds)
-        wanted.insert(sound.id);
+    for (const Entry &entry : entries)
+        wanted.insert(entry.sound.id);
     // From the end, so the rows still to look at keep their places.
     for (qsizetype row = m_entries.size() - 1; row >= 0; --row) {
         if (wanted.contains(m_entries.at(row).sound.id))
@@ -120,18 +142,18 @@ void SoundListModel::replace(const QList<Sound> &sounds)
     }
     // Row by row, the list before `row` already matches; ids are unique in a catalogue, but a
     // repeated one is inserted again rather than moved away from its first place.
-    for (qsizetype row = 0; row < sounds.size(); ++row) {
-        const Sound &sound = sounds.at(row);
+    for (qsizetype row = 0; row < entries.size(); ++row) {
+        const Entry &wantedEntry = entries.at(row);
         qsizetype found = -1;
         for (qsizetype other = row; other < m_entries.size(); ++other) {
-            if (m_entries.at(other).sound.id == sound.id) {
+            if (m_entries.at(other).sound.id == wantedEntry.sound.id) {
                 found = other;
                 break;
             }
         }
         if (found < 0) {
             beginInsertRows({}, int(row), int(row));
-            m_entries.insert(row, makeEntry(sound));
+            m_entries.insert(row, wantedEntry);
             endInsertRows();
             continue;
         }
@@ -140,15 +162,15 @@ void SoundListModel::replace(const QList<Sound> &sounds)
             m_entries.move(found, row);
             endMoveRows();
         }
-        if (m_entries.at(row).sound != sound) {
-            m_entries[row] = makeEntry(sound);
+        if (m_entries.at(row) != wantedEntry) {
+            m_entries[row] = wantedEntry;
             emit dataChanged(index(int(row)), index(int(row)));
         }
     }
     // Rows left past the end are repeats of ids the new list holds fewer times.
-    if (m_entries.size() > sounds.size()) {
-        beginRemoveRows({}, int(sounds.size()), int(m_entries.size() - 1));
-        m_entries.resize(sounds.size());
+    if (m_entries.size() > entries.size()) {
+        beginRemoveRows({}, int(entries.size()), int(m_entries.size() - 1));
+        m_entries.resize(entries.size());
         endRemoveRows();
     }
     if (m_entries.size() != countBefore)

@@ -43,6 +43,7 @@ public:
         QUrl audioAddress;
         QUrl coverAddress;
         bool canPlay() const { return !audioAddress.isEmpty(); }
+        friend bool operator==(const Entry &, const Entry &) = default;
     };
 
     // Without a rule no sound has an address.
@@ -64,6 +65,12 @@ public:
     // stay are kept (a grid keeps their delegates and its scroll position), gone ones are removed,
     // new ones inserted where they belong, moved ones moved. A renamed sound changes in place.
     void replace(const QList<Sound> &sounds);
+    // The same with entries whose addresses were decided elsewhere (a sound kept offline brings
+    // the addresses it was kept with).
+    void appendEntries(const QList<Entry> &entries);
+    void replaceEntries(const QList<Entry> &entries);
+    // The entry the address rule makes of a sound.
+    Entry entryFor(const Sound &sound) const;
 
     void setKeptLookup(KeptLookup lookup);
     // What is kept changed: keptOffline is asked again for every row.
@@ -73,8 +80,6 @@ signals:
     void countChanged();
 
 private:
-    Entry makeEntry(const Sound &sound) const;
-
     const SoundAddressRule *m_addressRule;
     KeptLookup m_isKept;
     QList<Entry> m_entries;

@@ -10,6 +10,7 @@
 #include "platform/DocumentDatabase.h"
 
 #include <QPointer>
+#include <QSet>
 
 ViewModel::ViewModel(DocumentDatabase *database, Console *console, const SoundAddressRule *addressRule, QObject *parent)
     : QObject(parent)
@@ -31,12 +32,43 @@ void ViewModel::fetchSounds()
 {
     if (m_snapshot && m_sounds.rowCount() == 0) {
         if (const auto kept = m_snapshot->load()) {
-            m_sounds.append(kept->sounds);
+            m_catalogue = kept->sounds;
             m_keptVersion = kept->version;
             m_fromKeptCopy = true;
         }
     }
+    // Sounds kept offline show at once too, even with no copy of the catalogue.
+    show();
     read(false);
+}
+
+void ViewModel::updateKeptSounds()
+{
+    show();
+}
+
+void ViewModel::show()
+{
+    QList<SoundListModel::Entry> entries;
+    QSet<QString> listed;
+    for (const Sound &sound : std::as_const(m_catalogue)) {
+        entries.append(m_sounds.entryFor(sound));
+        listed.insert(sound.id);
+    }
+    if (m_keptSounds) {
+        for (const PlayableSound &kept : m_keptSounds()) {
+            if (listed.contains(kept.id))
+                continue;
+            listed.insert(kept.id);
+            entries.append({Sound{kept.id, kept.title}, kept.audioAddress, kept.coverAddress});
+        }
+    }
+    // With nothing shown yet the list fills in one change, as it always has; afterwards only
+    // what differs changes.
+    if (m_sounds.rowCount() == 0)
+        m_sounds.appendEntries(entries);
+    else
+        m_sounds.replaceEntries(entries);
 }
 
 void ViewModel::refreshSounds()
@@ -78,14 +110,10 @@ void ViewModel::applyRead(const CollectionReadResult &result, bool quiet)
         if (parsed.skipped > 0 && !quiet)
             m_console->printLine(QStringLiteral("Skipped %1 catalogue document(s) without a text \"id\" and \"Name\".")
                                      .arg(parsed.skipped));
-        // With nothing shown yet the read appends in one change, as it always has; over a kept
-        // copy (or an earlier read) it changes only what differs.
-        if (m_sounds.rowCount() == 0)
-            m_sounds.append(parsed.sounds);
-        else
-            m_sounds.replace(parsed.sounds);
+        m_catalogue = parsed.sounds;
+        show();
         if (m_snapshot) {
-            const CatalogueSnapshot::Contents contents{m_sounds.sounds(), result.version};
+            const CatalogueSnapshot::Contents contents{m_catalogue, result.version};
             if (m_snapshot->load() != std::optional(contents))
                 m_snapshot->save(contents);
         }

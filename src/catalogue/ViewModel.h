@@ -5,8 +5,12 @@
 
 #include "SoundListModel.h"
 
+#include "playback/SoundResolver.h"
+
 #include <QObject>
 #include <qqmlintegration.h>
+
+#include <functional>
 
 struct CollectionReadResult;
 
@@ -34,6 +38,13 @@ public:
     // one (or with nothing kept yet), fetchSounds is the plain one-time read.
     void setSnapshot(CatalogueSnapshot *snapshot) { m_snapshot = snapshot; }
 
+    // The sounds kept offline, with the name and addresses they were kept with. One the catalogue
+    // no longer lists stays in the list after the catalogue's sounds, playable from its kept copy,
+    // until it is no longer kept; updateKeptSounds() shows the list again.
+    using KeptSounds = std::function<QList<PlayableSound>()>;
+    void setKeptSounds(KeptSounds keptSounds) { m_keptSounds = std::move(keptSounds); }
+    void updateKeptSounds();
+
     bool showTabBar() const { return m_showTabBar; }
     void setShowTabBar(bool show);
     SoundListModel *sounds() { return &m_sounds; }
@@ -60,10 +71,14 @@ signals:
 private:
     void read(bool quiet);
     void applyRead(const CollectionReadResult &result, bool quiet);
+    // The catalogue's sounds, then the kept ones it does not list.
+    void show();
 
     DocumentDatabase *m_database;
     CatalogueSnapshot *m_snapshot = nullptr;
-    QString m_keptVersion; // of the copy the list matches; empty when none
+    KeptSounds m_keptSounds;
+    QList<Sound> m_catalogue; // as the catalogue (or its kept copy) last said
+    QString m_keptVersion;    // of the copy the list matches; empty when none
     bool m_fromKeptCopy = false;
     bool m_reading = false;
     Console *m_console;

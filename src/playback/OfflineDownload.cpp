@@ -19,6 +19,9 @@
 
 #include <algorithm>
 
+#include <sys/file.h>
+#include <sys/stat.h>
+
 namespace {
 
 // What If-Range may carry: a strong ETag, else the date (a weak ETag cannot name a byte range).
@@ -78,6 +81,11 @@ void OfflineDownload::begin()
         finish(false);
         return;
     }
+    if (!holdPartial()) {
+        m_file.close();
+        waitForOther();
+        return;
+    }
     // What an earlier run learnt of the bytes it left; with nothing known they cannot be resumed.
     QFile info(m_cache.partialInfoPathFor(m_address));
     const QJsonObject known = info.open(QIODevice::ReadOnly) && info.size() < 64 * 1024
@@ -95,6 +103,33 @@ void OfflineDownload::begin()
     if (m_arrived > 0)
         emit progressed();
     request();
+}
+
+bool OfflineDownload::holdPartial()
+{
+    const int fd = m_file.handle();
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    // The holder before may have renamed the file to its kept name (or removed it) between our
+    // open and our lock: the lock is then on a file that is no longer the partial one.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) != 0 || ::stat(QFile::encodeName(m_file.fileName()).constData(), &named) != 0 ||
+        held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+        ::flock(fd, LOCK_UN);
+        return false;
+    }
+    m_holdsPartial = true;
+    return true;
+}
+
+void OfflineDownload::waitForOther()
+{
+    if (!m_toldWaiting) {
+        qCInfo(lcFetch, "%s is being kept by another download: waiting for it", qPrintable(loggedUrl(m_address)));
+        m_toldWaiting = true;
+    }
+    m_retry = m_clock.singleShot(m_limits.firstRetry, [this] { begin(); });
 }
 
 void OfflineDownload::request()
@@ -210,8 +245,10 @@ void OfflineDownload::replyFinished()
     else
         m_cache.reportFetchUnanswered();
     if (m_accepted && reply->error() == QNetworkReply::NoError && (m_total < 0 || m_arrived == m_total)) {
+        // Renamed while still locked: a download waiting for the lock then finds it kept.
+        const bool kept = m_cache.adoptPartial(m_address, m_validators);
         m_file.close();
-        finish(m_cache.adoptPartial(m_address, m_validators));
+        finish(kept);
         return;
     }
     if (!m_accepted && status >= 400 && status < 500) {
@@ -235,7 +272,10 @@ void OfflineDownload::resumeNow()
         return;
     m_retry.cancel();
     m_tries = 0;
-    request();
+    if (m_holdsPartial)
+        request();
+    else
+        begin();
 }
 
 void OfflineDownload::restartFromScratch()
@@ -274,11 +314,12 @@ void OfflineDownload::finish(bool done)
         m_reply->deleteLater();
         m_reply = nullptr;
     }
-    if (m_failed) {
+    if (m_failed && m_holdsPartial) {
         // Half a sound that cannot be finished only takes room (the disk may be what is full).
-        m_file.close();
+        // Removed before the lock goes, so no other download takes it up meanwhile.
         QFile::remove(m_cache.partialPathFor(m_address));
         QFile::remove(m_cache.partialInfoPathFor(m_address));
     }
+    m_file.close();
     emit finished();
 }

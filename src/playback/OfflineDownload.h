@@ -24,6 +24,11 @@ class QNetworkReply;
 // server, and the answer's own validator is checked too, so a file changed under the same address
 // starts again from its first byte. Once whole it takes its kept name in one step.
 //
+// The partial file is written only under an exclusive lock on it (flock), so a second instance
+// keeping the same sound (another profile, or both started at once) never writes into the same
+// bytes: it waits, trying again on the retry's schedule, and finds the sound kept once the first
+// is done. The lock goes with the process, so a crash leaves none behind.
+//
 // A lost connection is tried again, sooner at first and then less often, for as long as the
 // download lives; resumeNow() tries at once (the network came back). A sound that cannot be
 // written (the folder unwritable, the disk full) or that the server refuses (4xx) fails for good.
@@ -51,6 +56,8 @@ public:
     bool isDone() const { return m_done; }
     bool hasFailed() const { return m_failed; }
     bool waitingToResume() const { return m_retry.isActive(); }
+    // Another download (this process's or another's) holds the partial file: this one waits.
+    bool waitingForOther() const { return m_retry.isActive() && !m_holdsPartial; }
     // How many requests asked for the rest of a file already begun.
     int rangeRequests() const { return m_rangeRequests; }
     // How many times bytes already on disk were thrown away for a changed file.
@@ -66,6 +73,8 @@ signals:
 
 private:
     void begin();
+    bool holdPartial();
+    void waitForOther();
     void request();
     bool acceptHeaders();
     void readReply();
@@ -90,7 +99,9 @@ private:
     int m_tries = 0;
     int m_rangeRequests = 0;
     int m_restarts = 0;
-    bool m_accepted = false; // the current reply's headers were taken
+    bool m_accepted = false;     // the current reply's headers were taken
+    bool m_holdsPartial = false; // locked: the partial file is this download's to write
+    bool m_toldWaiting = false;
     bool m_done = false;
     bool m_failed = false;
 };

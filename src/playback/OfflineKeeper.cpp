@@ -22,6 +22,14 @@ bool overHttp(const QUrl &address)
     return address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https");
 }
 
+// Copies kept before names were stored: the file's name says it well enough ("Rain+On+Roof.mp3").
+QString nameFromAddress(const QUrl &address)
+{
+    QString name = address.fileName(QUrl::FullyDecoded);
+    name.truncate(name.lastIndexOf(QLatin1Char('.')) > 0 ? name.lastIndexOf(QLatin1Char('.')) : name.size());
+    return name.replace(QLatin1Char('+'), QLatin1Char(' '));
+}
+
 } // namespace
 
 OfflineKeeper::OfflineKeeper(SoundCache *cache, Clock *clock, QNetworkAccessManager *network, KeyValueStore *store,
@@ -35,6 +43,9 @@ OfflineKeeper::OfflineKeeper(SoundCache *cache, Clock *clock, QNetworkAccessMana
     , m_sounds(sounds)
 {
     load();
+    // A mix deleted and never brought back by undo (the app quit meanwhile) lets its copies go now.
+    forgetRemovedMixes();
+    connect(m_mixes, &SavedMixes::renamed, this, &OfflineKeeper::followRename);
     connect(m_mixes, &SavedMixes::changed, this, &OfflineKeeper::forgetRemovedMixes);
 }
 
@@ -45,7 +56,7 @@ std::optional<OfflineKeeper::KeptSound> OfflineKeeper::resolve(const QString &so
     const std::optional<PlayableSound> sound = m_sounds->resolve(soundId);
     if (!sound || !sound->canPlay || !overHttp(sound->audioAddress))
         return std::nullopt;
-    return KeptSound{soundId, sound->audioAddress};
+    return KeptSound{soundId, sound->audioAddress, sound->title, sound->coverAddress};
 }
 
 bool OfflineKeeper::canKeep(const QString &soundId) const
@@ -120,11 +131,42 @@ void OfflineKeeper::removeMix(const QString &name)
     emit keptChanged();
 }
 
+void OfflineKeeper::followRename(const QString &from, const QString &to)
+{
+    // A kept mix already of the new name can only be a deleted one awaiting undo, which the name
+    // now taken rules out: its copies go, unless the renamed mix holds them too.
+    QList<KeptSound> released;
+    for (auto it = m_keptMixes.begin(); it != m_keptMixes.end();) {
+        if (it->name == to) {
+            released.append(it->sounds);
+            it = m_keptMixes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    bool followed = false;
+    for (KeptMix &mix : m_keptMixes) {
+        if (mix.name == from) {
+            mix.name = to;
+            followed = true;
+        }
+    }
+    if (!followed && released.isEmpty())
+        return;
+    save();
+    for (const KeptSound &sound : std::as_const(released))
+        letGoUnlessPinned(sound.address);
+    emit keptChanged();
+}
+
 void OfflineKeeper::forgetRemovedMixes()
 {
     QSet<QString> saved;
     for (const Mix &mix : m_mixes->mixes())
         saved.insert(mix.name);
+    // Deleted, it stays kept while undo can still bring it back.
+    if (const QString awaiting = m_mixes->nameAwaitingUndo(); !awaiting.isEmpty())
+        saved.insert(awaiting);
     for (const QString &name : keptMixNames()) {
         if (!saved.contains(name))
             removeMix(name);
@@ -195,6 +237,26 @@ void OfflineKeeper::download(const QUrl &address)
         emit progressChanged();
     });
     emit progressChanged();
+}
+
+QList<PlayableSound> OfflineKeeper::keptSounds() const
+{
+    QList<PlayableSound> sounds;
+    QSet<QString> ids;
+    const auto add = [&](const KeptSound &kept) {
+        if (ids.contains(kept.id))
+            return;
+        ids.insert(kept.id);
+        sounds.append(
+            {kept.id, kept.name.isEmpty() ? nameFromAddress(kept.address) : kept.name, kept.address, kept.cover, true});
+    };
+    for (const KeptSound &sound : m_keptSounds)
+        add(sound);
+    for (const KeptMix &mix : m_keptMixes) {
+        for (const KeptSound &sound : mix.sounds)
+            add(sound);
+    }
+    return sounds;
 }
 
 QString OfflineKeeper::idOf(const QUrl &address) const
@@ -283,9 +345,15 @@ namespace {
 QJsonArray soundsToJson(const auto &sounds)
 {
     QJsonArray array;
-    for (const auto &sound : sounds)
-        array.append(QJsonObject{{QLatin1String("id"), sound.id},
-                                 {QLatin1String("address"), sound.address.toString(QUrl::FullyEncoded)}});
+    for (const auto &sound : sounds) {
+        QJsonObject object{{QLatin1String("id"), sound.id},
+                           {QLatin1String("address"), sound.address.toString(QUrl::FullyEncoded)}};
+        if (!sound.name.isEmpty())
+            object.insert(QLatin1String("name"), sound.name);
+        if (overHttp(sound.cover))
+            object.insert(QLatin1String("cover"), sound.cover.toString(QUrl::FullyEncoded));
+        array.append(object);
+    }
     return array;
 }
 
@@ -310,8 +378,10 @@ void OfflineKeeper::load()
         for (const QJsonValue &value : array) {
             const QString id = value[QLatin1String("id")].toString();
             const QUrl address(value[QLatin1String("address")].toString(), QUrl::StrictMode);
+            const QUrl cover(value[QLatin1String("cover")].toString(), QUrl::StrictMode);
             if (!id.isEmpty() && address.isValid() && overHttp(address))
-                sounds.append({id, address});
+                sounds.append({id, address, value[QLatin1String("name")].toString(),
+                               cover.isValid() && overHttp(cover) ? cover : QUrl()});
         }
         return sounds;
     };

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "SoundResolver.h"
+
 #include <QHash>
 #include <QObject>
 #include <QStringList>
@@ -18,12 +20,12 @@ class OfflineDownload;
 class QNetworkAccessManager;
 class SavedMixes;
 class SoundCache;
-class SoundResolver;
 
 // The sounds and saved mixes a person asked to keep offline ("Keep offline"): downloaded now,
 // kept whatever the cache's limit, and let go when asked. What is kept is stored under
-// "offlineCopies" with each sound's address, so the downloads resume at the next launch before
-// the catalogue answers (or with no catalogue at all).
+// "offlineCopies" with each sound's address, name and cover, so the downloads resume at the next
+// launch before the catalogue answers (or with no catalogue at all), and a kept sound the
+// catalogue no longer lists still has what its card needs.
 class OfflineKeeper : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -57,6 +59,8 @@ public:
 
     // Every address kept offline, for the cache to spare.
     QList<QUrl> pinnedAddresses() const;
+    // Every sound kept offline (on its own or in a kept mix), once each, as it was when kept.
+    QList<PlayableSound> keptSounds() const;
     // Starts the downloads of whatever is kept and not yet whole (at launch).
     void resume();
     // The network came back: the downloads waiting to retry try now.
@@ -72,6 +76,8 @@ private:
     struct KeptSound {
         QString id;
         QUrl address;
+        QString name;
+        QUrl cover;
     };
     struct KeptMix {
         QString name;
@@ -83,6 +89,7 @@ private:
     void download(const QUrl &address);
     void letGoUnlessPinned(const QUrl &address);
     void forgetRemovedMixes();
+    void followRename(const QString &from, const QString &to);
     double fraction(const QList<QUrl> &addresses) const;
     QString idOf(const QUrl &address) const;
 

@@ -93,6 +93,8 @@ bool SavedMixes::rename(const QString &from, const QString &to)
     if (found == all.end() || !usableName(newName) || taken)
         return false;
     found->name = newName;
+    if (newName != oldName)
+        emit renamed(oldName, newName);
     store(all);
     return true;
 }

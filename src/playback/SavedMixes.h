@@ -33,6 +33,8 @@ public:
     bool remove(const QString &name);
     bool canUndoRemove() const { return m_removed.has_value(); }
     bool undoRemove();
+    // The name of the mix undoRemove() would bring back; empty when there is none.
+    QString nameAwaitingUndo() const { return m_removed ? m_removed->second.name : QString(); }
 
     void setLastMix(const Mix &mix);
     std::optional<Mix> lastMix() const;
@@ -41,6 +43,8 @@ public:
 
 signals:
     void changed();
+    // Told before the changed() of the rename, so what follows a mix by its name follows it here.
+    void renamed(const QString &from, const QString &to);
 
 private:
     void store(const QList<Mix> &mixes);

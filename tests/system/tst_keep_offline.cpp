@@ -9,6 +9,11 @@
 #include "SoundServer.h"
 #include "TestServers.h"
 
+#include "app/OfflineSupport.h"
+#include "catalogue/CatalogueSounds.h"
+#include "catalogue/SoundAddressRule.h"
+#include "catalogue/ViewModel.h"
+#include "platform/Console.h"
 #include "platform/KeyValueStore.h"
 #include "platform/ManualClock.h"
 #include "playback/OfflineDownload.h"
@@ -19,7 +24,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +68,14 @@ void finish(OfflineDownload &download, ManualClock &clock)
             clock.advance(60s);
     }
     QVERIFY(download.isDone());
+}
+
+// A copy kept of the sound at address, as if downloaded earlier.
+void keepCopy(SoundCache &cache, const QUrl &address, const QByteArray &body)
+{
+    QDir().mkpath(cache.folder());
+    writeFile(cache.pathFor(address), body);
+    QVERIFY(cache.recordKept(address, {}));
 }
 
 // A file nginx serves, by name, under the test's own folder of its root.
@@ -360,7 +376,174 @@ private slots:
         QVERIFY(!QFile::exists(cache.partialPathFor(address)));
     }
 
+    // The catalogue (the CouchDB-protocol server) drops a sound kept offline: at the next launch
+    // it is still on the grid, playable from its kept copy at the address it was kept with, with
+    // its name; the catalogue's kept copy does not list it. Let go, it leaves the grid.
+    void aKeptSoundTheCatalogueDropsStaysUntilLetGo()
+    {
+        NginxFile rain(QStringLiteral("Rain.mp3"));
+        if (!rain.available() || TestServers::couchDb().isEmpty())
+            QSKIP("needs the servers of scripts/test");
+        writeFile(rain.path(), bodyOf('r', 200000));
+        const QString database = QStringLiteral("kept_%1").arg(QCoreApplication::applicationPid());
+        couch("PUT", database);
+        const QByteArray rainDocument =
+            couch("PUT", database + QStringLiteral("/rain-doc"), R"({"id":"rain","Name":"Rain"})");
+        couch("PUT", database + QStringLiteral("/wind-doc"), R"({"id":"wind","Name":"Wind"})");
+        DatabaseSettings catalogue;
+        catalogue.address = TestServers::couchDb();
+        catalogue.address.setScheme(QStringLiteral("couchdb+http"));
+        catalogue.couchDatabase = database;
+        QTemporaryDir dir;
+        const OfflineSupport::Folders folders{dir.filePath(QStringLiteral("catalogue.json")),
+                                              dir.filePath(QStringLiteral("sounds"))};
+        const SoundAddressRule rule(rain.url().adjusted(QUrl::RemoveFilename));
+        ManualClock clock;
+        KeyValueStore store(dir.filePath(QStringLiteral("settings.json")));
+        SavedMixes mixes(&store);
+        MemoryConsole console;
+
+        // One launch of the app's catalogue side; its sounds answer for the keeper.
+        struct Launch {
+            std::unique_ptr<DocumentDatabase> database;
+            ViewModel vm;
+            CatalogueSounds sounds{vm.sounds()};
+            OfflineSupport offline;
+            Launch(const DatabaseSettings &settings, QNetworkAccessManager &network, MemoryConsole &console,
+                   const SoundAddressRule &rule, ManualClock &clock, KeyValueStore &store, SavedMixes &mixes,
+                   const OfflineSupport::Folders &folders)
+                : database(makeDocumentDatabase(settings, &network))
+                , vm(database.get(), &console, &rule)
+                , offline(settings, rule.soundBase(), &clock, &store, &network, folders)
+            {
+                offline.attach(&vm);
+                offline.protect(&mixes, &sounds);
+            }
+            QStringList names()
+            {
+                QStringList names;
+                for (const Sound &sound : vm.sounds()->sounds())
+                    names.append(sound.nameSound);
+                return names;
+            }
+        };
+        {
+            Launch first(catalogue, network, console, rule, clock, store, mixes, folders);
+            QSignalSpy finished(&first.vm, &ViewModel::fetchFinished);
+            first.vm.fetchSounds();
+            QVERIFY(finished.wait());
+            QCOMPARE(first.names(), (QStringList{"Rain", "Wind"}));
+            first.offline.keeper()->keepSound(QStringLiteral("rain"));
+            QTRY_VERIFY(first.offline.soundCache()->isKept(rain.url()));
+        }
+        const QString revision = QJsonDocument::fromJson(rainDocument).object().value("rev").toString();
+        couch("DELETE", database + QStringLiteral("/rain-doc?rev=") + revision);
+
+        Launch next(catalogue, network, console, rule, clock, store, mixes, folders);
+        QSignalSpy finished(&next.vm, &ViewModel::fetchFinished);
+        next.vm.fetchSounds();
+        QVERIFY(finished.wait());
+        QVERIFY(!next.vm.showsKeptCopy()); // the server's answer, without rain
+        QCOMPARE(next.names(), (QStringList{"Wind", "Rain"}));
+        SoundListModel *sounds = next.vm.sounds();
+        const int row = sounds->rowOf(QStringLiteral("rain"));
+        QCOMPARE(sounds->entry(row)->audioAddress, rain.url());
+        QVERIFY(sounds->data(sounds->index(row), SoundListModel::KeptOfflineRole).toBool());
+        QVERIFY(!next.offline.soundCache()->takeForPlaying(rain.url()).isEmpty());
+        QCOMPARE(next.sounds.resolve(QStringLiteral("rain"))->audioAddress, rain.url());
+        QVERIFY(contents(folders.catalogueFile).contains("Wind"));
+        QVERIFY(!contents(folders.catalogueFile).contains("Rain"));
+
+        next.offline.keeper()->removeSound(QStringLiteral("rain"));
+        QCOMPARE(next.names(), QStringList{"Wind"});
+        couch("DELETE", database);
+    }
+
+    // Renaming a kept mix, or deleting it and pressing undo, keeps its copies; a deletion no undo
+    // can bring back any more (another deletion since, or a quit) lets go what only it kept.
+    void aKeptMixFollowsRenameAndUndo()
+    {
+        QTemporaryDir dir;
+        ManualClock clock;
+        KeyValueStore store(dir.filePath(QStringLiteral("settings.json")));
+        SavedMixes mixes(&store);
+        const Mix night{QStringLiteral("Night"), {{QStringLiteral("rain"), QStringLiteral("Rain"), 1.0}}};
+        const Mix dawn{QStringLiteral("Dawn"), {{QStringLiteral("wind"), QStringLiteral("Wind"), 1.0}}};
+        QVERIFY(mixes.save(night) && mixes.save(dawn));
+        FixedSounds sounds;
+        const QUrl rain(QStringLiteral("http://127.0.0.1:1/rain.mp3"));
+        const QUrl wind(QStringLiteral("http://127.0.0.1:1/wind.mp3"));
+        sounds.addresses = {{QStringLiteral("rain"), rain}, {QStringLiteral("wind"), wind}};
+        SoundCache cache(dir.filePath(QStringLiteral("sounds")), &clock, &network);
+        keepCopy(cache, rain, bodyOf('r', 1000));
+        keepCopy(cache, wind, bodyOf('w', 1000));
+        auto keeper = std::make_unique<OfflineKeeper>(&cache, &clock, &network, &store, &mixes, &sounds);
+        cache.setPinnedAddresses([&] { return keeper->pinnedAddresses(); });
+        keeper->keepMix(QStringLiteral("Night"));
+        keeper->keepMix(QStringLiteral("Dawn"));
+
+        QVERIFY(mixes.rename(QStringLiteral("Night"), QStringLiteral("Late night")));
+        QCOMPARE(keeper->keptMixNames(), (QStringList{"Late night", "Dawn"}));
+        QVERIFY(mixes.remove(QStringLiteral("Late night")));
+        QVERIFY(cache.isKept(rain));
+        QVERIFY(mixes.undoRemove());
+        QCOMPARE(keeper->keptMixNames(), (QStringList{"Late night", "Dawn"}));
+        QVERIFY(cache.isKept(rain));
+
+        // Deleted again, then another deletion takes undo's place: the first mix's copy goes.
+        QVERIFY(mixes.remove(QStringLiteral("Late night")));
+        QVERIFY(mixes.remove(QStringLiteral("Dawn")));
+        QCOMPARE(keeper->keptMixNames(), QStringList{"Dawn"});
+        QVERIFY(!QFile::exists(cache.pathFor(rain)));
+        QVERIFY(cache.isKept(wind));
+
+        // A quit with Dawn awaiting undo: the next run lets it go.
+        cache.setPinnedAddresses([] { return QList<QUrl>{}; });
+        keeper.reset();
+        SavedMixes nextMixes(&store);
+        OfflineKeeper next(&cache, &clock, &network, &store, &nextMixes, &sounds);
+        QVERIFY(next.keptMixNames().isEmpty());
+        QVERIFY(!QFile::exists(cache.pathFor(wind)));
+    }
+
+    // Two downloads of one sound into one folder (two instances of the app, or two keepers):
+    // the second waits on the first's lock instead of writing into the same partial file, then
+    // finds the sound kept, whole, without asking the server for it.
+    void twoDownloadsOfOneSoundWriteItOnce()
+    {
+        QTemporaryDir dir;
+        ManualClock clock;
+        SoundCache cache(dir.path(), &clock, &network);
+        const QByteArray body = bodyOf('t', 400000);
+        SoundServer server(body, {true, false, false, 100000, 1, 1, true});
+        OfflineDownload first(server.url(), cache, clock, network);
+        QTRY_VERIFY(first.waitingToResume()); // cut part-way, its bytes on disk
+        const qsizetype requestsBefore = server.requests.size();
+        OfflineDownload second(server.url(), cache, clock, network);
+        QTRY_VERIFY(second.waitingForOther());
+        QCOMPARE(server.requests.size(), requestsBefore);
+        finish(first, clock);
+        QCOMPARE(contents(cache.pathFor(server.url())), body);
+        const qsizetype requestsOfFirst = server.requests.size();
+        clock.advance(60s);
+        QTRY_VERIFY(second.isDone());
+        QCOMPARE(server.requests.size(), requestsOfFirst);
+        QCOMPARE(contents(cache.pathFor(server.url())), body);
+        QVERIFY(!QFile::exists(cache.partialPathFor(server.url())));
+    }
+
 private:
+    QByteArray couch(const QByteArray &verb, const QString &path, const QByteArray &body = {})
+    {
+        QNetworkRequest request(QUrl(TestServers::couchDb().toString() + QLatin1Char('/') + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply *reply = network.sendCustomRequest(request, verb, body);
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        done.wait(10000);
+        reply->deleteLater();
+        return reply->readAll();
+    }
+
     QNetworkAccessManager network;
 };
 

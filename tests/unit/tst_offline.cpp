@@ -4,6 +4,7 @@
 #include "FakeDocumentDatabase.h"
 
 #include "catalogue/CatalogueSnapshot.h"
+#include "catalogue/SoundAddressRule.h"
 #include "catalogue/ViewModel.h"
 #include "platform/Console.h"
 #include "platform/ManualClock.h"
@@ -233,6 +234,61 @@ private slots:
         QCOMPARE(vm.sounds()->sounds(), soundsOf("a b n"));
         QCOMPARE(console.lines.size(), fails ? 1 : 0);
         QCOMPARE(finished.count(), 1);
+    }
+
+    // A sound kept offline that the catalogue drops stays, after the catalogue's sounds, with the
+    // name and addresses it was kept with (a sound never listed, kept with a mix, shows too); the
+    // kept copy of the catalogue holds only what the catalogue said. Once no longer kept it leaves.
+    void keptSoundsOutliveTheCatalogueUntilLetGo()
+    {
+        QTemporaryDir dir;
+        CatalogueSnapshot snapshot(dir.filePath(QStringLiteral("catalogue.json")), QStringLiteral("s"));
+        QVERIFY(snapshot.save({soundsOf("a b"), QStringLiteral("7")}));
+        ScriptedDatabase database;
+        database.results.append(ScriptedDatabase::of(soundsOf("a c"), QStringLiteral("8")));
+        MemoryConsole console;
+        SoundAddressRule rule(QUrl(QStringLiteral("https://sounds.example/")));
+        ViewModel vm(&database, &console, &rule);
+        vm.setSnapshot(&snapshot);
+        const QUrl keptB(QStringLiteral("https://old.example/B.mp3"));
+        QList<PlayableSound> kept{{QStringLiteral("b"), QStringLiteral("Brook"), keptB, {}, true},
+                                  {QStringLiteral("a"), QStringLiteral("Old A"), keptB, {}, true},
+                                  {QStringLiteral("m"), QStringLiteral("Mist"), keptB, {}, true}};
+        vm.setKeptSounds([&] { return kept; });
+        QSignalSpy finished(&vm, &ViewModel::fetchFinished);
+        vm.fetchSounds();
+        // The copy lists b, so b is the catalogue's; m is not, so it follows.
+        QCOMPARE(vm.sounds()->sounds(), (QList<Sound>{{"a", "A"}, {"b", "B"}, {"m", "Mist"}}));
+        QVERIFY(finished.wait());
+        QCOMPARE(vm.sounds()->sounds(), (QList<Sound>{{"a", "A"}, {"c", "C"}, {"b", "Brook"}, {"m", "Mist"}}));
+        QCOMPARE(vm.sounds()->entry(0)->audioAddress, rule.audioAddress(QStringLiteral("A")));
+        QCOMPARE(vm.sounds()->entry(2)->audioAddress, keptB);
+        QCOMPARE(snapshot.load()->sounds, soundsOf("a c"));
+
+        kept.removeFirst();
+        vm.updateKeptSounds();
+        QCOMPARE(vm.sounds()->sounds(), (QList<Sound>{{"a", "A"}, {"c", "C"}, {"m", "Mist"}}));
+    }
+
+    // Kept sounds show with no catalogue at all (none kept, the server away).
+    void keptSoundsShowWithNoCatalogue()
+    {
+        ScriptedDatabase database;
+        database.results.append(CollectionReadResult::failure(QStringLiteral("Connection refused")));
+        MemoryConsole console;
+        ViewModel vm(&database, &console);
+        vm.setKeptSounds([] {
+            return QList<PlayableSound>{{QStringLiteral("m"),
+                                         QStringLiteral("Mist"),
+                                         QUrl(QStringLiteral("https://s.example/Mist.mp3")),
+                                         {},
+                                         true}};
+        });
+        QSignalSpy finished(&vm, &ViewModel::fetchFinished);
+        vm.fetchSounds();
+        QVERIFY(finished.wait());
+        QCOMPARE(vm.sounds()->sounds(), (QList<Sound>{{"m", "Mist"}}));
+        QVERIFY(vm.sounds()->entry(0)->canPlay());
     }
 
     // Nothing kept: the splash, then the empty list filled in one change when the load completes.
