@@ -128,7 +128,8 @@ Popup {
                 id: sound
                 Layout.fillWidth: true
                 visible: kind.currentIndex === 0
-                model: editor.app ? editor.app.vm.sounds : null
+                // The person's own sounds first, then the catalogue's, as the mixer offers them.
+                model: editor.app ? editor.app.pickableSounds : null
                 textRole: "nameSound"
                 valueRole: "soundId"
                 Accessible.name: qsTr("Sound: %1").arg(displayText)
