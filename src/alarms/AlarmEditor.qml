@@ -111,6 +111,8 @@ Popup {
                     id: day
                     required property int index
                     text: Qt.locale().dayName((index + 1) % 7, Locale.ShortFormat)
+                    // The style's dark text would not show on the dialog's blue.
+                    palette.windowText: "white"
                     Accessible.name: Qt.locale().dayName((index + 1) % 7, Locale.LongFormat)
                     FocusRing { shown: day.visualFocus }
                 }
