@@ -15,6 +15,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace logind {
 
 inline const QString Service = QStringLiteral("org.freedesktop.login1");
@@ -64,6 +67,9 @@ public:
     // Empty when logind answers on bus(), else why not.
     QString start()
     {
+        // Should the test crash, the bus and the mock end with it.
+        for (QProcess *process : {&m_daemon, &m_logind})
+            process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         const QString python = QStringLiteral("/usr/bin/python3");
         if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
             return QStringLiteral("no dbus-daemon");
