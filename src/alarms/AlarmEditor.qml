@@ -111,6 +111,8 @@ Popup {
                     id: day
                     required property int index
                     text: Qt.locale().dayName((index + 1) % 7, Locale.ShortFormat)
+                    // The style's dark text would not show on the dialog's blue.
+                    palette.windowText: "white"
                     Accessible.name: Qt.locale().dayName((index + 1) % 7, Locale.LongFormat)
                     FocusRing { shown: day.visualFocus }
                 }
@@ -128,7 +130,8 @@ Popup {
                 id: sound
                 Layout.fillWidth: true
                 visible: kind.currentIndex === 0
-                model: editor.app ? editor.app.vm.sounds : null
+                // The person's own sounds first, then the catalogue's, as the mixer offers them.
+                model: editor.app ? editor.app.pickableSounds : null
                 textRole: "nameSound"
                 valueRole: "soundId"
                 Accessible.name: qsTr("Sound: %1").arg(displayText)

@@ -40,7 +40,17 @@ Rectangle {
             font.bold: true
             Accessible.ignored: true
         }
-        Row {
+        Flow {
+            id: buttons
+            // Side by side where they fit, else wrapped (a narrow window, a long language): the
+            // three together are wider than the banner at the window's smallest size.
+            readonly property real rowWidth: {
+                let width = spacing * Math.max(0, actions.count - 1)
+                for (let i = 0; i < actions.count; ++i)
+                    width += actions.itemAt(i) ? actions.itemAt(i).width : 0
+                return width
+            }
+            width: Math.min(parent.width, rowWidth)
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.defaultSpacing
             Repeater {

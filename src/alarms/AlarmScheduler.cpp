@@ -4,26 +4,36 @@
 #include "AlarmScheduler.h"
 
 #include "AlarmBook.h"
+#include "AlarmSnoozes.h"
 #include "WallClock.h"
 
 #include "platform/LogCategories.h"
 
 #include <QScopedValueRollback>
 
-AlarmScheduler::AlarmScheduler(AlarmBook *book, Clock *clock, ZoneSource zone, QObject *parent)
+AlarmScheduler::AlarmScheduler(AlarmBook *book, AlarmSnoozes *snoozes, Clock *clock, ZoneSource zone, QObject *parent)
     : QObject(parent)
     , m_book(book)
+    , m_snoozes(snoozes)
     , m_clock(clock)
     , m_zone(std::move(zone))
 {
+    // A snooze kept from a run long gone has nothing left to wake: the app was not there to ring it.
+    const QDateTime now = m_clock->now();
+    m_snoozes->keepOnly([now](const QString &, const QDateTime &moment) {
+        return moment.secsTo(now) < std::chrono::seconds(StillRingsWithin).count();
+    });
     connect(m_book, &AlarmBook::changed, this, &AlarmScheduler::lookAgain);
-    lookAgain();
+    m_wallClockChanges = m_clock->whenWallClockChanges([this] { lookAgain(); });
+    // Planned only: a kept snooze already due rings from the clock, once whoever rings it has
+    // heard of this scheduler.
+    replan();
 }
 
 QDateTime AlarmScheduler::nextRing(const QString &id) const
 {
     const QDateTime due = m_due.value(id);
-    const QDateTime snoozed = m_snoozed.value(id);
+    const QDateTime snoozed = m_snoozes->at(id);
     if (!snoozed.isValid())
         return due;
     return due.isValid() && due < snoozed ? due : snoozed;
@@ -47,7 +57,7 @@ void AlarmScheduler::snooze(const QString &id, std::chrono::minutes minutes)
 {
     if (!m_book->alarm(id))
         return;
-    m_snoozed.insert(id, m_clock->now().addSecs(std::chrono::seconds(minutes).count()));
+    m_snoozes->set(id, m_clock->now().addMSecs(minutes.count() * m_snoozeMinute.count()));
     arm();
     emit planChanged();
 }
@@ -70,10 +80,14 @@ void AlarmScheduler::check()
     const QList<Alarm> alarms = m_book->alarms();
     for (const Alarm &alarm : alarms) {
         const QDateTime due = m_due.value(alarm.id);
-        const QDateTime snoozed = m_snoozed.value(alarm.id);
+        const QDateTime snoozed = m_snoozes->at(alarm.id);
         if (snoozed.isValid() && snoozed <= now) {
-            m_snoozed.remove(alarm.id);
-            emit ringing(alarm, snoozed);
+            m_snoozes->remove(alarm.id);
+            // Found late (the app was not running, the computer asleep): as a planned ring.
+            if (snoozed.secsTo(now) >= std::chrono::seconds(StillRingsWithin).count())
+                emit missed(alarm, snoozed);
+            else
+                emit ringing(alarm, snoozed);
         }
         if (!due.isValid() || due > now || !alarm.enabled)
             continue;
@@ -104,9 +118,7 @@ void AlarmScheduler::replan()
         if (ring.isValid())
             due.insert(alarm.id, ring);
     }
-    for (auto it = m_snoozed.begin(); it != m_snoozed.end();) {
-        it = m_book->alarm(it.key()) ? std::next(it) : m_snoozed.erase(it);
-    }
+    m_snoozes->keepOnly([this](const QString &id, const QDateTime &) { return m_book->alarm(id).has_value(); });
     const bool moved = due != m_due;
     m_due = due;
     arm();

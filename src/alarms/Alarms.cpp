@@ -7,6 +7,7 @@
 #include "AlarmPromise.h"
 #include "AlarmRinger.h"
 #include "AlarmScheduler.h"
+#include "AlarmSnoozes.h"
 #include "AlarmWake.h"
 
 #include "platform/SleepInhibitor.h"
@@ -20,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTimeZone>
 
+const char Alarms::SnoozeMinuteVariable[] = "SONAVIA_SNOOZE_MINUTE_MS";
+
 Alarms::Alarms(const AlarmServices &services, QObject *parent)
     : Alarms(
           services, [] { return QTimeZone::systemTimeZone(); }, parent)
@@ -30,7 +33,8 @@ Alarms::Alarms(const AlarmServices &services, ZoneSource zone, QObject *parent)
     : QObject(parent)
     , m_services(services)
     , m_book(std::make_unique<AlarmBook>(services.store, services.console))
-    , m_scheduler(std::make_unique<AlarmScheduler>(m_book.get(), services.clock, std::move(zone)))
+    , m_snoozes(std::make_unique<AlarmSnoozes>(services.store, services.console))
+    , m_scheduler(std::make_unique<AlarmScheduler>(m_book.get(), m_snoozes.get(), services.clock, std::move(zone)))
     , m_ringer(std::make_unique<AlarmRinger>(services.player, services.sleep, services.mixes, services.notifications,
                                              services.clock))
 {
@@ -40,21 +44,23 @@ Alarms::Alarms(const AlarmServices &services, ZoneSource zone, QObject *parent)
     connect(m_scheduler.get(), &AlarmScheduler::missed, m_ringer.get(), &AlarmRinger::reportMissed);
     connect(m_ringer.get(), &AlarmRinger::snoozeRequested, m_scheduler.get(), &AlarmScheduler::snooze);
     connect(m_ringer.get(), &AlarmRinger::ringingChanged, this, &Alarms::ringingChanged);
+    if (const int ms = qEnvironmentVariableIntValue(SnoozeMinuteVariable); ms > 0)
+        m_scheduler->setSnoozeMinute(std::chrono::milliseconds(ms));
     m_minuteTick = services.clock->repeating(std::chrono::seconds(30), [this] { emit nextChanged(); });
     m_promise = std::make_unique<AlarmPromise>(services.store, services.autostartFolder, [this] { return anyOn(); });
     connect(m_book.get(), &AlarmBook::changed, m_promise.get(), &AlarmPromise::update);
     connect(m_promise.get(), &AlarmPromise::resumed, this, &Alarms::lookAgain);
     connect(m_promise.get(), &AlarmPromise::startsWithSessionChanged, this, &Alarms::startsWithSessionChanged);
     m_promise->update();
-    m_wake = std::make_unique<AlarmWake>(services.store, [console = services.console](const QString &why) {
-        return std::make_unique<LogindSleepInhibitor>([] { return QDBusConnection::systemBus(); }, console,
+    m_wake = std::make_unique<AlarmWake>(services.store, [services](const QString &why) {
+        return std::make_unique<LogindSleepInhibitor>(services.systemBus, services.console,
                                                       QGuiApplication::applicationDisplayName(), why);
     });
     connect(m_wake.get(), &AlarmWake::keepsAwakeChanged, this, &Alarms::keepsAwakeChanged);
     connect(m_scheduler.get(), &AlarmScheduler::planChanged, this, &Alarms::planWake);
     planWake();
     if (services.hearResume)
-        m_promise->listenForResume(QDBusConnection::systemBus());
+        m_promise->listenForResume(services.systemBus());
 }
 
 QString AlarmServices::defaultAutostartFolder()

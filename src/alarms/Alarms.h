@@ -5,6 +5,7 @@
 
 #include "platform/Clock.h"
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -18,6 +19,7 @@ class AlarmPromise;
 class AlarmWake;
 class AlarmRinger;
 class AlarmScheduler;
+class AlarmSnoozes;
 class AudioPlayer;
 class Console;
 class KeyValueStore;
@@ -41,6 +43,8 @@ struct AlarmServices {
     QString autostartFolder = defaultAutostartFolder();
     // Listen for logind's resume on the system bus.
     bool hearResume = true;
+    // Where logind is: its resume and its sleep inhibitors.
+    std::function<QDBusConnection()> systemBus = [] { return QDBusConnection::systemBus(); };
 
     static QString defaultAutostartFolder();
 };
@@ -66,6 +70,8 @@ class Alarms : public QObject {
     Q_PROPERTY(bool startsWithSession READ startsWithSession WRITE setStartsWithSession NOTIFY startsWithSessionChanged)
 public:
     using ZoneSource = std::function<QTimeZone()>;
+    // How many milliseconds a minute of snooze lasts, where a test cannot wait minutes for it.
+    static const char SnoozeMinuteVariable[];
 
     // Without a zone source, the system's time zone, read again at each look at the clock.
     explicit Alarms(const AlarmServices &services, QObject *parent = nullptr);
@@ -118,6 +124,7 @@ private:
 
     AlarmServices m_services;
     std::unique_ptr<AlarmBook> m_book;
+    std::unique_ptr<AlarmSnoozes> m_snoozes;
     std::unique_ptr<AlarmScheduler> m_scheduler;
     std::unique_ptr<AlarmRinger> m_ringer;
     std::unique_ptr<AlarmPromise> m_promise;

@@ -18,3 +18,8 @@ void TimerHandle::cancel()
         m_task->cancel();
     m_task.reset();
 }
+
+TimerHandle Clock::whenWallClockChanges(Callback)
+{
+    return {};
+}

@@ -56,4 +56,8 @@ public:
     [[nodiscard]] virtual TimerHandle singleShot(std::chrono::milliseconds delay, Callback callback) = 0;
     // Runs callback every period, the first time one period from now.
     [[nodiscard]] virtual TimerHandle repeating(std::chrono::milliseconds period, Callback callback) = 0;
+    // Runs callback each time the wall clock is set (by a person, or by time synchronisation) or
+    // the time zone changes: the jumps that timers on elapsed time never see. A suspend is not
+    // one. This clock tells nothing unless it says otherwise.
+    [[nodiscard]] virtual TimerHandle whenWallClockChanges(Callback callback);
 };

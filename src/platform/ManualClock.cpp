@@ -64,6 +64,29 @@ TimerHandle ManualClock::repeating(std::chrono::milliseconds period, Callback ca
     return arm(period, period, std::move(callback));
 }
 
+TimerHandle ManualClock::whenWallClockChanges(Callback callback)
+{
+    auto entry = std::make_shared<Entry>();
+    entry->callback = std::move(callback);
+    m_watchers.push_back(entry);
+    return TimerHandle(std::make_unique<ManualTask>(std::weak_ptr<void>(entry), &entry->active));
+}
+
+void ManualClock::setWallClock(const std::optional<QDateTime> &moment)
+{
+    if (moment)
+        m_now = *moment;
+    std::erase_if(m_watchers, [](const auto &e) { return !e->active; });
+    // A copy: a watcher may start or stop watching as it is told.
+    const std::vector<std::shared_ptr<Entry>> watchers = m_watchers;
+    for (const std::shared_ptr<Entry> &watcher : watchers) {
+        if (watcher->active) {
+            auto callback = watcher->callback;
+            callback();
+        }
+    }
+}
+
 void ManualClock::advance(std::chrono::milliseconds by)
 {
     const QDateTime target = m_now.addMSecs(by.count());

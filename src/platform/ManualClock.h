@@ -6,6 +6,7 @@
 #include "Clock.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A clock that moves only when told. advance() fires every due callback in time order, each
@@ -19,9 +20,14 @@ public:
     TimerHandle singleShot(std::chrono::milliseconds delay, Callback callback) override;
     TimerHandle repeating(std::chrono::milliseconds period, Callback callback) override;
 
+    TimerHandle whenWallClockChanges(Callback callback) override;
+
     void advance(std::chrono::milliseconds by);
-    // Moves the wall clock without firing anything, as when the user sets the system time.
+    // Moves the wall clock without firing anything or telling anyone (as a suspend does).
     void setNow(const QDateTime &moment) { m_now = moment; }
+    // Sets the wall clock as a person does, or announces a new time zone (moment left out): what
+    // watches for changes is told; timers fire only as the clock advances.
+    void setWallClock(const std::optional<QDateTime> &moment = std::nullopt);
     // Number of armed tasks that have not fired (one-shot) or been cancelled.
     int pendingCount() const;
 
@@ -31,5 +37,6 @@ private:
 
     QDateTime m_now;
     std::vector<std::shared_ptr<Entry>> m_entries;
+    std::vector<std::shared_ptr<Entry>> m_watchers;
     quint64 m_sequence = 0;
 };

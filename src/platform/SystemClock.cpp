@@ -3,6 +3,8 @@
 
 #include "SystemClock.h"
 
+#include "WallClockWatch.h"
+
 #include <QTimer>
 
 namespace {
@@ -35,6 +37,25 @@ private:
     QTimer *m_timer;
 };
 
+class WallClockTask final : public ScheduledTask {
+public:
+    explicit WallClockTask(Clock::Callback callback)
+        : m_watch(new WallClockWatch(std::move(callback)))
+    {
+    }
+    ~WallClockTask() override
+    {
+        // Deleted later, since the task may be dropped from inside its own callback.
+        m_watch->stop();
+        m_watch->deleteLater();
+    }
+    void cancel() override { m_watch->stop(); }
+    bool isActive() const override { return m_watch->isWatching(); }
+
+private:
+    WallClockWatch *m_watch;
+};
+
 } // namespace
 
 QDateTime SystemClock::now() const
@@ -50,4 +71,9 @@ TimerHandle SystemClock::singleShot(std::chrono::milliseconds delay, Callback ca
 TimerHandle SystemClock::repeating(std::chrono::milliseconds period, Callback callback)
 {
     return TimerHandle(std::make_unique<QTimerTask>(period, true, std::move(callback)));
+}
+
+TimerHandle SystemClock::whenWallClockChanges(Callback callback)
+{
+    return TimerHandle(std::make_unique<WallClockTask>(std::move(callback)));
 }

@@ -12,4 +12,5 @@ public:
     QDateTime now() const override;
     TimerHandle singleShot(std::chrono::milliseconds delay, Callback callback) override;
     TimerHandle repeating(std::chrono::milliseconds period, Callback callback) override;
+    TimerHandle whenWallClockChanges(Callback callback) override;
 };

@@ -6,6 +6,7 @@ their cards show under "Your sounds"; one joins a catalogue sound in a mix from 
 from the player's "Add a sound", and the mix is saved; after a relaunch the saved mix plays them;
 a file moved away shows as missing."""
 import os
+import re
 import subprocess
 
 from harness import Journey, MediaControls, NullSink, run, serve_catalogue, wait_for
@@ -93,3 +94,10 @@ with Journey("own_sounds") as j:
     os.rename(field, field + ".moved")
     app.find("push button", "Field recording, missing", timeout=20)
     j.step("a file moved away shows as missing")
+
+    # An alarm can wake to an own sound: the editor's list of sounds starts with them.
+    j.click(app.find("page tab", "Timer"))
+    j.click(app.find("push button", "Alarms"))
+    j.click(app.find("push button", "Add alarm"))
+    app.find("combo box", re.compile(r"Sound: (Kitchen fan|Rain at home|Field recording.*)"))
+    j.step("the alarm editor offers the own sounds first")

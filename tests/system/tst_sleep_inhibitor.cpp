@@ -7,6 +7,8 @@
 #include "playback/AudioPlayer.h"
 #include "playback/KeepAwake.h"
 
+#include "LogindMock.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -15,28 +17,10 @@
 
 namespace {
 
-// What logind holds, as "what|who|why|mode" per inhibitor (its ListInhibitors).
+// What logind holds on the system bus, as "what|who|why|mode" per inhibitor.
 QStringList inhibitors()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors"));
-    const QDBusMessage reply = QDBusConnection::systemBus().call(call);
-    QStringList held;
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return {QStringLiteral("error: ") + reply.errorMessage()};
-    const auto list = reply.arguments().constFirst().value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd()) {
-        QString what, who, why, mode;
-        uint uid = 0, pid = 0;
-        list.beginStructure();
-        list >> what >> who >> why >> mode >> uid >> pid;
-        list.endStructure();
-        held.append(QStringList{what, who, why, mode}.join(QLatin1Char('|')));
-    }
-    list.endArray();
-    return held;
+    return logind::inhibitors(QDBusConnection::systemBus());
 }
 
 const QString heldLine = QStringLiteral("sleep|Sonavia|Playing a sound|block");

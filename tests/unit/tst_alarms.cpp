@@ -6,6 +6,7 @@
 #include "alarms/AlarmPromise.h"
 #include "alarms/AlarmRinger.h"
 #include "alarms/AlarmScheduler.h"
+#include "alarms/AlarmSnoozes.h"
 #include "alarms/AlarmWake.h"
 #include "alarms/Alarms.h"
 #include "alarms/WallClock.h"
@@ -22,7 +23,7 @@
 #include "timer/SleepTimer.h"
 #include "timer/TimerController.h"
 
-#include "LevelDoubles.h"
+#include "AlarmFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,93 +37,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-QDateTime utc(const char *iso)
-{
-    QDateTime moment = QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
-    moment.setTimeSpec(Qt::UTC);
-    return moment;
-}
-
-// Two sounds the catalogue knows; any other id is gone.
-class TwoSounds : public SoundResolver {
-public:
-    std::optional<PlayableSound> resolve(const QString &soundId) const override
-    {
-        if (soundId != QLatin1String("rain") && soundId != QLatin1String("waves"))
-            return std::nullopt;
-        PlayableSound sound;
-        sound.id = soundId;
-        sound.title = soundId == QLatin1String("rain") ? QStringLiteral("Rain") : QStringLiteral("Waves");
-        sound.audioAddress = QUrl(QStringLiteral("qrc:/%1.mp3").arg(soundId));
-        sound.canPlay = true;
-        return sound;
-    }
-};
-
-// The whole of the alarms on a manual clock in one time zone, over a player whose level is
-// followed on the clock, beside a countdown with its sleep fade.
-struct AlarmFixture {
-    QTemporaryDir dir;
-    ManualClock clock;
-    MemoryConsole console;
-    KeyValueStore store{dir.filePath(QStringLiteral("settings.ini"))};
-    AppLifecycle lifecycle;
-    MemoryNotificationCenter center{&clock, &lifecycle};
-    TimerController timer{&clock, &console, &store, &lifecycle, &center};
-    LevelOutput *output = nullptr;
-    MixOutput mix{[this](const QAudioFormat &, QObject *parent) {
-        output = new LevelOutput(&clock, parent);
-        return output;
-    }};
-    TwoSounds sounds;
-    AudioPlayer audio{
-        [](const QUrl &url, const AudioOutputFactory &input) { return std::make_unique<LevelPlayer>(url, input); },
-        nullptr, nullptr, &mix, &sounds};
-    SleepTimer sleep{&timer, &audio, &store};
-    SavedMixes mixes{&store};
-    QTimeZone zone;
-    std::unique_ptr<Alarms> alarms;
-    QList<QDateTime> rings;
-    QList<QDateTime> missed;
-
-    explicit AlarmFixture(const QDateTime &start = utc("2026-01-05T06:00:00"),
-                          const QByteArray &zoneId = "Europe/Berlin")
-        : clock(start)
-        , zone(zoneId)
-    {
-        timer.screenCreated();
-    }
-    // Made after the stored alarms are in place, as at a launch.
-    Alarms &open()
-    {
-        alarms = std::make_unique<Alarms>(
-            AlarmServices{&clock, &console, &store, &audio, &sleep, &mixes, &center, &sounds}, [this] { return zone; });
-        QObject::connect(alarms->scheduler(), &AlarmScheduler::ringing,
-                         [this](const Alarm &, const QDateTime &) { rings.append(clock.now().toUTC()); });
-        QObject::connect(alarms->scheduler(), &AlarmScheduler::missed,
-                         [this](const Alarm &, const QDateTime &) { missed.append(clock.now().toUTC()); });
-        return *alarms;
-    }
-    QString add(int hour, int minute, QList<int> weekdays = {}, int fade = 10, const QString &sound = "rain",
-                const QString &mixName = {})
-    {
-        return alarms->save({}, hour, minute, weekdays, sound, mixName, fade, 1.0, true);
-    }
-    void minutes(double m) { clock.advance(std::chrono::milliseconds(std::llround(m * 60000))); }
-    double levelIn(double seconds) const
-    {
-        return output ? output->levelAt(output->nowMs() + std::llround(seconds * 1000)) : -1;
-    }
-    QStringList actionsShown() const
-    {
-        QStringList ids;
-        if (!center.presented.isEmpty())
-            for (const NotificationAction &action : center.presented.constLast().request.content.actions)
-                ids.append(action.identifier);
-        return ids;
-    }
-};
 
 const QList<int> EveryDay{1, 2, 3, 4, 5, 6, 7};
 
@@ -169,6 +83,8 @@ private slots:
     void aRingFoundLateStillRingsWithinHalfAnHour_data();
     void aRingFoundLateStillRingsWithinHalfAnHour();
     void theClockSetBackNeverRingsTwice();
+    void aClockSetForwardIsNoticedAtOnce_data();
+    void aClockSetForwardIsNoticedAtOnce();
     void aNewTimeZoneMovesTheRingToItsWallClock();
     void theNextAlarmReadsAsHoursAndMinutes();
     void theSessionStartsTheAppWhileAnAlarmIsOn();
@@ -180,6 +96,9 @@ private slots:
     void snoozeSilencesAndItComesBack_data();
     void snoozeSilencesAndItComesBack();
     void stopEndsTheRingAndGivesTheLevelBack();
+    void aSnoozeOutlivesARestart_data();
+    void aSnoozeOutlivesARestart();
+    void keptSnoozesAreCheckedOneByOne();
 };
 
 void AlarmsTest::storedAlarmsAreCheckedOneByOne()
@@ -343,11 +262,34 @@ void AlarmsTest::theClockSetBackNeverRingsTwice()
     f.minutes(61);
     QCOMPARE(f.rings.size(), 1);
     f.alarms->stop();
-    f.clock.setNow(utc("2026-01-05T05:30:00"));
-    f.alarms->lookAgain();
+    f.clock.setWallClock(utc("2026-01-05T05:30:00"));
     QCOMPARE(f.alarms->scheduler()->nextRing(), utc("2026-01-06T06:00:00"));
     f.minutes(120);
     QCOMPARE(f.rings.size(), 1);
+}
+
+void AlarmsTest::aClockSetForwardIsNoticedAtOnce_data()
+{
+    QTest::addColumn<QDateTime>("setTo");
+    QTest::addColumn<bool>("rings");
+    QTest::newRow("just past the alarm") << utc("2026-01-05T06:00:10") << true;
+    QTest::newRow("an hour past it") << utc("2026-01-05T07:00:00") << false;
+}
+
+void AlarmsTest::aClockSetForwardIsNoticedAtOnce()
+{
+    // Timers run on elapsed time: the clock's notice is what finds the alarm, with no time passing.
+    QFETCH(QDateTime, setTo);
+    QFETCH(bool, rings);
+    AlarmFixture f(utc("2026-01-05T05:00:00"));
+    f.open();
+    f.add(7, 0, EveryDay);
+    f.clock.setWallClock(setTo);
+    QCOMPARE(f.rings.size(), rings ? 1 : 0);
+    QCOMPARE(f.missed.size(), rings ? 0 : 1);
+    QCOMPARE(f.alarms->scheduler()->nextRing(), utc("2026-01-06T06:00:00"));
+    f.minutes(24 * 60 - 61);
+    QCOMPARE(f.rings.size() + f.missed.size(), 1);
 }
 
 void AlarmsTest::aNewTimeZoneMovesTheRingToItsWallClock()
@@ -357,7 +299,7 @@ void AlarmsTest::aNewTimeZoneMovesTheRingToItsWallClock()
     f.add(7, 0, EveryDay);
     QCOMPARE(f.alarms->scheduler()->nextRing(), utc("2026-01-05T06:00:00"));
     f.zone = QTimeZone("America/New_York");
-    f.minutes(1); // the next look at the clock, at most a minute away
+    f.clock.setWallClock(); // the system tells of the new zone
     QCOMPARE(f.alarms->scheduler()->nextRing(), utc("2026-01-05T12:00:00"));
     f.minutes(9 * 60);
     QCOMPARE(f.rings, QList<QDateTime>{utc("2026-01-05T12:00:00")});
@@ -527,6 +469,66 @@ void AlarmsTest::stopEndsTheRingAndGivesTheLevelBack()
     f.audio.playCommand();
     QVERIFY2(near(f.levelIn(1), 1.0), "what plays next plays at full level");
     QVERIFY(f.alarms->scheduler()->nextRing().isValid() == false);
+}
+
+void AlarmsTest::aSnoozeOutlivesARestart_data()
+{
+    QTest::addColumn<int>("awayMinutes");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("back before it") << 2 << "rings at 06:06";
+    QTest::newRow("back 10 min past it") << 15 << "rings at once";
+    QTest::newRow("back 40 min past it") << 45 << "dropped";
+}
+
+void AlarmsTest::aSnoozeOutlivesARestart()
+{
+    QFETCH(int, awayMinutes);
+    QFETCH(QString, outcome);
+    AlarmFixture f(utc("2026-01-05T05:59:00"));
+    f.open();
+    f.add(7, 0, {}, 1); // once: off as it rings, the snooze still rings it
+    f.minutes(2);
+    QVERIFY(f.alarms->ringing());
+    f.alarms->snooze(5);
+    QVERIFY(f.store.contains(AlarmSnoozes::SnoozedKey));
+
+    f.minutes(1.0 / 60); // the stop's short fade
+    f.alarms.reset();    // the app quits, and comes back later
+    f.minutes(awayMinutes);
+    f.open();
+    f.minutes(0);
+    if (outcome == QLatin1String("rings at 06:06")) {
+        QCOMPARE(f.alarms->scheduler()->nextRing(), utc("2026-01-05T06:06:00"));
+        f.minutes(2.9);
+        QVERIFY(!f.alarms->ringing());
+        f.minutes(0.1);
+    }
+    QCOMPARE(f.alarms->ringing(), outcome != QLatin1String("dropped"));
+    QVERIFY2(!f.store.contains(AlarmSnoozes::SnoozedKey), "rung or stale, the snooze is spent");
+    QVERIFY(!f.alarms->scheduler()->nextRing().isValid());
+    QVERIFY(f.console.lines.isEmpty());
+}
+
+void AlarmsTest::keptSnoozesAreCheckedOneByOne()
+{
+    AlarmFixture f(utc("2026-01-05T05:00:00"));
+    f.open();
+    const QString kept = f.add(7, 0, EveryDay);
+    f.alarms.reset();
+    f.store.setString(
+        AlarmSnoozes::SnoozedKey,
+        QStringLiteral(R"({"%1":"2026-01-05T05:10:00.000Z","bad":"tomorrow","gone":"2026-01-05T05:20:00Z"})")
+            .arg(kept));
+    f.open();
+    QCOMPARE(f.console.lines, QStringList{AlarmSnoozes::DroppedLine.arg("bad")});
+    QCOMPARE(f.alarms->scheduler()->nextRing(), utc("2026-01-05T05:10:00"));
+    QVERIFY2(!f.store.string(AlarmSnoozes::SnoozedKey)->contains(QLatin1String("gone")), "its alarm is gone");
+
+    f.alarms.reset();
+    f.store.setString(AlarmSnoozes::SnoozedKey, QStringLiteral("[1, 2]"));
+    f.open();
+    QCOMPARE(f.console.lines.size(), 2);
+    QCOMPARE(f.alarms->scheduler()->nextRing(), utc("2026-01-05T06:00:00"));
 }
 
 } // namespace
