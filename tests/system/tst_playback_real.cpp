@@ -462,13 +462,21 @@ void PlaybackRealTest::aLocalFileReplacedWhileItPlays_data()
 {
     // A person's own file changes on disk under a sound that plays: another recording saved over
     // it (a new file renamed into place, as editors save), or its bytes rewritten or cut in place.
-    // A loop held whole never reads the file again.
+    // A loop held whole never reads the file again; a bounded one decodes it again each pass.
     QTest::addColumn<double>("seconds");
     QTest::addColumn<qint64>("cap");
     QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("loopsOn");
     const qint64 whole = LoopingPlayer::defaultMaxSampleBytes;
-    QTest::newRow("held whole, another sound saved over it") << 0.6 << whole << "renamed";
-    QTest::newRow("held whole, rewritten as garbage") << 0.6 << whole << "garbage";
+    const qint64 bounded = 512 * 1024;
+    // A bounded one reads it again through the descriptor first opened: a sound saved over it is
+    // another file, but bytes changed in place reach the next pass, and the player stops.
+    QTest::newRow("held whole, another sound saved over it") << 0.6 << whole << "renamed" << true;
+    QTest::newRow("held whole, rewritten as garbage") << 0.6 << whole << "garbage" << true;
+    QTest::newRow("bounded, left as it is") << 4.0 << bounded << "none" << true;
+    QTest::newRow("bounded, another sound saved over it") << 4.0 << bounded << "renamed" << true;
+    QTest::newRow("bounded, rewritten as garbage") << 4.0 << bounded << "garbage" << false;
+    QTest::newRow("bounded, cut short") << 4.0 << bounded << "truncated" << false;
 }
 
 void PlaybackRealTest::aLocalFileReplacedWhileItPlays()
@@ -476,6 +484,7 @@ void PlaybackRealTest::aLocalFileReplacedWhileItPlays()
     QFETCH(double, seconds);
     QFETCH(qint64, cap);
     QFETCH(QString, change);
+    QFETCH(bool, loopsOn);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("own.wav"));
@@ -492,7 +501,7 @@ void PlaybackRealTest::aLocalFileReplacedWhileItPlays()
         const QString other = dir.filePath(QStringLiteral("other.wav"));
         QVERIFY(writeFile(other, toneWav(seconds / 2, 48000)));
         QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
-    } else {
+    } else if (change != QLatin1String("none")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         if (change == QLatin1String("garbage"))
@@ -501,9 +510,18 @@ void PlaybackRealTest::aLocalFileReplacedWhileItPlays()
             QVERIFY(file.resize(1000));
     }
 
+    int ends = 0;
+    if (!loopsOn) {
+        // What was decoded plays out; the player then says it failed instead of playing silence.
+        QTRY_COMPARE_WITH_TIMEOUT(player->mode(), LoopingPlayer::Mode::Failed, 15000);
+        connect(player, &StreamingPlayer::endOfItem, this, [&ends] { ++ends; });
+        QTest::qWait(1000);
+        QCOMPARE(ends, 0);
+        audio.stop();
+        return;
+    }
     // The loop plays on, seam after seam, as long as it was: what changed is heard, if at all,
     // once the sound is opened again.
-    int ends = 0;
     connect(player, &StreamingPlayer::endOfItem, this, [&ends] { ++ends; });
     QTRY_VERIFY_WITH_TIMEOUT(ends >= 2, 30000);
     QVERIFY(audio.isPlaying());
