@@ -5,7 +5,9 @@
 // from a MixDevice in the output's 64 KB writes, against the least any player does with the same
 // minute (one copy of the samples out of the decoded loop, as a one-sound player's output does).
 // Cases: one sound; four sounds about as loud as the pack's (their sum passes the limiter's
-// knee now and then); four loud ones (most of their sum is bent by the limiter).
+// knee now and then); four loud ones (most of their sum is bent by the limiter); the four of the
+// pack's loudness living (drifting fast, coming and going every few seconds, placed apart),
+// whose ratio to the plain four is what the layers' options cost the render.
 //   mix_render [ROUNDS]: prints each case's time per minute of sound and its ratio to the copy.
 #include "playback/MixDevice.h"
 #include "playback/SampleLoop.h"
@@ -62,13 +64,22 @@ double readMinute(QIODevice &device, std::vector<char> &into)
     return threadMs() - start;
 }
 
-double mixMinute(int layers, int level, std::vector<char> &into)
+LayerMotion living(int layer)
+{
+    LayerOptions options;
+    options.drift = {true, 0.3, 1.0, DriftPace::Fast};
+    options.nowAndThen = {true, 5, 20, 5, 20};
+    options.pan = -0.9 + 0.6 * layer;
+    return LayerMotion(options, quint64(layer + 1), rate);
+}
+
+double mixMinute(int layers, int level, std::vector<char> &into, bool live = false)
 {
     std::vector<std::unique_ptr<SampleLoop>> loops;
     MixDevice mix;
     for (int i = 0; i < layers; ++i) {
         loops.push_back(noiseLoop(unsigned(i + 1), level));
-        mix.addLayer(loops.back().get(), 1.0, 0);
+        mix.addLayer(loops.back().get(), 1.0, 0, -1, live ? living(i) : LayerMotion());
     }
     return readMinute(mix, into);
 }
@@ -79,13 +90,14 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     std::vector<char> into(static_cast<size_t>(writeBytes));
-    std::vector<double> copy, one, four, fourLoud;
+    std::vector<double> copy, one, four, fourLoud, fourLiving;
     for (int round = 0; round < rounds; ++round) {
         auto loop = noiseLoop(1, 30000);
         copy.push_back(readMinute(*loop, into));
         one.push_back(mixMinute(1, 30000, into));
         four.push_back(mixMinute(4, 8000, into));
         fourLoud.push_back(mixMinute(4, 30000, into));
+        fourLiving.push_back(mixMinute(4, 8000, into, true));
     }
     const auto median = [](std::vector<double> values) {
         std::sort(values.begin(), values.end());
@@ -96,5 +108,7 @@ int main(int argc, char *argv[])
     std::printf("one sound %.2f ms (%.2f times the copy)\n", median(one), median(one) / base);
     std::printf("four sounds %.2f ms (%.2f times)\n", median(four), median(four) / base);
     std::printf("four loud sounds, mostly limited %.2f ms (%.2f times)\n", median(fourLoud), median(fourLoud) / base);
+    std::printf("four sounds living %.2f ms (%.2f times the copy, %.2f times the four plain)\n", median(fourLiving),
+                median(fourLiving) / base, median(fourLiving) / median(four));
     return 0;
 }

@@ -9,6 +9,9 @@ set(SONAVIA_APP_ID org.sonavia.Sonavia)
 install(TARGETS sonavia RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/${SONAVIA_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The type of the files of mixes; the launcher above opens them and "sonavia:" links.
+install(FILES ${PROJECT_SOURCE_DIR}/data/${SONAVIA_APP_ID}.mime.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${SONAVIA_APP_ID}.xml)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${SONAVIA_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/pictures/AppIcon1.svg

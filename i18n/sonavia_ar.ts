@@ -2,6 +2,231 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>New alarm</source>
+        <translation>منبه جديد</translation>
+    </message>
+    <message>
+        <source>Edit alarm</source>
+        <translation>تعديل المنبه</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>الساعة</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>الدقيقة</translation>
+    </message>
+    <message>
+        <source>Days (none: once)</source>
+        <translation>الأيام (بلا أيام: مرة واحدة)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>صوت</translation>
+    </message>
+    <message>
+        <source>Saved mix</source>
+        <translation>مزيج محفوظ</translation>
+    </message>
+    <message>
+        <source>Plays: %1</source>
+        <translation>يشغّل: %1</translation>
+    </message>
+    <message>
+        <source>Sound: %1</source>
+        <translation>الصوت: %1</translation>
+    </message>
+    <message>
+        <source>Saved mix: %1</source>
+        <translation>المزيج المحفوظ: %1</translation>
+    </message>
+    <message>
+        <source>Fade in over</source>
+        <translation>رفع الصوت خلال</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>Fade-in length: %1</source>
+        <translation>مدة رفع الصوت: %1</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>مستوى صوت المنبه</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinger</name>
+    <message>
+        <source>The mix “%1” is no longer saved.</source>
+        <translation>لم يعد المزيج «%1» محفوظًا.</translation>
+    </message>
+    <message>
+        <source>The sounds of the mix “%1” cannot be played now.</source>
+        <translation>لا يمكن تشغيل أصوات المزيج «%1» الآن.</translation>
+    </message>
+    <message>
+        <source>Its sound cannot be played now.</source>
+        <translation>لا يمكن تشغيل صوته الآن.</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <extracomment>The title of the app&apos;s own alarm sound, played when the alarm&apos;s sound or mix is gone.
+----------
+The title of the notification of a ringing alarm.</extracomment>
+        <translation>المنبه</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>غفوة 5 د</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>غفوة 10 د</translation>
+    </message>
+    <message>
+        <source>Alarm missed</source>
+        <translation>فات المنبه</translation>
+    </message>
+    <message>
+        <source>The alarm of %1 could not ring: the computer was asleep or the clock moved past it.</source>
+        <translation>تعذّر رنين منبه %1: كان الحاسوب في وضع السكون أو تجاوزت الساعة موعده.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRingingBanner</name>
+    <message>
+        <source>Alarm: %1</source>
+        <translation>المنبه: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>غفوة 5 د</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>غفوة 10 د</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmWake</name>
+    <message>
+        <source>Alarm at %1</source>
+        <extracomment>Why the computer is kept awake, as the system&apos;s list of inhibitors shows it.</extracomment>
+        <translation>منبه عند %1</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Once</source>
+        <extracomment>An alarm that rings once, at its next time of day.</extracomment>
+        <translation>مرة واحدة</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <extracomment>The time until the next alarm, under an hour.</extracomment>
+        <translation>بعد %1 د</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <extracomment>The time until the next alarm: hours and minutes.</extracomment>
+        <translation>بعد %1 س %2 د</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsPanel</name>
+    <message>
+        <source>Alarms</source>
+        <translation>المنبهات</translation>
+    </message>
+    <message>
+        <source>Next alarm %1</source>
+        <translation>المنبه التالي %1</translation>
+    </message>
+    <message>
+        <source>No alarms yet.</source>
+        <translation>لا توجد منبهات بعد.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1، %2، %3</translation>
+    </message>
+    <message>
+        <source>Alarm %1 on</source>
+        <translation>المنبه %1 مفعّل</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Edit alarm %1</source>
+        <translation>تعديل المنبه %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Delete alarm %1</source>
+        <translation>حذف المنبه %1</translation>
+    </message>
+    <message>
+        <source>Start with the session while an alarm is on</source>
+        <translation>البدء مع الجلسة ما دام هناك منبه مفعّل</translation>
+    </message>
+    <message>
+        <source>Add alarm</source>
+        <translation>إضافة منبه</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>تراجع عن الحذف</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>This computer cannot wake itself for an alarm: while it sleeps, the alarm cannot ring.</source>
+        <translation>لا يستطيع هذا الحاسوب أن يستيقظ وحده لمنبه: ما دام في وضع السكون فلن يرن المنبه.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake until the alarm</source>
+        <translation>إبقاء الحاسوب مستيقظًا حتى المنبه</translation>
+    </message>
+</context>
+<context>
     <name>BreathingController</name>
     <message>
         <source>Inhalation</source>
@@ -196,6 +421,118 @@
         <source>Remove %1 from the mix</source>
         <translation>إزالة %1 من المزيج</translation>
     </message>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>إزالة النسخة المتاحة دون اتصال من %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>الاحتفاظ بـ %1 دون اتصال</translation>
+    </message>
+</context>
+<context>
+    <name>KeepMixOfflineButton</name>
+    <message>
+        <source>Remove offline copy of mix %1</source>
+        <translation>إزالة النسخة المتاحة دون اتصال من المزيج %1</translation>
+    </message>
+    <message>
+        <source>Keep mix %1 offline</source>
+        <translation>الاحتفاظ بالمزيج %1 دون اتصال</translation>
+    </message>
+</context>
+<context>
+    <name>KeepOfflineButton</name>
+    <message>
+        <source>Downloading for offline use: %1%</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button while its download runs.</extracomment>
+        <translation>جارٍ التنزيل للاستخدام دون اتصال: %1%</translation>
+    </message>
+    <message>
+        <source>Could not be downloaded. Press again to try again.</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button whose download gave up.</extracomment>
+        <translation>تعذّر التنزيل. اضغط مرة أخرى للمحاولة من جديد.</translation>
+    </message>
+    <message>
+        <source>Available offline</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button once its sound is on this computer.</extracomment>
+        <translation>متاح دون اتصال</translation>
+    </message>
+</context>
+<context>
+    <name>LayerOptionsPopup</name>
+    <message>
+        <source>Options of %1</source>
+        <translation>خيارات %1</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>التغيّر</translation>
+    </message>
+    <message>
+        <source>Lowest level</source>
+        <translation>أدنى مستوى</translation>
+    </message>
+    <message>
+        <source>Highest level</source>
+        <translation>أعلى مستوى</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>بطيء</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>سريع</translation>
+    </message>
+    <message>
+        <source>Now and then</source>
+        <translation>من حين لآخر</translation>
+    </message>
+    <message>
+        <source>Heard at least (s)</source>
+        <translation>يُسمع على الأقل (ث)</translation>
+    </message>
+    <message>
+        <source>Heard at least, in seconds</source>
+        <translation>يُسمع على الأقل، بالثواني</translation>
+    </message>
+    <message>
+        <source>Heard at most (s)</source>
+        <translation>يُسمع على الأكثر (ث)</translation>
+    </message>
+    <message>
+        <source>Heard at most, in seconds</source>
+        <translation>يُسمع على الأكثر، بالثواني</translation>
+    </message>
+    <message>
+        <source>Rests at least (s)</source>
+        <translation>يستريح على الأقل (ث)</translation>
+    </message>
+    <message>
+        <source>Rests at least, in seconds</source>
+        <translation>يستريح على الأقل، بالثواني</translation>
+    </message>
+    <message>
+        <source>Rests at most (s)</source>
+        <translation>يستريح على الأكثر (ث)</translation>
+    </message>
+    <message>
+        <source>Rests at most, in seconds</source>
+        <translation>يستريح على الأكثر، بالثواني</translation>
+    </message>
+    <message>
+        <source>Place, from left to right</source>
+        <translation>الموضع، من اليسار إلى اليمين</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -271,6 +608,121 @@
     <message>
         <source>Save mix</source>
         <translation>حفظ المزيج</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>خيارات %1</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 س</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>يتغيّر بين %1 و%2 بالمئة</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>يأتي ويذهب: يُسمع من %1 إلى %2، ويستريح من %3 إلى %4</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>موضوع %1 بالمئة إلى اليسار</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>موضوع %1 بالمئة إلى اليمين</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>ثابت، في المنتصف</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharing</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>مزيج مُشارَك</translation>
+    </message>
+    <message>
+        <source>Some entries could not be read and were left out.</source>
+        <translation>تعذّرت قراءة بعض العناصر فتُركت.</translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>نُسخ الرابط.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied.</source>
+        <translation>تعذّر نسخ الرابط.</translation>
+    </message>
+    <message>
+        <source>Exported.</source>
+        <translation>تم التصدير.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>تعذّرت كتابة الملف.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>تعذّرت قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>تم الحفظ.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>لم يُحفظ شيء.</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharingRow</name>
+    <message>
+        <source>Sonavia mixes</source>
+        <translation>مزائج Sonavia</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>نسخ الرابط</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Export all mixes</source>
+        <extracomment>Title of the file chooser that writes mixes to a file.</extracomment>
+        <translation>تصدير كل المزائج</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>Title of the file chooser that reads mixes from a file.</extracomment>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>كل الملفات</translation>
+    </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>نسخ رابط أي مزيج؟</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>تصدير أي مزيج؟</translation>
     </message>
 </context>
 <context>
@@ -439,6 +891,22 @@
     </message>
 </context>
 <context>
+    <name>PlayerKeepOffline</name>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>إزالة النسخة المتاحة دون اتصال من %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>الاحتفاظ بـ %1 دون اتصال</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>Beside the player&apos;s &quot;Keep offline&quot; button while the sound downloads.</extracomment>
+        <translation>جارٍ التنزيل %1%</translation>
+    </message>
+</context>
+<context>
     <name>PlayerView</name>
     <message>
         <source>You can listen this sound in the background.</source>
@@ -463,6 +931,53 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL for a language read from right to left, LTR otherwise. It is not shown.</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedMixPopup</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>مزيج مُشارَك</translation>
+    </message>
+    <message>
+        <source>A shared mix</source>
+        <translation>مزيج مُشارَك</translation>
+    </message>
+    <message>
+        <source>Mixes to import: %1</source>
+        <translation>مزائج للاستيراد: %1</translation>
+    </message>
+    <message>
+        <source>Sounds: %1</source>
+        <translation>الأصوات: %1</translation>
+    </message>
+    <message>
+        <source>Not in this catalogue: %1</source>
+        <translation>ليست في هذا الفهرس: %1</translation>
+    </message>
+    <message>
+        <source>A saved mix already has this name.</source>
+        <translation>يوجد مزيج محفوظ بهذا الاسم بالفعل.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>الاحتفاظ بالاثنين</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -594,6 +1109,29 @@
     </message>
 </context>
 <context>
+    <name>SharedMix</name>
+    <message>
+        <source>This is too large to be a shared mix.</source>
+        <translation>هذا أكبر من أن يكون مزيجًا مُشارَكًا.</translation>
+    </message>
+    <message>
+        <source>This is not a Sonavia mix.</source>
+        <translation>هذا ليس مزيجًا من Sonavia.</translation>
+    </message>
+    <message>
+        <source>This mix was made by a newer version of Sonavia.</source>
+        <translation>صُنع هذا المزيج بإصدار أحدث من Sonavia.</translation>
+    </message>
+    <message>
+        <source>This mix is damaged and cannot be read.</source>
+        <translation>هذا المزيج تالف ولا يمكن قراءته.</translation>
+    </message>
+    <message>
+        <source>This holds no mix that Sonavia can play.</source>
+        <translation>لا يحتوي هذا على أي مزيج يستطيع Sonavia تشغيله.</translation>
+    </message>
+</context>
+<context>
     <name>SleepTimerOptions</name>
     <message>
         <source>Sleep timer: fade the sound out</source>
@@ -707,6 +1245,14 @@
     <message>
         <source>+5 min</source>
         <translation>+٥ د</translation>
+    </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation>المنبه %1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>المنبهات</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,231 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>New alarm</source>
+        <translation>Neuer Wecker</translation>
+    </message>
+    <message>
+        <source>Edit alarm</source>
+        <translation>Wecker bearbeiten</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Days (none: once)</source>
+        <translation>Tage (keiner: einmal)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Klang</translation>
+    </message>
+    <message>
+        <source>Saved mix</source>
+        <translation>Gespeicherter Mix</translation>
+    </message>
+    <message>
+        <source>Plays: %1</source>
+        <translation>Spielt: %1</translation>
+    </message>
+    <message>
+        <source>Sound: %1</source>
+        <translation>Klang: %1</translation>
+    </message>
+    <message>
+        <source>Saved mix: %1</source>
+        <translation>Gespeicherter Mix: %1</translation>
+    </message>
+    <message>
+        <source>Fade in over</source>
+        <translation>Einblenden über</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>Fade-in length: %1</source>
+        <translation>Dauer des Einblendens: %1</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Weckerlautstärke</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinger</name>
+    <message>
+        <source>The mix “%1” is no longer saved.</source>
+        <translation>Der Mix „%1“ ist nicht mehr gespeichert.</translation>
+    </message>
+    <message>
+        <source>The sounds of the mix “%1” cannot be played now.</source>
+        <translation>Die Klänge des Mix „%1“ können gerade nicht gespielt werden.</translation>
+    </message>
+    <message>
+        <source>Its sound cannot be played now.</source>
+        <translation>Sein Klang kann gerade nicht gespielt werden.</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <extracomment>The title of the app&apos;s own alarm sound, played when the alarm&apos;s sound or mix is gone.
+----------
+The title of the notification of a ringing alarm.</extracomment>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>5 Min. schlummern</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>10 Min. schlummern</translation>
+    </message>
+    <message>
+        <source>Alarm missed</source>
+        <translation>Wecker verpasst</translation>
+    </message>
+    <message>
+        <source>The alarm of %1 could not ring: the computer was asleep or the clock moved past it.</source>
+        <translation>Der Wecker von %1 konnte nicht klingeln: Der Rechner schlief oder die Uhr wurde darüber hinaus gestellt.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRingingBanner</name>
+    <message>
+        <source>Alarm: %1</source>
+        <translation>Wecker: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>5 Min. schlummern</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>10 Min. schlummern</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmWake</name>
+    <message>
+        <source>Alarm at %1</source>
+        <extracomment>Why the computer is kept awake, as the system&apos;s list of inhibitors shows it.</extracomment>
+        <translation>Wecker um %1</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Once</source>
+        <extracomment>An alarm that rings once, at its next time of day.</extracomment>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <extracomment>The time until the next alarm, under an hour.</extracomment>
+        <translation>in %1 Min.</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <extracomment>The time until the next alarm: hours and minutes.</extracomment>
+        <translation>in %1 Std. %2 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsPanel</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Next alarm %1</source>
+        <translation>Nächster Wecker %1</translation>
+    </message>
+    <message>
+        <source>No alarms yet.</source>
+        <translation>Noch keine Wecker.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Alarm %1 on</source>
+        <translation>Wecker %1 an</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit alarm %1</source>
+        <translation>Wecker %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete alarm %1</source>
+        <translation>Wecker %1 löschen</translation>
+    </message>
+    <message>
+        <source>Start with the session while an alarm is on</source>
+        <translation>Mit der Sitzung starten, solange ein Wecker an ist</translation>
+    </message>
+    <message>
+        <source>Add alarm</source>
+        <translation>Wecker hinzufügen</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>Löschen rückgängig</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>This computer cannot wake itself for an alarm: while it sleeps, the alarm cannot ring.</source>
+        <translation>Dieser Rechner kann sich für einen Wecker nicht selbst wecken: Solange er schläft, kann der Wecker nicht klingeln.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake until the alarm</source>
+        <translation>Den Rechner bis zum Wecker wach halten</translation>
+    </message>
+</context>
+<context>
     <name>BreathingController</name>
     <message>
         <source>Inhalation</source>
@@ -196,6 +421,118 @@
         <source>Remove %1 from the mix</source>
         <translation>%1 aus der Mischung entfernen</translation>
     </message>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Offline-Kopie von %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>%1 offline behalten</translation>
+    </message>
+</context>
+<context>
+    <name>KeepMixOfflineButton</name>
+    <message>
+        <source>Remove offline copy of mix %1</source>
+        <translation>Offline-Kopie der Mischung %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Keep mix %1 offline</source>
+        <translation>Mischung %1 offline behalten</translation>
+    </message>
+</context>
+<context>
+    <name>KeepOfflineButton</name>
+    <message>
+        <source>Downloading for offline use: %1%</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button while its download runs.</extracomment>
+        <translation>Wird für die Offline-Nutzung geladen: %1 %</translation>
+    </message>
+    <message>
+        <source>Could not be downloaded. Press again to try again.</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button whose download gave up.</extracomment>
+        <translation>Konnte nicht geladen werden. Zum erneuten Versuch noch einmal drücken.</translation>
+    </message>
+    <message>
+        <source>Available offline</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button once its sound is on this computer.</extracomment>
+        <translation>Offline verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>LayerOptionsPopup</name>
+    <message>
+        <source>Options of %1</source>
+        <translation>Optionen für %1</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Schwanken</translation>
+    </message>
+    <message>
+        <source>Lowest level</source>
+        <translation>Niedrigster Pegel</translation>
+    </message>
+    <message>
+        <source>Highest level</source>
+        <translation>Höchster Pegel</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Now and then</source>
+        <translation>Ab und zu</translation>
+    </message>
+    <message>
+        <source>Heard at least (s)</source>
+        <translation>Mindestens hörbar (s)</translation>
+    </message>
+    <message>
+        <source>Heard at least, in seconds</source>
+        <translation>Mindestens hörbar, in Sekunden</translation>
+    </message>
+    <message>
+        <source>Heard at most (s)</source>
+        <translation>Höchstens hörbar (s)</translation>
+    </message>
+    <message>
+        <source>Heard at most, in seconds</source>
+        <translation>Höchstens hörbar, in Sekunden</translation>
+    </message>
+    <message>
+        <source>Rests at least (s)</source>
+        <translation>Mindestens Pause (s)</translation>
+    </message>
+    <message>
+        <source>Rests at least, in seconds</source>
+        <translation>Mindestens Pause, in Sekunden</translation>
+    </message>
+    <message>
+        <source>Rests at most (s)</source>
+        <translation>Höchstens Pause (s)</translation>
+    </message>
+    <message>
+        <source>Rests at most, in seconds</source>
+        <translation>Höchstens Pause, in Sekunden</translation>
+    </message>
+    <message>
+        <source>Place, from left to right</source>
+        <translation>Position, von links nach rechts</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -271,6 +608,121 @@
     <message>
         <source>Save mix</source>
         <translation>Mischung sichern</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Optionen für %1</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>Schwankt zwischen %1 und %2 Prozent</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>Kommt und geht: hörbar %1 bis %2, Pause %3 bis %4</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>%1 Prozent nach links gesetzt</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>%1 Prozent nach rechts gesetzt</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>Gleichmäßig, in der Mitte</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharing</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>Geteilte Mischung</translation>
+    </message>
+    <message>
+        <source>Some entries could not be read and were left out.</source>
+        <translation>Einige Einträge konnten nicht gelesen werden und wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>Link kopiert.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied.</source>
+        <translation>Der Link konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Exported.</source>
+        <translation>Exportiert.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Gesichert.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nichts wurde gesichert.</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharingRow</name>
+    <message>
+        <source>Sonavia mixes</source>
+        <translation>Sonavia-Mischungen</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export all mixes</source>
+        <extracomment>Title of the file chooser that writes mixes to a file.</extracomment>
+        <translation>Alle Mischungen exportieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>Title of the file chooser that reads mixes from a file.</extracomment>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>Den Link welcher Mischung kopieren?</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>Welche Mischung exportieren?</translation>
     </message>
 </context>
 <context>
@@ -439,6 +891,22 @@
     </message>
 </context>
 <context>
+    <name>PlayerKeepOffline</name>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Offline-Kopie von %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>%1 offline behalten</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>Beside the player&apos;s &quot;Keep offline&quot; button while the sound downloads.</extracomment>
+        <translation>Wird geladen: %1 %</translation>
+    </message>
+</context>
+<context>
     <name>PlayerView</name>
     <message>
         <source>You can listen this sound in the background.</source>
@@ -463,6 +931,53 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL for a language read from right to left, LTR otherwise. It is not shown.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedMixPopup</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>Geteilte Mischung</translation>
+    </message>
+    <message>
+        <source>A shared mix</source>
+        <translation>Eine geteilte Mischung</translation>
+    </message>
+    <message>
+        <source>Mixes to import: %1</source>
+        <translation>Zu importierende Mischungen: %1</translation>
+    </message>
+    <message>
+        <source>Sounds: %1</source>
+        <translation>Klänge: %1</translation>
+    </message>
+    <message>
+        <source>Not in this catalogue: %1</source>
+        <translation>Nicht in diesem Katalog: %1</translation>
+    </message>
+    <message>
+        <source>A saved mix already has this name.</source>
+        <translation>Eine gesicherte Mischung hat bereits diesen Namen.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -590,6 +1105,29 @@
     </message>
 </context>
 <context>
+    <name>SharedMix</name>
+    <message>
+        <source>This is too large to be a shared mix.</source>
+        <translation>Das ist zu groß für eine geteilte Mischung.</translation>
+    </message>
+    <message>
+        <source>This is not a Sonavia mix.</source>
+        <translation>Das ist keine Sonavia-Mischung.</translation>
+    </message>
+    <message>
+        <source>This mix was made by a newer version of Sonavia.</source>
+        <translation>Diese Mischung stammt aus einer neueren Version von Sonavia.</translation>
+    </message>
+    <message>
+        <source>This mix is damaged and cannot be read.</source>
+        <translation>Diese Mischung ist beschädigt und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This holds no mix that Sonavia can play.</source>
+        <translation>Hier ist keine Mischung, die Sonavia abspielen kann.</translation>
+    </message>
+</context>
+<context>
     <name>SleepTimerOptions</name>
     <message>
         <source>Sleep timer: fade the sound out</source>
@@ -703,6 +1241,14 @@
     <message>
         <source>+5 min</source>
         <translation>+5 Min.</translation>
+    </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation>Wecker %1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Wecker</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,231 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>New alarm</source>
+        <translation>Nueva alarma</translation>
+    </message>
+    <message>
+        <source>Edit alarm</source>
+        <translation>Editar alarma</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Days (none: once)</source>
+        <translation>Días (ninguno: una vez)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Saved mix</source>
+        <translation>Mezcla guardada</translation>
+    </message>
+    <message>
+        <source>Plays: %1</source>
+        <translation>Reproduce: %1</translation>
+    </message>
+    <message>
+        <source>Sound: %1</source>
+        <translation>Sonido: %1</translation>
+    </message>
+    <message>
+        <source>Saved mix: %1</source>
+        <translation>Mezcla guardada: %1</translation>
+    </message>
+    <message>
+        <source>Fade in over</source>
+        <translation>Subir durante</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Fade-in length: %1</source>
+        <translation>Duración de la subida: %1</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Volumen de la alarma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinger</name>
+    <message>
+        <source>The mix “%1” is no longer saved.</source>
+        <translation>La mezcla «%1» ya no está guardada.</translation>
+    </message>
+    <message>
+        <source>The sounds of the mix “%1” cannot be played now.</source>
+        <translation>Los sonidos de la mezcla «%1» no se pueden reproducir ahora.</translation>
+    </message>
+    <message>
+        <source>Its sound cannot be played now.</source>
+        <translation>Su sonido no se puede reproducir ahora.</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <extracomment>The title of the app&apos;s own alarm sound, played when the alarm&apos;s sound or mix is gone.
+----------
+The title of the notification of a ringing alarm.</extracomment>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>Posponer 5 min</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>Posponer 10 min</translation>
+    </message>
+    <message>
+        <source>Alarm missed</source>
+        <translation>Alarma perdida</translation>
+    </message>
+    <message>
+        <source>The alarm of %1 could not ring: the computer was asleep or the clock moved past it.</source>
+        <translation>La alarma de las %1 no pudo sonar: el ordenador estaba en reposo o el reloj la pasó.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRingingBanner</name>
+    <message>
+        <source>Alarm: %1</source>
+        <translation>Alarma: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>Posponer 5 min</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>Posponer 10 min</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmWake</name>
+    <message>
+        <source>Alarm at %1</source>
+        <extracomment>Why the computer is kept awake, as the system&apos;s list of inhibitors shows it.</extracomment>
+        <translation>Alarma a las %1</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Once</source>
+        <extracomment>An alarm that rings once, at its next time of day.</extracomment>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <extracomment>The time until the next alarm, under an hour.</extracomment>
+        <translation>en %1 min</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <extracomment>The time until the next alarm: hours and minutes.</extracomment>
+        <translation>en %1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsPanel</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source>Next alarm %1</source>
+        <translation>Próxima alarma %1</translation>
+    </message>
+    <message>
+        <source>No alarms yet.</source>
+        <translation>Aún no hay alarmas.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Alarm %1 on</source>
+        <translation>Alarma %1 activada</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit alarm %1</source>
+        <translation>Editar la alarma %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete alarm %1</source>
+        <translation>Eliminar la alarma %1</translation>
+    </message>
+    <message>
+        <source>Start with the session while an alarm is on</source>
+        <translation>Iniciar con la sesión mientras haya una alarma activada</translation>
+    </message>
+    <message>
+        <source>Add alarm</source>
+        <translation>Añadir alarma</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>Deshacer eliminación</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>This computer cannot wake itself for an alarm: while it sleeps, the alarm cannot ring.</source>
+        <translation>Este ordenador no puede despertarse solo para una alarma: mientras esté en reposo, la alarma no puede sonar.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake until the alarm</source>
+        <translation>Mantener el ordenador despierto hasta la alarma</translation>
+    </message>
+</context>
+<context>
     <name>BreathingController</name>
     <message>
         <source>Inhalation</source>
@@ -196,6 +421,118 @@
         <source>Remove %1 from the mix</source>
         <translation>Quitar %1 de la mezcla</translation>
     </message>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Quitar la copia sin conexión de %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>Guardar %1 sin conexión</translation>
+    </message>
+</context>
+<context>
+    <name>KeepMixOfflineButton</name>
+    <message>
+        <source>Remove offline copy of mix %1</source>
+        <translation>Quitar la copia sin conexión de la mezcla %1</translation>
+    </message>
+    <message>
+        <source>Keep mix %1 offline</source>
+        <translation>Guardar la mezcla %1 sin conexión</translation>
+    </message>
+</context>
+<context>
+    <name>KeepOfflineButton</name>
+    <message>
+        <source>Downloading for offline use: %1%</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button while its download runs.</extracomment>
+        <translation>Descargando para usar sin conexión: %1 %</translation>
+    </message>
+    <message>
+        <source>Could not be downloaded. Press again to try again.</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button whose download gave up.</extracomment>
+        <translation>No se pudo descargar. Pulsa de nuevo para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Available offline</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button once its sound is on this computer.</extracomment>
+        <translation>Disponible sin conexión</translation>
+    </message>
+</context>
+<context>
+    <name>LayerOptionsPopup</name>
+    <message>
+        <source>Options of %1</source>
+        <translation>Opciones de %1</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Variación</translation>
+    </message>
+    <message>
+        <source>Lowest level</source>
+        <translation>Nivel más bajo</translation>
+    </message>
+    <message>
+        <source>Highest level</source>
+        <translation>Nivel más alto</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Now and then</source>
+        <translation>De vez en cuando</translation>
+    </message>
+    <message>
+        <source>Heard at least (s)</source>
+        <translation>Se oye al menos (s)</translation>
+    </message>
+    <message>
+        <source>Heard at least, in seconds</source>
+        <translation>Se oye al menos, en segundos</translation>
+    </message>
+    <message>
+        <source>Heard at most (s)</source>
+        <translation>Se oye como mucho (s)</translation>
+    </message>
+    <message>
+        <source>Heard at most, in seconds</source>
+        <translation>Se oye como mucho, en segundos</translation>
+    </message>
+    <message>
+        <source>Rests at least (s)</source>
+        <translation>Descansa al menos (s)</translation>
+    </message>
+    <message>
+        <source>Rests at least, in seconds</source>
+        <translation>Descansa al menos, en segundos</translation>
+    </message>
+    <message>
+        <source>Rests at most (s)</source>
+        <translation>Descansa como mucho (s)</translation>
+    </message>
+    <message>
+        <source>Rests at most, in seconds</source>
+        <translation>Descansa como mucho, en segundos</translation>
+    </message>
+    <message>
+        <source>Place, from left to right</source>
+        <translation>Posición, de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -271,6 +608,121 @@
     <message>
         <source>Save mix</source>
         <translation>Guardar mezcla</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Opciones de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>Varía entre el %1 y el %2 por ciento</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>Va y viene: se oye de %1 a %2, descansa de %3 a %4</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>Situado un %1 por ciento a la izquierda</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>Situado un %1 por ciento a la derecha</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>Constante, en el centro</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharing</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>Mezcla compartida</translation>
+    </message>
+    <message>
+        <source>Some entries could not be read and were left out.</source>
+        <translation>Algunas entradas no se pudieron leer y se omitieron.</translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>Enlace copiado.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied.</source>
+        <translation>No se pudo copiar el enlace.</translation>
+    </message>
+    <message>
+        <source>Exported.</source>
+        <translation>Exportado.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Guardado.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>No se guardó nada.</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharingRow</name>
+    <message>
+        <source>Sonavia mixes</source>
+        <translation>Mezclas de Sonavia</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export all mixes</source>
+        <extracomment>Title of the file chooser that writes mixes to a file.</extracomment>
+        <translation>Exportar todas las mezclas</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>Title of the file chooser that reads mixes from a file.</extracomment>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>¿Copiar el enlace de qué mezcla?</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>¿Exportar qué mezcla?</translation>
     </message>
 </context>
 <context>
@@ -439,6 +891,22 @@
     </message>
 </context>
 <context>
+    <name>PlayerKeepOffline</name>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Quitar la copia sin conexión de %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>Guardar %1 sin conexión</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>Beside the player&apos;s &quot;Keep offline&quot; button while the sound downloads.</extracomment>
+        <translation>Descargando: %1 %</translation>
+    </message>
+</context>
+<context>
     <name>PlayerView</name>
     <message>
         <source>You can listen this sound in the background.</source>
@@ -463,6 +931,53 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL for a language read from right to left, LTR otherwise. It is not shown.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedMixPopup</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>Mezcla compartida</translation>
+    </message>
+    <message>
+        <source>A shared mix</source>
+        <translation>Una mezcla compartida</translation>
+    </message>
+    <message>
+        <source>Mixes to import: %1</source>
+        <translation>Mezclas para importar: %1</translation>
+    </message>
+    <message>
+        <source>Sounds: %1</source>
+        <translation>Sonidos: %1</translation>
+    </message>
+    <message>
+        <source>Not in this catalogue: %1</source>
+        <translation>No están en este catálogo: %1</translation>
+    </message>
+    <message>
+        <source>A saved mix already has this name.</source>
+        <translation>Ya hay una mezcla guardada con este nombre.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Conservar ambas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -590,6 +1105,29 @@
     </message>
 </context>
 <context>
+    <name>SharedMix</name>
+    <message>
+        <source>This is too large to be a shared mix.</source>
+        <translation>Es demasiado grande para ser una mezcla compartida.</translation>
+    </message>
+    <message>
+        <source>This is not a Sonavia mix.</source>
+        <translation>Esto no es una mezcla de Sonavia.</translation>
+    </message>
+    <message>
+        <source>This mix was made by a newer version of Sonavia.</source>
+        <translation>Esta mezcla se hizo con una versión más reciente de Sonavia.</translation>
+    </message>
+    <message>
+        <source>This mix is damaged and cannot be read.</source>
+        <translation>Esta mezcla está dañada y no se puede leer.</translation>
+    </message>
+    <message>
+        <source>This holds no mix that Sonavia can play.</source>
+        <translation>Esto no contiene ninguna mezcla que Sonavia pueda reproducir.</translation>
+    </message>
+</context>
+<context>
     <name>SleepTimerOptions</name>
     <message>
         <source>Sleep timer: fade the sound out</source>
@@ -703,6 +1241,14 @@
     <message>
         <source>+5 min</source>
         <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation>Alarma %1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmas</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,231 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>New alarm</source>
+        <translation>Nouvelle alarme</translation>
+    </message>
+    <message>
+        <source>Edit alarm</source>
+        <translation>Modifier l’alarme</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Days (none: once)</source>
+        <translation>Jours (aucun : une fois)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Saved mix</source>
+        <translation>Mix enregistré</translation>
+    </message>
+    <message>
+        <source>Plays: %1</source>
+        <translation>Joue : %1</translation>
+    </message>
+    <message>
+        <source>Sound: %1</source>
+        <translation>Son : %1</translation>
+    </message>
+    <message>
+        <source>Saved mix: %1</source>
+        <translation>Mix enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Fade in over</source>
+        <translation>Monter en</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Fade-in length: %1</source>
+        <translation>Durée de la montée : %1</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Volume de l’alarme</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinger</name>
+    <message>
+        <source>The mix “%1” is no longer saved.</source>
+        <translation>Le mix « %1 » n’est plus enregistré.</translation>
+    </message>
+    <message>
+        <source>The sounds of the mix “%1” cannot be played now.</source>
+        <translation>Les sons du mix « %1 » ne peuvent pas être joués maintenant.</translation>
+    </message>
+    <message>
+        <source>Its sound cannot be played now.</source>
+        <translation>Son son ne peut pas être joué maintenant.</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <extracomment>The title of the app&apos;s own alarm sound, played when the alarm&apos;s sound or mix is gone.
+----------
+The title of the notification of a ringing alarm.</extracomment>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>Répéter dans 5 min</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>Répéter dans 10 min</translation>
+    </message>
+    <message>
+        <source>Alarm missed</source>
+        <translation>Alarme manquée</translation>
+    </message>
+    <message>
+        <source>The alarm of %1 could not ring: the computer was asleep or the clock moved past it.</source>
+        <translation>L’alarme de %1 n’a pas pu sonner : l’ordinateur était en veille ou l’horloge l’a dépassée.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRingingBanner</name>
+    <message>
+        <source>Alarm: %1</source>
+        <translation>Alarme : %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>Répéter dans 5 min</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>Répéter dans 10 min</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmWake</name>
+    <message>
+        <source>Alarm at %1</source>
+        <extracomment>Why the computer is kept awake, as the system&apos;s list of inhibitors shows it.</extracomment>
+        <translation>Alarme à %1</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Once</source>
+        <extracomment>An alarm that rings once, at its next time of day.</extracomment>
+        <translation>Une fois</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <extracomment>The time until the next alarm, under an hour.</extracomment>
+        <translation>dans %1 min</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <extracomment>The time until the next alarm: hours and minutes.</extracomment>
+        <translation>dans %1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsPanel</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source>Next alarm %1</source>
+        <translation>Prochaine alarme %1</translation>
+    </message>
+    <message>
+        <source>No alarms yet.</source>
+        <translation>Aucune alarme pour l’instant.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Alarm %1 on</source>
+        <translation>Alarme %1 activée</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Edit alarm %1</source>
+        <translation>Modifier l’alarme %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete alarm %1</source>
+        <translation>Supprimer l’alarme %1</translation>
+    </message>
+    <message>
+        <source>Start with the session while an alarm is on</source>
+        <translation>Démarrer avec la session tant qu’une alarme est activée</translation>
+    </message>
+    <message>
+        <source>Add alarm</source>
+        <translation>Ajouter une alarme</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>Annuler la suppression</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>This computer cannot wake itself for an alarm: while it sleeps, the alarm cannot ring.</source>
+        <translation>Cet ordinateur ne peut pas se réveiller seul pour une alarme : tant qu’il est en veille, l’alarme ne peut pas sonner.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake until the alarm</source>
+        <translation>Garder l’ordinateur éveillé jusqu’à l’alarme</translation>
+    </message>
+</context>
+<context>
     <name>BreathingController</name>
     <message>
         <source>Inhalation</source>
@@ -196,6 +421,118 @@
         <source>Remove %1 from the mix</source>
         <translation>Retirer %1 du mélange</translation>
     </message>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Supprimer la copie hors ligne de %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>Garder %1 hors ligne</translation>
+    </message>
+</context>
+<context>
+    <name>KeepMixOfflineButton</name>
+    <message>
+        <source>Remove offline copy of mix %1</source>
+        <translation>Supprimer la copie hors ligne du mélange %1</translation>
+    </message>
+    <message>
+        <source>Keep mix %1 offline</source>
+        <translation>Garder le mélange %1 hors ligne</translation>
+    </message>
+</context>
+<context>
+    <name>KeepOfflineButton</name>
+    <message>
+        <source>Downloading for offline use: %1%</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button while its download runs.</extracomment>
+        <translation>Téléchargement pour l’écoute hors ligne : %1 %</translation>
+    </message>
+    <message>
+        <source>Could not be downloaded. Press again to try again.</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button whose download gave up.</extracomment>
+        <translation>Le téléchargement a échoué. Appuyez de nouveau pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Available offline</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button once its sound is on this computer.</extracomment>
+        <translation>Disponible hors ligne</translation>
+    </message>
+</context>
+<context>
+    <name>LayerOptionsPopup</name>
+    <message>
+        <source>Options of %1</source>
+        <translation>Options de %1</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Lowest level</source>
+        <translation>Niveau le plus bas</translation>
+    </message>
+    <message>
+        <source>Highest level</source>
+        <translation>Niveau le plus haut</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Now and then</source>
+        <translation>De temps en temps</translation>
+    </message>
+    <message>
+        <source>Heard at least (s)</source>
+        <translation>Entendu au moins (s)</translation>
+    </message>
+    <message>
+        <source>Heard at least, in seconds</source>
+        <translation>Entendu au moins, en secondes</translation>
+    </message>
+    <message>
+        <source>Heard at most (s)</source>
+        <translation>Entendu au plus (s)</translation>
+    </message>
+    <message>
+        <source>Heard at most, in seconds</source>
+        <translation>Entendu au plus, en secondes</translation>
+    </message>
+    <message>
+        <source>Rests at least (s)</source>
+        <translation>Repos au moins (s)</translation>
+    </message>
+    <message>
+        <source>Rests at least, in seconds</source>
+        <translation>Repos au moins, en secondes</translation>
+    </message>
+    <message>
+        <source>Rests at most (s)</source>
+        <translation>Repos au plus (s)</translation>
+    </message>
+    <message>
+        <source>Rests at most, in seconds</source>
+        <translation>Repos au plus, en secondes</translation>
+    </message>
+    <message>
+        <source>Place, from left to right</source>
+        <translation>Position, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -271,6 +608,121 @@
     <message>
         <source>Save mix</source>
         <translation>Enregistrer le mélange</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Options de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>Varie entre %1 et %2 pour cent</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>Va et vient : entendu %1 à %2, repos %3 à %4</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>Placé à %1 pour cent à gauche</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>Placé à %1 pour cent à droite</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>Stable, au milieu</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharing</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>Mélange partagé</translation>
+    </message>
+    <message>
+        <source>Some entries could not be read and were left out.</source>
+        <translation>Certaines entrées n’ont pas pu être lues et ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>Lien copié.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied.</source>
+        <translation>Le lien n’a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>Exported.</source>
+        <translation>Exporté.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Le fichier n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Enregistré.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Rien n’a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharingRow</name>
+    <message>
+        <source>Sonavia mixes</source>
+        <translation>Mélanges Sonavia</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Export all mixes</source>
+        <extracomment>Title of the file chooser that writes mixes to a file.</extracomment>
+        <translation>Exporter tous les mélanges</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>Title of the file chooser that reads mixes from a file.</extracomment>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>Copier le lien de quel mélange ?</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>Exporter quel mélange ?</translation>
     </message>
 </context>
 <context>
@@ -439,6 +891,22 @@
     </message>
 </context>
 <context>
+    <name>PlayerKeepOffline</name>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Supprimer la copie hors ligne de %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>Garder %1 hors ligne</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>Beside the player&apos;s &quot;Keep offline&quot; button while the sound downloads.</extracomment>
+        <translation>Téléchargement : %1 %</translation>
+    </message>
+</context>
+<context>
     <name>PlayerView</name>
     <message>
         <source>You can listen this sound in the background.</source>
@@ -463,6 +931,53 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL for a language read from right to left, LTR otherwise. It is not shown.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedMixPopup</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>Mélange partagé</translation>
+    </message>
+    <message>
+        <source>A shared mix</source>
+        <translation>Un mélange partagé</translation>
+    </message>
+    <message>
+        <source>Mixes to import: %1</source>
+        <translation>Mélanges à importer : %1</translation>
+    </message>
+    <message>
+        <source>Sounds: %1</source>
+        <translation>Sons : %1</translation>
+    </message>
+    <message>
+        <source>Not in this catalogue: %1</source>
+        <translation>Absents de ce catalogue : %1</translation>
+    </message>
+    <message>
+        <source>A saved mix already has this name.</source>
+        <translation>Un mélange enregistré porte déjà ce nom.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Garder les deux</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -590,6 +1105,29 @@
     </message>
 </context>
 <context>
+    <name>SharedMix</name>
+    <message>
+        <source>This is too large to be a shared mix.</source>
+        <translation>C’est trop volumineux pour un mélange partagé.</translation>
+    </message>
+    <message>
+        <source>This is not a Sonavia mix.</source>
+        <translation>Ce n’est pas un mélange Sonavia.</translation>
+    </message>
+    <message>
+        <source>This mix was made by a newer version of Sonavia.</source>
+        <translation>Ce mélange a été créé par une version plus récente de Sonavia.</translation>
+    </message>
+    <message>
+        <source>This mix is damaged and cannot be read.</source>
+        <translation>Ce mélange est endommagé et ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>This holds no mix that Sonavia can play.</source>
+        <translation>Ceci ne contient aucun mélange que Sonavia peut lire.</translation>
+    </message>
+</context>
+<context>
     <name>SleepTimerOptions</name>
     <message>
         <source>Sleep timer: fade the sound out</source>
@@ -703,6 +1241,14 @@
     <message>
         <source>+5 min</source>
         <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation>Alarme %1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
     </message>
 </context>
 <context>

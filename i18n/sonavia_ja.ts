@@ -2,6 +2,231 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>New alarm</source>
+        <translation>新しいアラーム</translation>
+    </message>
+    <message>
+        <source>Edit alarm</source>
+        <translation>アラームを編集</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Days (none: once)</source>
+        <translation>曜日（なし：1回のみ）</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Saved mix</source>
+        <translation>保存したミックス</translation>
+    </message>
+    <message>
+        <source>Plays: %1</source>
+        <translation>再生: %1</translation>
+    </message>
+    <message>
+        <source>Sound: %1</source>
+        <translation>サウンド: %1</translation>
+    </message>
+    <message>
+        <source>Saved mix: %1</source>
+        <translation>保存したミックス: %1</translation>
+    </message>
+    <message>
+        <source>Fade in over</source>
+        <translation>フェードイン</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>Fade-in length: %1</source>
+        <translation>フェードインの長さ: %1</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>アラームの音量</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinger</name>
+    <message>
+        <source>The mix “%1” is no longer saved.</source>
+        <translation>ミックス「%1」は保存されていません。</translation>
+    </message>
+    <message>
+        <source>The sounds of the mix “%1” cannot be played now.</source>
+        <translation>ミックス「%1」のサウンドは今は再生できません。</translation>
+    </message>
+    <message>
+        <source>Its sound cannot be played now.</source>
+        <translation>このアラームのサウンドは今は再生できません。</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <extracomment>The title of the app&apos;s own alarm sound, played when the alarm&apos;s sound or mix is gone.
+----------
+The title of the notification of a ringing alarm.</extracomment>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>5分後に再通知</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>10分後に再通知</translation>
+    </message>
+    <message>
+        <source>Alarm missed</source>
+        <translation>アラームを逃しました</translation>
+    </message>
+    <message>
+        <source>The alarm of %1 could not ring: the computer was asleep or the clock moved past it.</source>
+        <translation>%1 のアラームを鳴らせませんでした。コンピューターがスリープ中だったか、時計がその時刻を過ぎました。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRingingBanner</name>
+    <message>
+        <source>Alarm: %1</source>
+        <translation>アラーム: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>5分後に再通知</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>10分後に再通知</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmWake</name>
+    <message>
+        <source>Alarm at %1</source>
+        <extracomment>Why the computer is kept awake, as the system&apos;s list of inhibitors shows it.</extracomment>
+        <translation>%1 のアラーム</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Once</source>
+        <extracomment>An alarm that rings once, at its next time of day.</extracomment>
+        <translation>1回のみ</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <extracomment>The time until the next alarm, under an hour.</extracomment>
+        <translation>%1分後</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <extracomment>The time until the next alarm: hours and minutes.</extracomment>
+        <translation>%1時間%2分後</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsPanel</name>
+    <message>
+        <source>Alarms</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Next alarm %1</source>
+        <translation>次のアラーム: %1</translation>
+    </message>
+    <message>
+        <source>No alarms yet.</source>
+        <translation>アラームはまだありません。</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>Alarm %1 on</source>
+        <translation>アラーム %1 をオン</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Edit alarm %1</source>
+        <translation>アラーム %1 を編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete alarm %1</source>
+        <translation>アラーム %1 を削除</translation>
+    </message>
+    <message>
+        <source>Start with the session while an alarm is on</source>
+        <translation>アラームがオンの間はセッションと一緒に起動</translation>
+    </message>
+    <message>
+        <source>Add alarm</source>
+        <translation>アラームを追加</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>削除を取り消す</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>This computer cannot wake itself for an alarm: while it sleeps, the alarm cannot ring.</source>
+        <translation>このコンピューターはアラームのために自動で起動できません。スリープ中はアラームが鳴りません。</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake until the alarm</source>
+        <translation>アラームまでコンピューターをスリープさせない</translation>
+    </message>
+</context>
+<context>
     <name>BreathingController</name>
     <message>
         <source>Inhalation</source>
@@ -196,6 +421,118 @@
         <source>Remove %1 from the mix</source>
         <translation>%1 をミックスから外す</translation>
     </message>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>%1 のオフラインコピーを削除</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>%1 をオフラインで保持</translation>
+    </message>
+</context>
+<context>
+    <name>KeepMixOfflineButton</name>
+    <message>
+        <source>Remove offline copy of mix %1</source>
+        <translation>ミックス %1 のオフラインコピーを削除</translation>
+    </message>
+    <message>
+        <source>Keep mix %1 offline</source>
+        <translation>ミックス %1 をオフラインで保持</translation>
+    </message>
+</context>
+<context>
+    <name>KeepOfflineButton</name>
+    <message>
+        <source>Downloading for offline use: %1%</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button while its download runs.</extracomment>
+        <translation>オフライン用にダウンロード中: %1%</translation>
+    </message>
+    <message>
+        <source>Could not be downloaded. Press again to try again.</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button whose download gave up.</extracomment>
+        <translation>ダウンロードできませんでした。もう一度押すと再試行します。</translation>
+    </message>
+    <message>
+        <source>Available offline</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button once its sound is on this computer.</extracomment>
+        <translation>オフラインで利用可能</translation>
+    </message>
+</context>
+<context>
+    <name>LayerOptionsPopup</name>
+    <message>
+        <source>Options of %1</source>
+        <translation>%1 のオプション</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>ゆらぎ</translation>
+    </message>
+    <message>
+        <source>Lowest level</source>
+        <translation>最小レベル</translation>
+    </message>
+    <message>
+        <source>Highest level</source>
+        <translation>最大レベル</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>ゆっくり</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>Now and then</source>
+        <translation>ときどき</translation>
+    </message>
+    <message>
+        <source>Heard at least (s)</source>
+        <translation>最短の再生 (秒)</translation>
+    </message>
+    <message>
+        <source>Heard at least, in seconds</source>
+        <translation>最短の再生 (秒単位)</translation>
+    </message>
+    <message>
+        <source>Heard at most (s)</source>
+        <translation>最長の再生 (秒)</translation>
+    </message>
+    <message>
+        <source>Heard at most, in seconds</source>
+        <translation>最長の再生 (秒単位)</translation>
+    </message>
+    <message>
+        <source>Rests at least (s)</source>
+        <translation>最短の休み (秒)</translation>
+    </message>
+    <message>
+        <source>Rests at least, in seconds</source>
+        <translation>最短の休み (秒単位)</translation>
+    </message>
+    <message>
+        <source>Rests at most (s)</source>
+        <translation>最長の休み (秒)</translation>
+    </message>
+    <message>
+        <source>Rests at most, in seconds</source>
+        <translation>最長の休み (秒単位)</translation>
+    </message>
+    <message>
+        <source>Place, from left to right</source>
+        <translation>位置、左から右</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -271,6 +608,121 @@
     <message>
         <source>Save mix</source>
         <translation>ミックスを保存</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>%1 のオプション</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>%1〜%2 パーセントの間でゆらぐ</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>ときどき鳴る: %1〜%2 鳴り、%3〜%4 休む</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>左に %1 パーセント</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>右に %1 パーセント</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>一定、中央</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharing</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>共有されたミックス</translation>
+    </message>
+    <message>
+        <source>Some entries could not be read and were left out.</source>
+        <translation>読み取れない項目があったため、除外しました。</translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>リンクをコピーしました。</translation>
+    </message>
+    <message>
+        <source>The link could not be copied.</source>
+        <translation>リンクをコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>Exported.</source>
+        <translation>書き出しました。</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>ファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>保存しました。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>何も保存されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharingRow</name>
+    <message>
+        <source>Sonavia mixes</source>
+        <translation>Sonavia のミックス</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>Export all mixes</source>
+        <extracomment>Title of the file chooser that writes mixes to a file.</extracomment>
+        <translation>すべてのミックスを書き出す</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>Title of the file chooser that reads mixes from a file.</extracomment>
+        <translation>読み込む</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>どのミックスのリンクをコピーしますか?</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>どのミックスを書き出しますか?</translation>
     </message>
 </context>
 <context>
@@ -439,6 +891,22 @@
     </message>
 </context>
 <context>
+    <name>PlayerKeepOffline</name>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>%1 のオフラインコピーを削除</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>%1 をオフラインで保持</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>Beside the player&apos;s &quot;Keep offline&quot; button while the sound downloads.</extracomment>
+        <translation>ダウンロード中 %1%</translation>
+    </message>
+</context>
+<context>
     <name>PlayerView</name>
     <message>
         <source>You can listen this sound in the background.</source>
@@ -463,6 +931,53 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL for a language read from right to left, LTR otherwise. It is not shown.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedMixPopup</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>共有されたミックス</translation>
+    </message>
+    <message>
+        <source>A shared mix</source>
+        <translation>共有されたミックス</translation>
+    </message>
+    <message>
+        <source>Mixes to import: %1</source>
+        <translation>読み込むミックス: %1</translation>
+    </message>
+    <message>
+        <source>Sounds: %1</source>
+        <translation>サウンド: %1</translation>
+    </message>
+    <message>
+        <source>Not in this catalogue: %1</source>
+        <translation>このカタログにないもの: %1</translation>
+    </message>
+    <message>
+        <source>A saved mix already has this name.</source>
+        <translation>この名前の保存済みミックスがすでにあります。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>両方残す</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -589,6 +1104,29 @@
     </message>
 </context>
 <context>
+    <name>SharedMix</name>
+    <message>
+        <source>This is too large to be a shared mix.</source>
+        <translation>共有ミックスとしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>This is not a Sonavia mix.</source>
+        <translation>これは Sonavia のミックスではありません。</translation>
+    </message>
+    <message>
+        <source>This mix was made by a newer version of Sonavia.</source>
+        <translation>このミックスは新しいバージョンの Sonavia で作成されました。</translation>
+    </message>
+    <message>
+        <source>This mix is damaged and cannot be read.</source>
+        <translation>このミックスは壊れているため読み込めません。</translation>
+    </message>
+    <message>
+        <source>This holds no mix that Sonavia can play.</source>
+        <translation>Sonavia で再生できるミックスが含まれていません。</translation>
+    </message>
+</context>
+<context>
     <name>SleepTimerOptions</name>
     <message>
         <source>Sleep timer: fade the sound out</source>
@@ -702,6 +1240,14 @@
     <message>
         <source>+5 min</source>
         <translation>+5分</translation>
+    </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation>アラーム %1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>アラーム</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,231 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>New alarm</source>
+        <translation>Novo alarme</translation>
+    </message>
+    <message>
+        <source>Edit alarm</source>
+        <translation>Editar alarme</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Days (none: once)</source>
+        <translation>Dias (nenhum: uma vez)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Saved mix</source>
+        <translation>Mix salvo</translation>
+    </message>
+    <message>
+        <source>Plays: %1</source>
+        <translation>Toca: %1</translation>
+    </message>
+    <message>
+        <source>Sound: %1</source>
+        <translation>Som: %1</translation>
+    </message>
+    <message>
+        <source>Saved mix: %1</source>
+        <translation>Mix salvo: %1</translation>
+    </message>
+    <message>
+        <source>Fade in over</source>
+        <translation>Aumentar durante</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Fade-in length: %1</source>
+        <translation>Duração do aumento: %1</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Volume do alarme</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinger</name>
+    <message>
+        <source>The mix “%1” is no longer saved.</source>
+        <translation>O mix “%1” não está mais salvo.</translation>
+    </message>
+    <message>
+        <source>The sounds of the mix “%1” cannot be played now.</source>
+        <translation>Os sons do mix “%1” não podem ser tocados agora.</translation>
+    </message>
+    <message>
+        <source>Its sound cannot be played now.</source>
+        <translation>O som dele não pode ser tocado agora.</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <extracomment>The title of the app&apos;s own alarm sound, played when the alarm&apos;s sound or mix is gone.
+----------
+The title of the notification of a ringing alarm.</extracomment>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>Soneca de 5 min</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>Soneca de 10 min</translation>
+    </message>
+    <message>
+        <source>Alarm missed</source>
+        <translation>Alarme perdido</translation>
+    </message>
+    <message>
+        <source>The alarm of %1 could not ring: the computer was asleep or the clock moved past it.</source>
+        <translation>O alarme de %1 não pôde tocar: o computador estava suspenso ou o relógio passou do horário.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRingingBanner</name>
+    <message>
+        <source>Alarm: %1</source>
+        <translation>Alarme: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Snooze 5 min</source>
+        <translation>Soneca de 5 min</translation>
+    </message>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation>Soneca de 10 min</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmWake</name>
+    <message>
+        <source>Alarm at %1</source>
+        <extracomment>Why the computer is kept awake, as the system&apos;s list of inhibitors shows it.</extracomment>
+        <translation>Alarme às %1</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Once</source>
+        <extracomment>An alarm that rings once, at its next time of day.</extracomment>
+        <translation>Uma vez</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <extracomment>The time until the next alarm, under an hour.</extracomment>
+        <translation>em %1 min</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <extracomment>The time until the next alarm: hours and minutes.</extracomment>
+        <translation>em %1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsPanel</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source>Next alarm %1</source>
+        <translation>Próximo alarme %1</translation>
+    </message>
+    <message>
+        <source>No alarms yet.</source>
+        <translation>Nenhum alarme ainda.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Alarm %1 on</source>
+        <translation>Alarme %1 ligado</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit alarm %1</source>
+        <translation>Editar alarme %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Delete alarm %1</source>
+        <translation>Excluir alarme %1</translation>
+    </message>
+    <message>
+        <source>Start with the session while an alarm is on</source>
+        <translation>Iniciar com a sessão enquanto houver um alarme ligado</translation>
+    </message>
+    <message>
+        <source>Add alarm</source>
+        <translation>Adicionar alarme</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>Desfazer exclusão</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>This computer cannot wake itself for an alarm: while it sleeps, the alarm cannot ring.</source>
+        <translation>Este computador não consegue despertar sozinho para um alarme: enquanto estiver suspenso, o alarme não pode tocar.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake until the alarm</source>
+        <translation>Manter o computador acordado até o alarme</translation>
+    </message>
+</context>
+<context>
     <name>BreathingController</name>
     <message>
         <source>Inhalation</source>
@@ -196,6 +421,118 @@
         <source>Remove %1 from the mix</source>
         <translation>Remover %1 da mixagem</translation>
     </message>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Remover a cópia offline de %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>Manter %1 offline</translation>
+    </message>
+</context>
+<context>
+    <name>KeepMixOfflineButton</name>
+    <message>
+        <source>Remove offline copy of mix %1</source>
+        <translation>Remover a cópia offline do mix %1</translation>
+    </message>
+    <message>
+        <source>Keep mix %1 offline</source>
+        <translation>Manter o mix %1 offline</translation>
+    </message>
+</context>
+<context>
+    <name>KeepOfflineButton</name>
+    <message>
+        <source>Downloading for offline use: %1%</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button while its download runs.</extracomment>
+        <translation>Baixando para uso offline: %1%</translation>
+    </message>
+    <message>
+        <source>Could not be downloaded. Press again to try again.</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button whose download gave up.</extracomment>
+        <translation>Não foi possível baixar. Pressione de novo para tentar outra vez.</translation>
+    </message>
+    <message>
+        <source>Available offline</source>
+        <extracomment>Accessible description of a &quot;Keep offline&quot; button once its sound is on this computer.</extracomment>
+        <translation>Disponível offline</translation>
+    </message>
+</context>
+<context>
+    <name>LayerOptionsPopup</name>
+    <message>
+        <source>Options of %1</source>
+        <translation>Opções de %1</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Variação</translation>
+    </message>
+    <message>
+        <source>Lowest level</source>
+        <translation>Nível mais baixo</translation>
+    </message>
+    <message>
+        <source>Highest level</source>
+        <translation>Nível mais alto</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Now and then</source>
+        <translation>De vez em quando</translation>
+    </message>
+    <message>
+        <source>Heard at least (s)</source>
+        <translation>Tocando no mínimo (s)</translation>
+    </message>
+    <message>
+        <source>Heard at least, in seconds</source>
+        <translation>Tocando no mínimo, em segundos</translation>
+    </message>
+    <message>
+        <source>Heard at most (s)</source>
+        <translation>Tocando no máximo (s)</translation>
+    </message>
+    <message>
+        <source>Heard at most, in seconds</source>
+        <translation>Tocando no máximo, em segundos</translation>
+    </message>
+    <message>
+        <source>Rests at least (s)</source>
+        <translation>Pausa no mínimo (s)</translation>
+    </message>
+    <message>
+        <source>Rests at least, in seconds</source>
+        <translation>Pausa no mínimo, em segundos</translation>
+    </message>
+    <message>
+        <source>Rests at most (s)</source>
+        <translation>Pausa no máximo (s)</translation>
+    </message>
+    <message>
+        <source>Rests at most, in seconds</source>
+        <translation>Pausa no máximo, em segundos</translation>
+    </message>
+    <message>
+        <source>Place, from left to right</source>
+        <translation>Posição, da esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
 </context>
 <context>
     <name>LengthStepper</name>
@@ -271,6 +608,121 @@
     <message>
         <source>Save mix</source>
         <translation>Salvar mixagem</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Opções de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>Varia entre %1 e %2 por cento</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>Vai e volta: tocando de %1 a %2, pausa de %3 a %4</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>Posicionado %1 por cento à esquerda</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>Posicionado %1 por cento à direita</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>Constante, no centro</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharing</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>Mixagem compartilhada</translation>
+    </message>
+    <message>
+        <source>Some entries could not be read and were left out.</source>
+        <translation>Algumas entradas não puderam ser lidas e foram deixadas de fora.</translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <translation>Link copiado.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied.</source>
+        <translation>Não foi possível copiar o link.</translation>
+    </message>
+    <message>
+        <source>Exported.</source>
+        <translation>Exportado.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Não foi possível gravar o arquivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Não foi possível ler o arquivo.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvo.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nada foi salvo.</translation>
+    </message>
+</context>
+<context>
+    <name>MixSharingRow</name>
+    <message>
+        <source>Sonavia mixes</source>
+        <translation>Mixagens do Sonavia</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export all mixes</source>
+        <extracomment>Title of the file chooser that writes mixes to a file.</extracomment>
+        <translation>Exportar todas as mixagens</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>Title of the file chooser that reads mixes from a file.</extracomment>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Copy the link of which mix?</source>
+        <translation>Copiar o link de qual mixagem?</translation>
+    </message>
+    <message>
+        <source>Export which mix?</source>
+        <translation>Exportar qual mixagem?</translation>
     </message>
 </context>
 <context>
@@ -439,6 +891,22 @@
     </message>
 </context>
 <context>
+    <name>PlayerKeepOffline</name>
+    <message>
+        <source>Remove offline copy of %1</source>
+        <translation>Remover a cópia offline de %1</translation>
+    </message>
+    <message>
+        <source>Keep %1 offline</source>
+        <translation>Manter %1 offline</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <extracomment>Beside the player&apos;s &quot;Keep offline&quot; button while the sound downloads.</extracomment>
+        <translation>Baixando %1%</translation>
+    </message>
+</context>
+<context>
     <name>PlayerView</name>
     <message>
         <source>You can listen this sound in the background.</source>
@@ -463,6 +931,53 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL for a language read from right to left, LTR otherwise. It is not shown.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedMixPopup</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>Mixagem compartilhada</translation>
+    </message>
+    <message>
+        <source>A shared mix</source>
+        <translation>Uma mixagem compartilhada</translation>
+    </message>
+    <message>
+        <source>Mixes to import: %1</source>
+        <translation>Mixagens para importar: %1</translation>
+    </message>
+    <message>
+        <source>Sounds: %1</source>
+        <translation>Sons: %1</translation>
+    </message>
+    <message>
+        <source>Not in this catalogue: %1</source>
+        <translation>Fora deste catálogo: %1</translation>
+    </message>
+    <message>
+        <source>A saved mix already has this name.</source>
+        <translation>Já existe uma mixagem salva com este nome.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Manter as duas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -590,6 +1105,29 @@
     </message>
 </context>
 <context>
+    <name>SharedMix</name>
+    <message>
+        <source>This is too large to be a shared mix.</source>
+        <translation>Isto é grande demais para ser uma mixagem compartilhada.</translation>
+    </message>
+    <message>
+        <source>This is not a Sonavia mix.</source>
+        <translation>Isto não é uma mixagem do Sonavia.</translation>
+    </message>
+    <message>
+        <source>This mix was made by a newer version of Sonavia.</source>
+        <translation>Esta mixagem foi feita por uma versão mais nova do Sonavia.</translation>
+    </message>
+    <message>
+        <source>This mix is damaged and cannot be read.</source>
+        <translation>Esta mixagem está danificada e não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>This holds no mix that Sonavia can play.</source>
+        <translation>Isto não contém nenhuma mixagem que o Sonavia possa tocar.</translation>
+    </message>
+</context>
+<context>
     <name>SleepTimerOptions</name>
     <message>
         <source>Sleep timer: fade the sound out</source>
@@ -703,6 +1241,14 @@
     <message>
         <source>+5 min</source>
         <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation>Alarme %1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
     </message>
 </context>
 <context>

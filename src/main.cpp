@@ -11,6 +11,7 @@
 #include "platform/Console.h"
 #include "platform/KeyValueStore.h"
 #include "playback/SavedMixes.h"
+#include "sharing/MixSharing.h"
 
 #include <QCommandLineParser>
 #include <QDBusConnection>
@@ -112,12 +113,28 @@ int runApp(int &argc, char *argv[])
         config.settingsFile = tourPreferences.filePath(QStringLiteral("preferences.ini"));
 
     const QString mixName = config.mixName;
+    QByteArray shared = config.sharedLink.toUtf8();
+    if (!config.sharedFile.isEmpty()) {
+        QString problem;
+        const std::optional<QByteArray> bytes = MixSharing::readBounded(config.sharedFile, &problem);
+        if (!bytes) {
+            std::fprintf(stderr, "sonavia: %s\n", qPrintable(problem));
+            return 1;
+        }
+        shared = *bytes;
+    }
 
     // A second launch with the same preferences shows the running window instead of a new one.
     SingleInstance instance(QDBusConnection::sessionBus(), config.settingsFile);
     if (instance.claim() == SingleInstance::Claim::AlreadyRunning) {
         if (!config.filesToAdd.isEmpty()) {
             if (!instance.addFilesInRunning(config.filesToAdd))
+                return 1;
+            instance.activateRunning();
+            return 0;
+        }
+        if (!shared.isEmpty()) {
+            if (!instance.openMixesInRunning(shared))
                 return 1;
             instance.activateRunning();
             return 0;
@@ -140,8 +157,12 @@ int runApp(int &argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::mixRequested, &sonavia,
                      [&sonavia](const QString &name, bool *accepted) { *accepted = sonavia.playMix(name); });
     QObject::connect(&instance, &SingleInstance::filesAdded, sonavia.ownSounds(), &OwnSoundLibrary::addFiles);
+    QObject::connect(&instance, &SingleInstance::mixesOpened, &sonavia,
+                     [&sonavia](const QByteArray &bytes) { sonavia.openShared(bytes); });
     if (!mixName.isEmpty())
         sonavia.playMix(mixName);
+    if (!shared.isEmpty())
+        sonavia.openShared(shared);
     installBenchmarkHooks(sonavia);
     const int status = QGuiApplication::exec();
     sonavia.releaseBeforeExit();

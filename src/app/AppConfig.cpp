@@ -22,6 +22,19 @@ QUrl asFolder(QUrl url)
     return url;
 }
 
+// A launcher hands a link as it is and a file as a path or a file: address (Exec=... %u).
+void readSharedArgument(const QString &argument, AppConfig &config)
+{
+    if (argument.startsWith(QLatin1String("sonavia:"), Qt::CaseInsensitive)) {
+        config.sharedLink = argument;
+        return;
+    }
+    const QUrl url(argument);
+    const QString path = url.isLocalFile() ? url.toLocalFile() : argument;
+    // Made absolute here: a running app that is handed it has a working folder of its own.
+    config.sharedFile = QDir::current().absoluteFilePath(path);
+}
+
 } // namespace
 
 QUrl AppConfig::reviewPage() const
@@ -107,8 +120,10 @@ void AppConfig::addOptions(QCommandLineParser &parser)
     parser.addOptions({ConfigOption, CatalogueOption, CouchDatabaseOption, ApiKeyOption, SoundBaseOption,
                        SettingsOption, ScreenshotOption, ScreenshotAfterOption, TourOption, MixOption, ListMixesOption,
                        AddOption});
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Sound files to add, with --add."),
-                                 QStringLiteral("[files...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QStringLiteral("Sound files to add, with --add; else a sonavia: link or a file of mixes to open."),
+        QStringLiteral("[files...]"));
 }
 
 bool AppConfig::listsMixes(const QCommandLineParser &parser)
@@ -147,6 +162,12 @@ bool AppConfig::fromCommandLine(const QCommandLineParser &parser, AppConfig &con
             error = QStringLiteral("--add takes the sound files to add.");
             return false;
         }
+    } else if (!parser.positionalArguments().isEmpty()) {
+        if (parser.positionalArguments().size() > 1) {
+            error = QStringLiteral("Give one link or one file of mixes to open.");
+            return false;
+        }
+        readSharedArgument(parser.positionalArguments().constFirst(), config);
     }
     if (parser.isSet(ScreenshotAfterOption)) {
         bool ok = false;

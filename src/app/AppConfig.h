@@ -25,6 +25,9 @@ struct AppConfig {
     QString tourFolder;     // walk through the screens, one picture each into this folder, then quit
     QString mixName;        // play this saved mix (in the running app, if there is one)
     QStringList filesToAdd; // --add: sound files for the person's own sounds, as absolute paths
+    // A mix to show, given without --add: a "sonavia:" link, or a file of mixes as an absolute path.
+    QString sharedLink;
+    QString sharedFile;
 
     // The review address is the store page asking for a written review.
     QUrl reviewPage() const;

@@ -6,6 +6,7 @@
 #include "SonaviaApp.h"
 
 #include "catalogue/SoundListModel.h"
+#include "playback/Mixer.h"
 
 #include <QDateTime>
 
@@ -31,6 +32,17 @@ void openSound(SonaviaApp &sonavia, const QString &name)
     QObject::connect(sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia, tryOpen);
 }
 
+// Every option on, as a person might set them: drift at the fast pace, now and then (heard and
+// resting 5 to 20 s, so occurrences come and go within a run), the layers spread left to right.
+void makeLiving(Mixer &mixer)
+{
+    for (int index = 0; index < mixer.count(); ++index) {
+        mixer.setLayerDrift(index, true, 0.3, 1.0, 2);
+        mixer.setLayerNowAndThen(index, true, 5, 20, 5, 20);
+        mixer.setLayerPan(index, -0.9 + 0.6 * index);
+    }
+}
+
 void playMix(SonaviaApp &sonavia, const QStringList &names)
 {
     auto tryAdd = [&sonavia, names] {
@@ -43,6 +55,8 @@ void playMix(SonaviaApp &sonavia, const QStringList &names)
                     sonavia.mixer()->addSound(sound.id);
             }
         }
+        if (qEnvironmentVariableIsSet("SONAVIA_BENCH_LIVING"))
+            makeLiving(*sonavia.mixer());
     };
     QObject::connect(&sonavia, &SonaviaApp::splashScreenChanged, &sonavia, tryAdd);
     QObject::connect(sonavia.vm()->sounds(), &SoundListModel::countChanged, &sonavia, tryAdd);

@@ -116,4 +116,6 @@ Item {
             NumberAnimation { duration: Springs.standardDuration; easing: Springs.standard }
         }
     }
+
+    ReceivedMixPopup { sharing: content.app.sharing } // over every page: a link may come at any time
 }

@@ -38,6 +38,7 @@ OfflineSupport::OfflineSupport(const DatabaseSettings &catalogue, QUrl soundBase
     , m_network(clock)
     , m_store(store)
     , m_networkAccess(network)
+    , m_clock(clock)
     , m_soundBase(std::move(soundBase))
     , m_remoteCatalogue(!isLocal(catalogue.address))
 {
@@ -83,12 +84,20 @@ void OfflineSupport::protect(SavedMixes *mixes, const SoundResolver *sounds)
         }
         return addresses;
     });
+    m_keeper = std::make_unique<OfflineKeeper>(&m_cache, m_clock, m_networkAccess, m_store, mixes, sounds);
+    m_cache.setPinnedAddresses([this] { return m_keeper->pinnedAddresses(); });
+    connect(&m_network, &NetworkState::onlineChanged, m_keeper.get(), [this] {
+        if (m_network.online())
+            m_keeper->resumeWaiting();
+    });
 }
 
 void OfflineSupport::start()
 {
     m_network.followSystemMonitor();
     m_cache.cleanUp();
+    if (m_keeper)
+        m_keeper->resume();
 }
 
 int OfflineSupport::cacheLimitMegabytes() const

@@ -6,6 +6,7 @@
 #include "catalogue/CatalogueSnapshot.h"
 #include "platform/DocumentDatabase.h"
 #include "platform/NetworkState.h"
+#include "playback/OfflineKeeper.h"
 #include "playback/SoundCache.h"
 
 #include <QObject>
@@ -32,6 +33,8 @@ class OfflineSupport : public QObject {
     Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
     Q_PROPERTY(int cacheLimitMegabytes READ cacheLimitMegabytes WRITE setCacheLimitMegabytes NOTIFY cacheLimitChanged)
     Q_PROPERTY(QVariantList cacheLimitChoices READ cacheLimitChoiceList CONSTANT)
+    // What a person keeps offline on purpose; made with protect(), before any view.
+    Q_PROPERTY(OfflineKeeper *keeper READ keeper CONSTANT)
 public:
     // Empty names mean the standard places under $XDG_CACHE_HOME/sonavia.
     struct Folders {
@@ -45,13 +48,16 @@ public:
 
     // The catalogue fills from its kept copy and keeps it; its sounds tell whether they are kept.
     void attach(ViewModel *vm);
-    // The sounds of saved mixes, found through sounds, leave the cache last.
+    // The sounds of saved mixes, found through sounds, leave the cache last; those kept offline
+    // (sounds or saved mixes) never do.
     void protect(SavedMixes *mixes, const SoundResolver *sounds);
-    // Follows the desktop's network monitor and clears what earlier runs left; after the first frame.
+    // Follows the desktop's network monitor, clears what earlier runs left and resumes the
+    // downloads kept offline; after the first frame.
     void start();
 
     SoundCache *soundCache() { return &m_cache; }
     NetworkState *networkState() { return &m_network; }
+    OfflineKeeper *keeper() const { return m_keeper.get(); }
     bool online() const { return m_network.online(); }
 
     int cacheLimitMegabytes() const;
@@ -80,6 +86,8 @@ private:
     NetworkState m_network;
     KeyValueStore *m_store;
     QNetworkAccessManager *m_networkAccess;
+    Clock *m_clock;
+    std::unique_ptr<OfflineKeeper> m_keeper;
     QUrl m_soundBase;
     bool m_remoteCatalogue;
 };

@@ -97,6 +97,16 @@ bool SingleInstance::addFilesInRunning(const QStringList &paths)
     return callRunning(QStringLiteral("AddFiles"), {paths}).has_value();
 }
 
+bool SingleInstance::openMixesInRunning(const QByteArray &bytes)
+{
+    return callRunning(QStringLiteral("OpenMixes"), {bytes}).has_value();
+}
+
+void SingleInstance::OpenMixes(const QByteArray &bytes)
+{
+    emit mixesOpened(bytes);
+}
+
 void SingleInstance::AddFiles(const QStringList &paths)
 {
     QStringList absolute;

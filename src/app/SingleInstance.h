@@ -40,6 +40,8 @@ public:
     bool playMixInRunning(const QString &name);
     // Hands sound files (absolute paths) to the running instance's own sounds; true when it answered.
     bool addFilesInRunning(const QStringList &paths);
+    // Hands a link or a file's bytes to the running instance, which shows its mixes; true when it answered.
+    bool openMixesInRunning(const QByteArray &bytes);
 
 public slots:
     Q_SCRIPTABLE void Activate();
@@ -49,12 +51,16 @@ public slots:
     // The files are only looked at as sounds; relative paths are ignored, since they would be
     // read from this instance's working folder rather than the caller's.
     Q_SCRIPTABLE void AddFiles(const QStringList &paths);
+    // The bytes of a link or a file of mixes, read by the caller (whose working folder and rights
+    // they came with). They are only ever read as mixes, checked and bounded, and only shown.
+    Q_SCRIPTABLE void OpenMixes(const QByteArray &bytes);
 
 signals:
     void activationRequested();
     // Answered by the app with whether it plays (or will play) the mix.
     void mixRequested(const QString &name, bool *accepted);
     void filesAdded(const QStringList &paths);
+    void mixesOpened(const QByteArray &bytes);
 
 private:
     // Calls a method of the running instance; nothing when it did not answer.

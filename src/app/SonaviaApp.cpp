@@ -109,6 +109,7 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
         m_vm.get(), &ViewModel::fetchFinished, this,
         [this] {
             m_catalogueLoaded = true;
+            m_sharing->setCatalogueLoaded();
             if (m_pendingMix.isEmpty() || !m_mixer->playMix(m_pendingMix))
                 m_mixer->restoreLastMix();
             m_pendingMix.clear();
@@ -121,6 +122,9 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_timer = std::make_unique<TimerController>(m_clock.get(), m_console.get(), m_store.get(), m_lifecycle.get(),
                                                 m_notificationCenter.get());
     m_sleepTimer = std::make_unique<SleepTimer>(m_timer.get(), m_audioPlayer.get(), m_store.get());
+    m_timer->setAlarms(
+        new Alarms({m_clock.get(), m_console.get(), m_store.get(), m_audioPlayer.get(), m_sleepTimer.get(),
+                    m_savedMixes.get(), m_notificationCenter.get(), m_sounds.get()}));
     m_sleepInhibitor =
         std::make_unique<LogindSleepInhibitor>([] { return QDBusConnection::systemBus(); }, m_console.get(),
                                                QGuiApplication::applicationDisplayName(), tr("Playing a sound"));
@@ -138,6 +142,9 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
         m_urlOpener.get(), m_mailComposer.get(), m_shareService.get(),
         SettingsController::Addresses{m_config.supportMail, m_config.storePage, m_config.reviewPage(),
                                       m_config.developerPage});
+    m_sharing = std::make_unique<MixSharing>(
+        m_savedMixes.get(), m_shareService.get(),
+        [player = m_audioPlayer.get()](const QString &id) { return player->canPlaySound(id); });
     for (const ViewDataModel &item : ViewDataModel::standardItems())
         m_tabItems.append(QVariant::fromValue(item));
 }
@@ -150,6 +157,12 @@ bool SonaviaApp::playMix(const QString &name)
         return m_mixer->playMix(name);
     m_pendingMix = name;
     return true;
+}
+
+void SonaviaApp::openShared(QByteArrayView bytes)
+{
+    m_sharing->open(bytes);
+    raiseWindow();
 }
 
 StoreReview *SonaviaApp::storeReview() const

@@ -26,6 +26,7 @@
 #include "playback/KeepAwake.h"
 #include "playback/Mixer.h"
 #include "settings/SettingsController.h"
+#include "sharing/MixSharing.h"
 #include "timer/SleepTimer.h"
 #include "timer/TimerController.h"
 
@@ -86,6 +87,7 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(OwnSoundLibrary *ownSounds READ ownSounds CONSTANT)
     // What "Add a sound" offers: the person's own sounds, then the catalogue's.
     Q_PROPERTY(QAbstractItemModel *pickableSounds READ pickableSounds CONSTANT)
+    Q_PROPERTY(MixSharing *sharing READ sharing CONSTANT)
 public:
     explicit SonaviaApp(AppConfig config, QObject *parent = nullptr);
     ~SonaviaApp() override;
@@ -112,6 +114,7 @@ public:
     OfflineSupport *offline() const { return m_offline.get(); }
     OwnSoundLibrary *ownSounds() const { return m_ownSounds.get(); }
     QAbstractItemModel *pickableSounds() const { return m_pickableSounds.get(); }
+    MixSharing *sharing() const { return m_sharing.get(); }
 
     // The root content appeared: count the launch, run the review prompt, load the catalogue.
     // Runs once per process, from the event loop.
@@ -132,6 +135,8 @@ public:
     // Plays a saved mix (--mix): at once when the catalogue is in, else when it comes (in place
     // of the last mix). False when the catalogue is in and has no such mix.
     bool playMix(const QString &name);
+    // Shows the mixes of a link or a file (its bytes), for the person to save or not.
+    void openShared(QByteArrayView bytes);
 
 signals:
     void splashScreenChanged();
@@ -190,6 +195,7 @@ private:
     std::unique_ptr<MailComposer> m_mailComposer;
     std::unique_ptr<ShareService> m_shareService;
     std::unique_ptr<SettingsController> m_settings;
+    std::unique_ptr<MixSharing> m_sharing;
     QVariantList m_tabItems;
     bool m_splashScreen = false;
     bool m_rootAppeared = false;

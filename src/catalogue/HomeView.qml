@@ -20,6 +20,8 @@ Rectangle {
     // Whether the servers answer; a view with no app is always online.
     property OfflineSupport offline: app ? app.offline : null
     readonly property bool online: offline === null || offline.online
+    // What the person keeps offline on purpose; none in a view with no app.
+    property OfflineKeeper keeper: offline ? offline.keeper : null
     //: Said when a sound that is not kept on this computer is tapped while the servers cannot be reached.
     readonly property string needsNetworkText: qsTr("%1 needs the network. It plays again once you are back online.")
     //: Accessible description of a sound's card while it cannot play: not kept and no network.
@@ -118,7 +120,9 @@ Rectangle {
         if (!focusCard(index - 1))
             return false
         const card = soundGrid.itemAtIndex(index - 1)
-        if (card.addArea.visible)
+        if (card.keepArea.visible)
+            card.keepArea.forceActiveFocus(Qt.BacktabFocusReason)
+        else if (card.addArea.visible)
             card.addArea.forceActiveFocus(Qt.BacktabFocusReason)
         return true
     }
@@ -187,6 +191,7 @@ Rectangle {
         active: view.home.playerShown
         sourceComponent: PlayerView {
             objectName: "playerView"
+            keeper: view.keeper // qmllint disable unqualified
             home: view.home // qmllint disable unqualified
             origin: view.openedFrom // qmllint disable unqualified
             mixer: view.mixer // qmllint disable unqualified
@@ -300,6 +305,8 @@ Rectangle {
                     y: Theme.defaultPadding
                     width: panel.width - 2 * Theme.defaultPadding
                     mixer: view.mixer // qmllint disable unqualified
+                    sharing: view.app ? view.app.sharing : null // qmllint disable unqualified
+                    keeper: view.keeper // qmllint disable unqualified
                     onMixPlayed: view.openMix() // qmllint disable unqualified
                 }
 
@@ -416,6 +423,7 @@ Rectangle {
                         readonly property bool needsNetwork: !view.online && !keptOffline // qmllint disable unqualified
                         readonly property alias pressArea: cardPress
                         readonly property alias addArea: addPress
+                        readonly property Item keepArea: keepButton.pressArea
                         objectName: "card_" + index
                         width: grid.cellWidth // qmllint disable unqualified
                         height: grid.cellHeight // qmllint disable unqualified
@@ -464,6 +472,9 @@ Rectangle {
                                 if (addButton.visible) {
                                     addPress.forceActiveFocus(Qt.TabFocusReason)
                                     event.accepted = true
+                                } else if (keepButton.visible) {
+                                    keepButton.pressArea.forceActiveFocus(Qt.TabFocusReason)
+                                    event.accepted = true
                                 } else {
                                     event.accepted = view.focusCard(card.index + 1) // qmllint disable unqualified
                                 }
@@ -503,11 +514,57 @@ Rectangle {
                                     else
                                         view.mixer.addSound(card.soundId) // qmllint disable unqualified
                                 }
-                                Keys.onTabPressed: event => event.accepted = view.focusCard(card.index + 1) // qmllint disable unqualified
+                                Keys.onTabPressed: event => {
+                                    if (keepButton.visible) {
+                                        keepButton.pressArea.forceActiveFocus(Qt.TabFocusReason)
+                                        event.accepted = true
+                                    } else {
+                                        event.accepted = view.focusCard(card.index + 1) // qmllint disable unqualified
+                                    }
+                                }
                                 Keys.onBacktabPressed: event => {
                                     cardPress.forceActiveFocus(Qt.BacktabFocusReason)
                                     event.accepted = true
                                 }
+                            }
+                        }
+
+                        // Shows that the sound plays with no network.
+                        OfflineMark {
+                            objectName: "offlineMark"
+                            visible: card.keptOffline
+                            x: cardColumn.x + 6
+                            y: Theme.cardHeight - height - 6
+                        }
+
+                        // Keeps the sound offline now (a ring shows the download), or lets it go.
+                        KeepOfflineButton {
+                            id: keepButton
+                            objectName: "keepButton"
+                            // Kept and not given up: pressed, it lets the copy go; a download that
+                            // gave up is tried again instead.
+                            readonly property bool keptAlone: view.keeper !== null && view.keeper.sounds.indexOf(card.soundId) >= 0 && !failed // qmllint disable unqualified
+                            x: cardColumn.x + 6
+                            y: 6
+                            visible: view.keeper !== null && view.keeper.canKeep(card.soundId) // qmllint disable unqualified
+                            name: keptAlone ? qsTr("Remove offline copy of %1").arg(card.nameSound) : qsTr("Keep %1 offline").arg(card.nameSound)
+                            kept: keptAlone
+                            progress: view.keeper ? view.keeper.soundProgress[card.soundId] : undefined // qmllint disable unqualified
+                            failed: view.keeper !== null && view.keeper.failed.indexOf(card.soundId) >= 0 // qmllint disable unqualified
+                            chainsTab: true
+                            onActivated: {
+                                if (keptAlone)
+                                    view.keeper.removeSound(card.soundId) // qmllint disable unqualified
+                                else
+                                    view.keeper.keepSound(card.soundId) // qmllint disable unqualified
+                            }
+                            onTabPressed: event => event.accepted = view.focusCard(card.index + 1) // qmllint disable unqualified
+                            onBacktabPressed: event => {
+                                if (addButton.visible)
+                                    addPress.forceActiveFocus(Qt.BacktabFocusReason)
+                                else
+                                    cardPress.forceActiveFocus(Qt.BacktabFocusReason)
+                                event.accepted = true
                             }
                         }
                     }

@@ -11,11 +11,15 @@ Column {
     id: row
     // None in a view without the app: the row is then hidden.
     property Mixer mixer: null
+    property MixSharing sharing: null
+    property OfflineKeeper keeper: null
     // A mix began to play: the view shows it in the player.
     signal mixPlayed()
 
     spacing: 6
-    visible: mixer !== null && (mixer.savedMixes.length > 0 || mixer.canUndoRemove || mixer.missingNames !== "")
+    // Shown once there is a mix to manage (or news of one): a first launch keeps its grid where it
+    // always was. A file of mixes opens from the file manager or `sonavia FILE` at any time.
+    visible: mixer !== null && (mixer.savedMixes.length > 0 || mixer.canUndoRemove || mixer.missingNames !== "" || (sharing !== null && sharing.status !== ""))
 
     ListView {
         id: chips
@@ -29,7 +33,7 @@ Column {
         delegate: FrostedRectangle {
             id: chip
             required property string modelData
-            width: chipName.implicitWidth + 2 * Theme.defaultSpacing + rename.width + remove.width + 10
+            width: chipName.implicitWidth + 2 * Theme.defaultSpacing + keepMix.width + rename.width + remove.width + 12
             height: 36
             radius: 18
             Item {
@@ -54,6 +58,15 @@ Column {
                     }
                 }
             }
+            KeepMixOfflineButton {
+                id: keepMix
+                objectName: "keepMix_" + chip.modelData
+                keeper: row.keeper // qmllint disable unqualified
+                mixName: chip.modelData
+                anchors.right: rename.left
+                anchors.rightMargin: 2
+                anchors.verticalCenter: parent.verticalCenter
+            }
             MixIconButton {
                 id: rename
                 anchors.right: remove.left
@@ -77,6 +90,8 @@ Column {
             }
         }
     }
+
+    MixSharingRow { width: row.width; sharing: row.sharing; mixName: row.mixer ? row.mixer.mixName : ""; savedMixes: chips.model }
 
     RenameMixPopup {
         id: renamer

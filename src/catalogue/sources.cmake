@@ -30,6 +30,12 @@ list(APPEND SONAVIA_QML_FILES
   ${sonavia_src_dir}/playback/SoundPicker.qml
   ${sonavia_src_dir}/playback/SaveMixPopup.qml
   ${sonavia_src_dir}/playback/MixNameField.qml
+  ${sonavia_src_dir}/playback/LayerOptionsPopup.qml
   ${CMAKE_CURRENT_LIST_DIR}/SavedMixesRow.qml
   ${CMAKE_CURRENT_LIST_DIR}/RenameMixPopup.qml
+  ${CMAKE_CURRENT_LIST_DIR}/OfflineGlyph.qml
+  ${CMAKE_CURRENT_LIST_DIR}/OfflineMark.qml
+  ${CMAKE_CURRENT_LIST_DIR}/KeepOfflineButton.qml
+  ${CMAKE_CURRENT_LIST_DIR}/KeepMixOfflineButton.qml
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerKeepOffline.qml
 )

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString SoundsKey = QStringLiteral("ownSounds");
+const QString OwnSoundsKey = QStringLiteral("ownSounds");
 const QString FoldersKey = QStringLiteral("ownSoundFolders");
 const QString RemovedKey = QStringLiteral("ownSoundsRemoved");
 
@@ -278,7 +278,7 @@ void OwnSoundLibrary::load()
     m_removedPaths = QSet<QString>(removed.cbegin(), removed.cend());
     QList<Entry> entries;
     QSet<QString> ids;
-    for (const QJsonValue &value : arrayAt(m_store, SoundsKey)) {
+    for (const QJsonValue &value : arrayAt(m_store, OwnSoundsKey)) {
         const QJsonObject object = value.toObject();
         Entry entry;
         entry.path = object.value(QStringLiteral("path")).toString();
@@ -320,7 +320,7 @@ void OwnSoundLibrary::store()
         sounds.append(object);
     }
     const KeyValueStore::Batch batch(m_store);
-    m_store->setString(SoundsKey, QString::fromUtf8(QJsonDocument(sounds).toJson(QJsonDocument::Compact)));
+    m_store->setString(OwnSoundsKey, QString::fromUtf8(QJsonDocument(sounds).toJson(QJsonDocument::Compact)));
     m_store->setString(FoldersKey, QString::fromUtf8(QJsonDocument(toJson(m_folders)).toJson(QJsonDocument::Compact)));
     QStringList removed(m_removedPaths.cbegin(), m_removedPaths.cend());
     removed.sort();

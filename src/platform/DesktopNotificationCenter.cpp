@@ -129,8 +129,14 @@ void DesktopNotificationCenter::present(const NotificationRequest &request, Noti
     const QString appName =
         QCoreApplication::applicationName().isEmpty() ? QStringLiteral("sonavia") : QCoreApplication::applicationName();
     //: The notification's action that brings the app's window to the front.
+    QStringList actions{DefaultActionIdentifier, tr("Open")};
+    for (const NotificationAction &action : request.content.actions)
+        actions << action.identifier << action.label;
+    // A notification with buttons waits for an answer: the server keeps it until then.
+    if (!request.content.actions.isEmpty())
+        hints.insert(QStringLiteral("resident"), true);
     call << appName << m_shownByIdentifier.value(request.identifier, 0u) << appName << request.content.title << body
-         << QStringList{DefaultActionIdentifier, tr("Open")} << hints << qint32(-1);
+         << actions << hints << qint32(request.content.actions.isEmpty() ? -1 : 0);
 
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher *w) {
@@ -146,6 +152,19 @@ void DesktopNotificationCenter::present(const NotificationRequest &request, Noti
         m_shown.insert(id, request);
         m_shownByIdentifier.insert(request.identifier, id);
     });
+}
+
+void DesktopNotificationCenter::withdraw(const QString &identifier)
+{
+    NotificationCenter::withdraw(identifier);
+    const uint id = m_shownByIdentifier.take(identifier);
+    if (id == 0 || !m_bus.isConnected())
+        return;
+    // Forgotten first: the server's NotificationClosed that follows is not the user's dismissal.
+    m_shown.remove(id);
+    m_bus.asyncCall(
+        QDBusMessage::createMethodCall(ServiceName, ObjectPath, InterfaceName, QStringLiteral("CloseNotification"))
+        << id);
 }
 
 void DesktopNotificationCenter::playSound(const QString &name)

@@ -39,6 +39,7 @@ public:
     ~DesktopNotificationCenter() override;
 
     void requestAuthorization(AuthorizationCompletion completion) override;
+    void withdraw(const QString &identifier) override;
 
     enum class Authorization { NotDetermined, Granted, Denied };
     Authorization authorization() const { return m_authorization; }

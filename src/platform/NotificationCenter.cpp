@@ -49,6 +49,11 @@ void NotificationCenter::removeAllPendingNotificationRequests()
     m_pending.clear();
 }
 
+void NotificationCenter::withdraw(const QString &identifier)
+{
+    m_pending.erase(identifier);
+}
+
 QList<NotificationRequest> NotificationCenter::pendingNotificationRequests() const
 {
     QList<NotificationRequest> requests;
@@ -69,7 +74,7 @@ void NotificationCenter::deliver(const QString &identifier)
     NotificationPresentationOptions options = NotificationPresentationOption::Alert |
                                               NotificationPresentationOption::Sound |
                                               NotificationPresentationOption::Badge;
-    if (m_foreground)
+    if (m_foreground && request.content.actions.isEmpty())
         options = m_delegate ? m_delegate->willPresentNotification(request) : NotificationPresentationOptions();
     present(request, options);
 }
@@ -78,6 +83,10 @@ void NotificationCenter::respond(const NotificationRequest &request, const QStri
 {
     if (actionIdentifier == DefaultActionIdentifier)
         emit activationRequested();
+    if (!request.content.actions.isEmpty()) {
+        emit actionInvoked({request, actionIdentifier});
+        return;
+    }
     if (m_delegate)
         m_delegate->didReceiveNotificationResponse({request, actionIdentifier});
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -18,13 +19,22 @@
 
 class AppLifecycle;
 
+// A button of a notification: the identifier its response carries, and the text shown.
+struct NotificationAction {
+    QString identifier;
+    QString label;
+};
+
 // What a local notification says and which sound goes with it (a file name among the app's
-// resources, e.g. "AlarmSound1.wav"; empty for none).
+// resources, e.g. "AlarmSound1.wav"; empty for none). A notification with actions of its own
+// belongs to whoever sent it, not to the delegate: it is shown even while the app is in front,
+// and its responses come through NotificationCenter::actionInvoked.
 struct NotificationContent {
     QString title;
     QString subtitle;
     QString body;
     QString sound;
+    QList<NotificationAction> actions;
 };
 
 // A local notification waiting to be delivered. A request with an identifier that is already
@@ -80,6 +90,8 @@ public:
 
     void add(const NotificationRequest &request, const AddCompletion &completion = {});
     void removeAllPendingNotificationRequests();
+    // Takes a notification back: no longer pending, and gone from the screen if shown.
+    virtual void withdraw(const QString &identifier);
     QList<NotificationRequest> pendingNotificationRequests() const;
 
     void setDelegate(NotificationCenterDelegate *delegate) { m_delegate = delegate; }
@@ -90,6 +102,9 @@ public:
 signals:
     // The user opened a notification: the app's window should come to the front.
     void activationRequested();
+    // The user acted on a notification with actions of its own (any action, opening and
+    // dismissing included).
+    void actionInvoked(const NotificationResponse &response);
 
 protected:
     // Shows a due notification the way options say (no Alert: nothing is shown).
@@ -125,7 +140,14 @@ public:
     // Plays the user acting on the last presented notification.
     void simulateResponse(const QString &actionIdentifier);
 
+    void withdraw(const QString &identifier) override
+    {
+        NotificationCenter::withdraw(identifier);
+        withdrawn.append(identifier);
+    }
+
     bool authorizationGranted = true;
+    QStringList withdrawn;
     int authorizationRequests = 0;
     QList<Presented> presented;
 

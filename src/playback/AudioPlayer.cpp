@@ -4,6 +4,7 @@
 #include "AudioPlayer.h"
 
 #include "CoverLoader.h"
+#include "LayerMotion.h"
 #include "MixOutput.h"
 #include "VolumeCurve.h"
 
@@ -119,17 +120,25 @@ void AudioPlayer::publishStatus()
         m_session->setPlaybackStatus(hasSound() ? PlaybackStatus::Paused : PlaybackStatus::Stopped);
 }
 
-AudioPlayer::Layer AudioPlayer::makeLayer(const QString &soundId, const QString &title, const QUrl &audio,
-                                          const QUrl &cover, double volume, bool play)
+quint64 AudioPlayer::seedOf(const Layer &layer)
 {
-    const int id = m_nextLayerId++;
-    // The gain is set before the player makes its input, so the layer joins at its level.
+    return layerSeed(layer.soundId.isEmpty() ? layer.audio.toString() : layer.soundId);
+}
+
+AudioPlayer::Layer AudioPlayer::makeLayer(const QString &soundId, const QString &title, const QUrl &audio,
+                                          const QUrl &cover, double volume, bool play, const LayerOptions &options)
+{
+    Layer layer{m_nextLayerId++, soundId, title, audio, cover, volume, options.bounded(), nullptr};
+    // The gain and the options are set before the player makes its input, so the layer joins
+    // as it should sound.
     AudioOutputFactory input = [](const QAudioFormat &, QObject *) -> AudioOutput * { return nullptr; };
     if (m_mix) {
-        m_mix->setLayerGain(id, VolumeCurve::gainForPosition(volume));
-        input = m_mix->inputFactory(id);
+        m_mix->setLayerGain(layer.id, VolumeCurve::gainForPosition(volume));
+        if (!layer.options.isPlain())
+            m_mix->setLayerOptions(layer.id, layer.options, seedOf(layer));
+        input = m_mix->inputFactory(layer.id);
     }
-    Layer layer{id, soundId, title, audio, cover, volume, m_makePlayer(audio, input)};
+    layer.player = m_makePlayer(audio, input);
     if (play)
         layer.player->play();
     return layer;
@@ -188,11 +197,10 @@ bool AudioPlayer::loadLayers(const QList<MixLayer> &saved, const QString &mixNam
     dropLayers(m_layers.begin(), m_layers.end());
     std::vector<Layer> layers;
     for (size_t i = 0; i < sounds.size(); ++i) {
-        const auto volume = std::find_if(saved.cbegin(), saved.cend(), [&](const MixLayer &layer) {
-                                return layer.soundId == sounds[i].id;
-                            })->volume;
+        const MixLayer &kept = *std::find_if(saved.cbegin(), saved.cend(),
+                                             [&](const MixLayer &layer) { return layer.soundId == sounds[i].id; });
         layers.push_back(makeLayer(sounds[i].id, sounds[i].title, sounds[i].audioAddress, sounds[i].coverAddress,
-                                   volume, m_isPlaying));
+                                   kept.volume, m_isPlaying, kept.options));
     }
     replaceLayers(std::move(layers));
     m_mixName = mixName;
@@ -257,6 +265,19 @@ void AudioPlayer::setLayerVolume(int index, double position)
     layer.volume = position;
     applyVolume(layer);
     // layersChanged is not sent: the views would make their sliders again under the hand.
+}
+
+void AudioPlayer::setLayerOptions(int index, const LayerOptions &options)
+{
+    if (index < 0 || index >= layerCount())
+        return;
+    Layer &layer = m_layers.at(size_t(index));
+    if (layer.options == options.bounded())
+        return;
+    layer.options = options.bounded();
+    if (m_mix)
+        m_mix->setLayerOptions(layer.id, layer.options, seedOf(layer));
+    emit layerOptionsChanged(index);
 }
 
 void AudioPlayer::applyVolume(const Layer &layer)

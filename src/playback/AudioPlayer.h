@@ -68,6 +68,8 @@ public:
         QUrl cover;
         // A slider position in [0, 1], turned into a gain by VolumeCurve.
         double volume = 1.0;
+        // What moves it in the mix's render (drift, now and then, placement).
+        LayerOptions options;
         std::unique_ptr<StreamingPlayer> player;
     };
 
@@ -117,6 +119,8 @@ public:
     // leaving is a stop.
     void removeLayer(int index);
     void setLayerVolume(int index, double position);
+    // The layer's options, bounded, from now on (the old ones blend into them in the mix).
+    void setLayerOptions(int index, const LayerOptions &options);
     double masterVolume() const { return m_masterVolume; }
     void setMasterVolume(double position);
     // Ends what plays: isPlaying false, no layer, nothing on the media controls.
@@ -136,12 +140,16 @@ signals:
     void playerChanged();
     void isPlayingChanged();
     void layersChanged();
+    // A layer's options changed (layersChanged is not sent: the views keep their controls).
+    void layerOptionsChanged(int index);
     void masterVolumeChanged();
     void titleChanged();
 
 private:
     Layer makeLayer(const QString &soundId, const QString &title, const QUrl &audio, const QUrl &cover, double volume,
-                    bool play);
+                    bool play, const LayerOptions &options = {});
+    // The seed of the layer's randomness: its sound's id, or its address (see LayerMotion).
+    static quint64 seedOf(const Layer &layer);
     // Lets these layers go, their players and their gains in the mix.
     void dropLayers(std::vector<Layer>::iterator first, std::vector<Layer>::iterator last);
     // Replaces every layer (the old players go first, so two sounds never play at once).

@@ -3,11 +3,13 @@
 
 #include "MixDevice.h"
 
+#include "SampleLoop.h"
 #include "SoftLimiter.h"
 
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -53,7 +55,7 @@ MixDevice::MixDevice(qint64 historyFrames, QObject *parent)
 
 MixDevice::~MixDevice() = default;
 
-int MixDevice::addLayer(QIODevice *source, double gain, qint64 rampFrames, qint64 fromFrame)
+int MixDevice::addLayer(QIODevice *source, double gain, qint64 rampFrames, qint64 fromFrame, const LayerMotion &motion)
 {
     QMutexLocker locker(&m_lock);
     Layer layer;
@@ -62,6 +64,10 @@ int MixDevice::addLayer(QIODevice *source, double gain, qint64 rampFrames, qint6
     const qint64 kept = qMax<qint64>(0, m_framesRead - m_historyFrames);
     layer.filledTo = fromFrame < 0 ? m_framesRead : qBound(kept, fromFrame, m_framesRead);
     layer.gain = rampFrom(GainSchedule::steady(0.0), layer.filledTo, gain, rampFrames);
+    layer.start = layer.filledTo;
+    layer.motion = motion;
+    layer.previousMotion = motion;
+    layer.blendFrom = layer.start;
     layer.history.assign(size_t(m_historyFrames * channels), 0);
     m_layers.push_back(std::move(layer));
     connect(source, &QIODevice::readyRead, this, &MixDevice::wakeReader);
@@ -75,6 +81,28 @@ void MixDevice::setLayerGain(int id, double gain, qint64 rampFrames, qint64 from
     QMutexLocker locker(&m_lock);
     if (Layer *found = layer(id); found && found->endsAt < 0)
         found->gain = rampFrom(found->gain, fromFrame, gain, rampFrames);
+}
+
+void MixDevice::setLayerMotion(int id, const LayerMotion &motion, qint64 fromFrame, qint64 blendFrames)
+{
+    QMutexLocker locker(&m_lock);
+    Layer *found = layer(id);
+    if (!found || found->endsAt >= 0)
+        return;
+    found->previousMotion = found->motion;
+    found->blendFrom = fromFrame;
+    found->blendFrames = qMax<qint64>(1, blendFrames);
+    found->motion = motion;
+    if (found->passFrames >= 0 && found->motion.wantsPass())
+        found->motion.setPass(found->passFrames, found->passStart);
+}
+
+qint64 MixDevice::layerStart(int id) const
+{
+    QMutexLocker locker(&m_lock);
+    const auto found =
+        std::find_if(m_layers.begin(), m_layers.end(), [id](const Layer &layer) { return layer.id == id; });
+    return found == m_layers.end() ? -1 : found->start;
 }
 
 void MixDevice::setMasterGain(double gain, qint64 rampFrames, qint64 fromFrame)
@@ -205,8 +233,24 @@ qint64 MixDevice::pullSources(qint64 frames)
         });
         if (layer.source && layer.filledTo >= m_framesRead)
             layer.filledTo = m_framesRead + advance;
+        if (layer.source && layer.motion.wantsPass())
+            learnPass(layer);
     }
     return advance;
+}
+
+void MixDevice::learnPass(Layer &layer)
+{
+    // Only a sound held whole in a SampleLoop has passes the mix can count: the frame filledTo
+    // holds the next one the loop reads, (bytesRead / frame) into its pass. Anything else loops
+    // as heard.
+    const auto *loop = qobject_cast<const SampleLoop *>(layer.source);
+    if (loop && !loop->isFinished())
+        return;
+    const qint64 pass = loop && !loop->isBounded() ? loop->sampleBytes() / frameBytes : 0;
+    layer.passFrames = pass;
+    layer.passStart = pass > 0 ? layer.filledTo - layer.start - (loop->bytesRead() / frameBytes) % pass : 0;
+    layer.motion.setPass(layer.passFrames, layer.passStart);
 }
 
 qint64 MixDevice::fillFromSource(Layer &layer, qint64 at, qint64 frames)
@@ -225,8 +269,103 @@ qint64 MixDevice::fillFromSource(Layer &layer, qint64 at, qint64 frames)
     return got;
 }
 
+MixDevice::ChannelGains MixDevice::motionGains(const Layer &layer, qint64 m)
+{
+    const auto gains = [&](const LayerMotion &motion) {
+        const double level = motion.levelAt(m - layer.start);
+        return ChannelGains{float(level * motion.left()), float(level * motion.right())};
+    };
+    const ChannelGains now = gains(layer.motion);
+    if (m >= layer.blendFrom + layer.blendFrames)
+        return now;
+    const ChannelGains before = gains(layer.previousMotion);
+    const auto share = float(LayerMotion::raisedCosine(double(m - layer.blendFrom) / double(layer.blendFrames)));
+    return {before.left + (now.left - before.left) * share, before.right + (now.right - before.right) * share};
+}
+
+qint64 MixDevice::nextMotionCorner(const Layer &layer, qint64 m)
+{
+    const auto corner = [&](const LayerMotion &motion) {
+        const qint64 next = motion.nextCorner(m - layer.start);
+        return next == LayerMotion::never ? next : next + layer.start;
+    };
+    qint64 next = corner(layer.motion);
+    if (m < layer.blendFrom + layer.blendFrames) {
+        next = std::min(next, corner(layer.previousMotion));
+        for (const qint64 edge : {layer.blendFrom, layer.blendFrom + layer.blendFrames}) {
+            if (edge > m)
+                next = std::min(next, edge);
+        }
+    }
+    return next;
+}
+
+bool MixDevice::moves(const Layer &layer, qint64 first)
+{
+    return !layer.motion.isStill() || (first < layer.blendFrom + layer.blendFrames && !layer.previousMotion.isStill());
+}
+
+MIX_LOOP void MixDevice::sumMovingLayer(const Layer &layer, qint64 first, qint64 frames, float *sum) const
+{
+    const bool steady = steadyOver(layer.gain, first, first + frames);
+    const auto steadyGain = float(layer.gain.gainAt(first));
+    if (steady && steadyGain == 0.0f)
+        return;
+    // Between two corners the motion is smooth and moves little over a block (at most a few
+    // thousandths of its range): each run goes straight from its first frame's gains to its
+    // last's, and the next run starts from those unless a corner lies between, so the motion
+    // costs about one evaluation a run, not one a frame.
+    ChannelGains from = motionGains(layer, first);
+    for (qint64 frame = first; frame < first + frames;) {
+        const qint64 slot = frame % m_historyFrames;
+        const qint64 corner = nextMotionCorner(layer, frame);
+        const qint64 run = std::min({first + frames - frame, m_historyFrames - slot, corner - frame});
+        const ChannelGains to = motionGains(layer, frame + run - 1);
+        const float stepLeft = run > 1 ? (to.left - from.left) / float(run - 1) : 0.0f;
+        const float stepRight = run > 1 ? (to.right - from.right) / float(run - 1) : 0.0f;
+        const qint16 *in = layer.history.data() + slot * channels;
+        float *out = sum + (frame - first) * channels;
+        if (steady) {
+            // The gains of the run first, then one multiply-add per sample as in the plain sum.
+            // The frame counts as floats come from a table: a conversion per frame kept the
+            // compiler from vectorising the loop, which then cost more than all of the sums.
+            static const auto offsets = [] {
+                std::array<float, blockFrames> table{};
+                for (size_t i = 0; i < table.size(); ++i)
+                    table[i] = float(i);
+                return table;
+            }();
+            const float left = from.left * steadyGain;
+            const float right = from.right * steadyGain;
+            const float leftStep = stepLeft * steadyGain;
+            const float rightStep = stepRight * steadyGain;
+            float gains[blockFrames * channels];
+            for (qint64 i = 0; i < run; ++i) {
+                gains[i * channels] = left + leftStep * offsets[size_t(i)];
+                gains[i * channels + 1] = right + rightStep * offsets[size_t(i)];
+            }
+            for (qint64 i = 0; i < run * channels; ++i)
+                out[i] += float(in[i]) * gains[i];
+        } else {
+            for (qint64 i = 0; i < run; ++i) {
+                const auto gain = float(layer.gain.gainAt(frame + i));
+                const auto at = float(i);
+                out[i * channels] += float(in[i * channels]) * gain * (from.left + stepLeft * at);
+                out[i * channels + 1] += float(in[i * channels + 1]) * gain * (from.right + stepRight * at);
+            }
+        }
+        frame += run;
+        // A corner is a step in the motion (a one-shot starting): the next run starts afresh.
+        from = frame == corner ? motionGains(layer, frame) : to;
+    }
+}
+
 MIX_LOOP void MixDevice::sumLayer(const Layer &layer, qint64 first, qint64 frames, float *sum) const
 {
+    if (moves(layer, first)) {
+        sumMovingLayer(layer, first, frames, sum);
+        return;
+    }
     const bool steady = steadyOver(layer.gain, first, first + frames);
     const auto steadyGain = float(layer.gain.gainAt(first));
     if (steady && steadyGain == 0.0f)
@@ -301,8 +440,10 @@ qint64 MixDevice::renderLocked(qint64 from, qint64 frames, char *out) const
         return frames;
 
     double reach = 0;
-    for (const Layer &layer : m_layers)
-        reach += peakGain(layer.gain);
+    for (const Layer &layer : m_layers) {
+        const bool blending = begin < layer.blendFrom + layer.blendFrames;
+        reach += peakGain(layer.gain) * std::max(layer.motion.peak(), blending ? layer.previousMotion.peak() : 0.0);
+    }
     // Gains that cannot take the sum past full scale keep every sample exact.
     const bool exact = reach * peakGain(m_master) <= 1.0;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GainSchedule.h"
+#include "LayerMotion.h"
 
 #include <QIODevice>
 #include <QMutex>
@@ -40,8 +41,9 @@ public:
     // Adds a source; its level rises from silence to gain over rampFrames. It joins at the next
     // frame read, or at fromFrame, a frame already read that an output can still take back: the
     // layer then lags, silent in the reads, until catchUp() has read its source up to them.
-    // Answers the layer's id.
-    int addLayer(QIODevice *source, double gain, qint64 rampFrames, qint64 fromFrame = -1);
+    // Its options move it as motion says from its first frame on. Answers the layer's id.
+    int addLayer(QIODevice *source, double gain, qint64 rampFrames, qint64 fromFrame = -1,
+                 const LayerMotion &motion = {});
     // Frames a lagging layer still has to read to reach the frames read (0 once it has).
     qint64 lagFrames(int id) const;
     // Reads what the lagging layer's source has, up to the frames read; answers the first frame
@@ -50,6 +52,11 @@ public:
     // Moves a layer's level (or the master's) to gain over rampFrames from the frame given.
     void setLayerGain(int id, double gain, qint64 rampFrames, qint64 fromFrame);
     void setMasterGain(double gain, qint64 rampFrames, qint64 fromFrame);
+    // What the layer's options do to it (LayerMotion), on the layer's timeline: frames since it
+    // joined the mix. From fromFrame on, the old motion blends into the new over blendFrames.
+    void setLayerMotion(int id, const LayerMotion &motion, qint64 fromFrame, qint64 blendFrames);
+    // The mix frame the layer's timeline starts on.
+    qint64 layerStart(int id) const;
     // Reads nothing more from the layer's source (it may go once this returns): it fades out
     // over fadeFrames from fromFrame (a frame an output can still take back; by default the
     // next one read), what that needs past the frames read is copied now, then the layer leaves.
@@ -85,7 +92,28 @@ private:
         qint64 filledTo = 0;
         // Frames the last read took from it (the rest of that read is silence).
         qint64 pulled = 0;
+        // The mix frame its motion's timeline starts on, its motion and the one it blends from.
+        qint64 start = 0;
+        LayerMotion motion;
+        LayerMotion previousMotion;
+        qint64 blendFrom = 0;
+        qint64 blendFrames = 0;
+        // The sound's pass once known (for a one-shot): its length and a start on the timeline.
+        qint64 passFrames = -1;
+        qint64 passStart = 0;
     };
+    struct ChannelGains {
+        float left = 1;
+        float right = 1;
+    };
+    // What the layer's motion gives at mix frame m, and the next frame where that has a corner.
+    static ChannelGains motionGains(const Layer &layer, qint64 m);
+    static qint64 nextMotionCorner(const Layer &layer, qint64 m);
+    // Whether the layer's motion does anything to mix frames from first on.
+    static bool moves(const Layer &layer, qint64 first);
+    // Tells a motion that wants it the length and start of the layer's sound's pass, once the
+    // sound is known whole.
+    void learnPass(Layer &layer);
 
     // The lock held. Reads up to frames of each layer into its history at m_framesRead and
     // answers how many frames the mix advances (0 when no layer had any).
@@ -97,6 +125,8 @@ private:
     qint64 renderLocked(qint64 from, qint64 frames, char *out) const;
     // Adds frames of the layer's history from mix frame first on, scaled by its gain, to sum.
     void sumLayer(const Layer &layer, qint64 first, qint64 frames, float *sum) const;
+    // The same for a layer whose motion moves it: its gains follow the motion between corners.
+    void sumMovingLayer(const Layer &layer, qint64 first, qint64 frames, float *sum) const;
     // Scales a block's sum by the master gain and brings it into 16 bits (limited unless exact).
     void convert(float *sum, qint64 first, qint64 frames, bool exact, qint16 *out) const;
     void dropEndedLayers();

@@ -9,6 +9,8 @@ FrostedRectangle {
     id: button
     required property string symbol
     required property string name
+    // Read by screen readers after the name (what the button's subject is like now).
+    property string description
     signal activated()
 
     width: 32
@@ -22,6 +24,7 @@ FrostedRectangle {
     }
     PressArea {
         name: button.name
+        Accessible.description: button.description
         ringRadius: button.radius
         onActivated: button.activated()
     }

@@ -67,9 +67,27 @@ double MixOutput::layerGain(int layerId) const
     return m_gains.value(layerId, 1.0);
 }
 
+void MixOutput::setLayerOptions(int layerId, const LayerOptions &options, quint64 seed)
+{
+    const LayerMotion motion(options, seed, m_format.sampleRate());
+    m_motions.insert(layerId, motion);
+    for (MixInput *input : std::as_const(m_inputs)) {
+        if (input->m_layerId == layerId && input->m_layer) {
+            changeLevels(
+                [&](qint64 from) { m_device.setLayerMotion(input->m_layer, motion, from, framesFor(motionBlendMs)); });
+        }
+    }
+}
+
+LayerOptions MixOutput::layerOptions(int layerId) const
+{
+    return m_motions.value(layerId).options();
+}
+
 void MixOutput::forgetLayer(int layerId)
 {
     m_gains.remove(layerId);
+    m_motions.remove(layerId);
 }
 
 void MixOutput::setMasterGain(double gain)
@@ -128,8 +146,8 @@ void MixOutput::inputStarted(MixInput *input, bool paused)
     // A sound that joins a mix already queued joins where the output can still take it back,
     // so it is heard now; it lags until its samples have been read up to the frames read.
     const qint64 from = changeableFrame();
-    input->m_layer =
-        m_device.addLayer(input->m_source.data(), paused ? 0.0 : layerGain(input->m_layerId), framesFor(fadeMs), from);
+    input->m_layer = m_device.addLayer(input->m_source.data(), paused ? 0.0 : layerGain(input->m_layerId),
+                                       framesFor(fadeMs), from, m_motions.value(input->m_layerId));
     input->m_startFrame = from < 0 ? m_device.framesRead() : from;
     updatePaused();
     if (m_device.lagFrames(input->m_layer) > 0) {

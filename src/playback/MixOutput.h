@@ -28,6 +28,8 @@ class MixOutput : public QObject {
 public:
     static constexpr int fadeMs = 250;
     static constexpr int catchUpMs = 150;
+    // A change of a layer's options moves from the old motion to the new over this.
+    static constexpr int motionBlendMs = 2000;
 
     explicit MixOutput(AudioOutputFactory makeOutput = createAudioOutput, QObject *parent = nullptr);
     ~MixOutput() override;
@@ -39,6 +41,10 @@ public:
     // The gain of a layer's sound (1 is the sound as decoded) and of the whole mix.
     void setLayerGain(int layerId, double gain);
     double layerGain(int layerId) const;
+    // What the layer's options do to it (drift, now and then, placement), drawn from seed; set
+    // before its player makes its input, it applies from the layer's first frame.
+    void setLayerOptions(int layerId, const LayerOptions &options, quint64 seed);
+    LayerOptions layerOptions(int layerId) const;
     // The layer is gone for good (its input, if any, leaves as its player goes): its gain too.
     void forgetLayer(int layerId);
     void setMasterGain(double gain);
@@ -82,6 +88,7 @@ private:
     qint64 m_outputOrigin = 0;
     QList<MixInput *> m_inputs;
     QHash<int, double> m_gains;
+    QHash<int, LayerMotion> m_motions;
     double m_masterGain = 1.0;
     // The last level plan, its positions frames of the mix, for an output made after it.
     QList<GainSchedule::Point> m_levelPlan;

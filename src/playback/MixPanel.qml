@@ -19,15 +19,28 @@ Column {
             id: layerRow
             required property int index
             required property var modelData
+            // What its options do, in words (also the options button's description).
+            readonly property string description: panel.mixer.layerDescriptions[layerRow.index] || "" // qmllint disable unqualified
             spacing: Theme.defaultSpacing
-            Text {
+            Column {
                 width: 120
                 anchors.verticalCenter: parent.verticalCenter
-                text: layerRow.modelData.title
-                Accessible.ignored: true // the slider and the button carry the name
-                color: "white"
-                font.pixelSize: 14
-                elide: Text.ElideRight
+                Text {
+                    width: parent.width
+                    text: layerRow.modelData.title
+                    Accessible.ignored: true // the slider and the buttons carry the name
+                    color: "white"
+                    font.pixelSize: 14
+                    elide: Text.ElideRight
+                }
+                Text {
+                    width: parent.width
+                    text: layerRow.description
+                    Accessible.ignored: true
+                    color: Theme.secondary
+                    font.pixelSize: 11
+                    elide: Text.ElideRight
+                }
             }
             MixSlider {
                 objectName: "layerVolume_" + layerRow.index
@@ -36,9 +49,21 @@ Column {
                 onPositionMoved: position => panel.mixer.setLayerVolume(layerRow.index, position)
             }
             MixIconButton {
+                objectName: "layerOptions_" + layerRow.index
+                // The symbol tells at a glance whether the layer lives (moves on its own).
+                symbol: panel.mixer.livingLayers[layerRow.index] === true ? "waveform" : "slider.horizontal" // qmllint disable unqualified
+                name: qsTr("Options of %1").arg(layerRow.modelData.title)
+                description: layerRow.description
+                onActivated: options.openFor(layerRow.index, panel.mixer.layer(layerRow.index)) // qmllint disable unqualified
+            }
+            MixIconButton {
                 symbol: "xmark"
                 name: qsTr("Remove %1").arg(layerRow.modelData.title)
                 onActivated: panel.mixer.removeLayer(layerRow.index) // qmllint disable unqualified
+            }
+            LayerOptionsPopup {
+                id: options
+                mixer: panel.mixer // qmllint disable unqualified
             }
         }
     }

@@ -12,6 +12,7 @@
 #include <qqmlintegration.h>
 
 #include <chrono>
+#include <functional>
 
 class AudioPlayer;
 
@@ -27,9 +28,16 @@ class Mixer : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the application")
-    // Each layer: soundId, title, coverAddress, volume.
+    // Each layer: soundId, title, coverAddress, volume, its options (drift, driftLow, driftHigh,
+    // driftPace 0-2 slow to fast; nowAndThen, heardMin, heardMax, restMin, restMax in seconds;
+    // pan) and description, a sentence that tells them.
     Q_PROPERTY(QVariantList layers READ layers NOTIFY layersChanged)
     Q_PROPERTY(int count READ count NOTIFY layersChanged)
+    // Each layer's options told in a sentence (describe()), in the order of the layers. A change
+    // of options sends layerOptionsChanged alone, so the views keep their rows and controls.
+    Q_PROPERTY(QStringList layerDescriptions READ layerDescriptions NOTIFY layerOptionsChanged)
+    // Whether each layer has any option set (it moves on its own, or is placed off the middle).
+    Q_PROPERTY(QVariantList livingLayers READ livingLayers NOTIFY layerOptionsChanged)
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY layersChanged)
     // The ids of the sounds that play.
     Q_PROPERTY(QStringList soundIds READ soundIds NOTIFY layersChanged)
@@ -51,6 +59,10 @@ public:
     ~Mixer() override;
 
     QVariantList layers() const;
+    QStringList layerDescriptions() const;
+    QVariantList livingLayers() const;
+    // One entry of layers(), as it is now.
+    Q_INVOKABLE QVariantMap layer(int index) const;
     int count() const;
     bool canAdd() const;
     QStringList soundIds() const;
@@ -70,6 +82,13 @@ public:
     // Removes the layer of this sound, if it plays.
     Q_INVOKABLE void removeSound(const QString &soundId);
     Q_INVOKABLE void setLayerVolume(int index, double position);
+    // A layer's options, each group whole; values are held to their ranges.
+    Q_INVOKABLE void setLayerDrift(int index, bool on, double low, double high, int pace);
+    Q_INVOKABLE void setLayerNowAndThen(int index, bool on, double heardMin, double heardMax, double restMin,
+                                        double restMax);
+    Q_INVOKABLE void setLayerPan(int index, double pan);
+    // What a layer's options do, in a sentence for the eye and for screen readers.
+    static QString describe(const LayerOptions &options);
 
     Q_INVOKABLE bool saveMix(const QString &name);
     // Plays a saved mix in place of what plays; false when there is no such mix or none of its
@@ -88,6 +107,7 @@ public:
 
 signals:
     void layersChanged();
+    void layerOptionsChanged();
     void masterVolumeChanged();
     void savedMixesChanged();
     void missingSoundsChanged();
@@ -97,6 +117,7 @@ private:
     Mix currentMix() const;
     void remember();
     void rememberWhenResting();
+    void changeOptions(int index, const std::function<void(LayerOptions &)> &change);
     void setMissing(const QStringList &missing);
 
     AudioPlayer *m_audio;

@@ -12,6 +12,8 @@ Item {
     required property HomeController home
     // Where the tapped card's cover was, in this item's coordinates.
     property rect origin: Qt.rect(0, 0, 0, 0)
+    // What the person keeps offline, for the sound's "Keep offline" button; none hides it.
+    property OfflineKeeper keeper: null
     // What plays with the sound, and the sounds that can join it; without a mixer the player
     // has the sound alone.
     property Mixer mixer: null
@@ -149,6 +151,15 @@ Item {
                 ringRadius: parent.radius
                 onActivated: player.home.close()
             }
+        }
+
+        PlayerKeepOffline {
+            anchors.right: parent.right
+            anchors.rightMargin: 25 + Theme.defaultPadding
+            y: Theme.defaultPadding
+            keeper: player.keeper
+            soundId: player.home.sound ? player.home.sound.id : ""
+            nameSound: player.soundName
         }
 
         // The mix: its sounds and volumes, and the buttons that add a sound and save the mix.

@@ -20,11 +20,16 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
 const QString DataSuffix = QStringLiteral(".sound");
 const QString RecordSuffix = QStringLiteral(".json");
+const QString PartialSuffix = QStringLiteral(".partial");
+const QString PartialInfoSuffix = QStringLiteral(".partinfo");
 // A SoundFetcher whose system cannot write a file under no name writes it under a temporary one
 // (the kept name and six characters) until it is whole; one this old is no fetch under way.
 constexpr qint64 AbandonedAfterMs = 24LL * 3600 * 1000;
@@ -71,6 +76,26 @@ QString SoundCache::recordPath(const QString &key) const
 QString SoundCache::pathFor(const QUrl &address) const
 {
     return dataPath(keyFor(address));
+}
+
+QString SoundCache::partialPathFor(const QUrl &address) const
+{
+    return m_folder + QLatin1Char('/') + keyFor(address) + PartialSuffix;
+}
+
+QString SoundCache::partialInfoPathFor(const QUrl &address) const
+{
+    return m_folder + QLatin1Char('/') + keyFor(address) + PartialInfoSuffix;
+}
+
+QSet<QString> SoundCache::pinnedKeys() const
+{
+    QSet<QString> keys;
+    if (m_pinned) {
+        for (const QUrl &address : m_pinned())
+            keys.insert(keyFor(address));
+    }
+    return keys;
 }
 
 std::optional<SoundCache::Record> SoundCache::readRecord(const QString &key) const
@@ -155,6 +180,26 @@ bool SoundCache::recordKept(const QUrl &address, const Validators &validators)
     return true;
 }
 
+bool SoundCache::adoptPartial(const QUrl &address, const Validators &validators)
+{
+    const QString partial = partialPathFor(address);
+    QFile::remove(partialInfoPathFor(address));
+    // rename(2) replaces a kept copy in one step: a reader sees the old bytes or the new ones.
+    if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(pathFor(address)).constData()) != 0) {
+        qCInfo(lcPlayback, "Cannot keep %s: %s", qPrintable(pathFor(address)), strerror(errno));
+        QFile::remove(partial);
+        return false;
+    }
+    return recordKept(address, validators);
+}
+
+void SoundCache::remove(const QUrl &address)
+{
+    QFile::remove(partialPathFor(address));
+    QFile::remove(partialInfoPathFor(address));
+    forget(keyFor(address));
+}
+
 void SoundCache::recordCurrent(const QUrl &address)
 {
     const QString key = keyFor(address);
@@ -194,8 +239,15 @@ void SoundCache::cleanUp()
     QDir dir(m_folder);
     const qint64 now = m_clock->now().toMSecsSinceEpoch();
     QSet<QString> keys;
+    const QSet<QString> pinned = pinnedKeys();
     for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
         const QString name = info.fileName();
+        if (name.endsWith(PartialSuffix) || name.endsWith(PartialInfoSuffix)) {
+            // A download kept offline resumes from these; one no longer asked for is let go.
+            if (!pinned.contains(info.completeBaseName()))
+                QFile::remove(info.filePath());
+            continue;
+        }
         if (name.endsWith(DataSuffix) || name.endsWith(RecordSuffix)) {
             keys.insert(info.completeBaseName());
             continue;
@@ -228,13 +280,14 @@ void SoundCache::trim()
         for (const QUrl &address : m_protected())
             protectedKeys.insert(keyFor(address));
     }
+    const QSet<QString> pinned = pinnedKeys();
     QList<Kept> kept;
     qint64 total = 0;
     const QDir dir(m_folder);
     for (const QFileInfo &info : dir.entryInfoList({QLatin1Char('*') + RecordSuffix}, QDir::Files)) {
         const QString key = info.completeBaseName();
         const auto record = readRecord(key);
-        if (!record)
+        if (!record || pinned.contains(key))
             continue;
         kept.append({key, record->length, record->lastPlayedMs, protectedKeys.contains(key)});
         total += record->length;
@@ -261,10 +314,23 @@ void SoundCache::setLimitBytes(qint64 limit)
 
 qint64 SoundCache::keptBytes() const
 {
+    return wholeBytes(false);
+}
+
+qint64 SoundCache::pinnedBytes() const
+{
+    return wholeBytes(true);
+}
+
+qint64 SoundCache::wholeBytes(bool pinned) const
+{
+    const QSet<QString> pinnedKeys = this->pinnedKeys();
     qint64 total = 0;
     const QDir dir(m_folder);
     for (const QFileInfo &info : dir.entryInfoList({QLatin1Char('*') + RecordSuffix}, QDir::Files)) {
         const QString key = info.completeBaseName();
+        if (pinnedKeys.contains(key) != pinned)
+            continue;
         if (const auto record = readRecord(key); record && isWhole(key, *record))
             total += record->length;
     }

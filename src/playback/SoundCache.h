@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -28,7 +29,9 @@ class SoundFetcher;
 // whole, and is forgotten.
 //
 // The folder is held to a limit (0: none): the least recently played go first, the sounds of
-// saved mixes last.
+// saved mixes last. Sounds kept offline on purpose (pinned) are never let go for it and count
+// apart; their downloads under way lie beside them as <hash>.partial and <hash>.partinfo, which
+// outlive a quit so the download resumes where it stopped.
 class SoundCache : public QObject {
     Q_OBJECT
 public:
@@ -53,6 +56,9 @@ public:
     // The addresses whose sounds go last (those of saved mixes).
     void setProtectedAddresses(std::function<QList<QUrl>()> addresses) { m_protected = std::move(addresses); }
 
+    // The addresses kept offline on purpose: outside the limit, and their partial downloads stay.
+    void setPinnedAddresses(std::function<QList<QUrl>()> addresses) { m_pinned = std::move(addresses); }
+
     // Where the bytes of the sound at address are kept once whole.
     QString pathFor(const QUrl &address) const;
     // The sound is kept whole (checked against the disk, not only the record).
@@ -65,6 +71,15 @@ public:
     // A fetcher put whole bytes at pathFor(address): records them, then holds the folder to its
     // limit. False when the record could not be written (the bytes are then removed).
     bool recordKept(const QUrl &address, const Validators &validators);
+    // A download kept offline is whole at partialPathFor(address): it takes the kept name in one
+    // step and is recorded. False (and the partial bytes removed) when that fails.
+    bool adoptPartial(const QUrl &address, const Validators &validators);
+    // Where a download kept offline puts its bytes, and what it knows of them, until whole.
+    QString partialPathFor(const QUrl &address) const;
+    QString partialInfoPathFor(const QUrl &address) const;
+    // Lets the sound go: its kept bytes, its record and any partial download.
+    void remove(const QUrl &address);
+
     // The server said the kept copy is still current.
     void recordCurrent(const QUrl &address);
 
@@ -77,8 +92,10 @@ public:
     void cleanUp();
     // Least recently played first out, saved mixes' sounds last, until within the limit.
     void trim();
-    // Bytes of every sound kept whole.
+    // Bytes of the sounds kept whole that count against the limit (the pinned ones count apart).
     qint64 keptBytes() const;
+    // Bytes of the pinned sounds kept whole.
+    qint64 pinnedBytes() const;
 
     // A fetch reached the server (an answer, whatever its status) or found nobody there.
     void reportFetchAnswered() { emit serverAnswered(); }
@@ -104,11 +121,14 @@ private:
     bool writeRecord(const QString &key, const Record &record) const;
     bool isWhole(const QString &key, const Record &record) const;
     void forget(const QString &key);
+    QSet<QString> pinnedKeys() const;
+    qint64 wholeBytes(bool pinned) const;
 
     QString m_folder;
     Clock *m_clock;
     QNetworkAccessManager *m_network;
     qint64 m_limit = 0;
     std::function<QList<QUrl>()> m_protected;
+    std::function<QList<QUrl>()> m_pinned;
     QHash<QString, SoundFetcher *> m_revalidating;
 };

@@ -3,6 +3,8 @@
 
 #include "SoundFetcher.h"
 
+#include "ContentRange.h"
+
 #include "platform/LogCategories.h"
 #include "playback/LoggedUrl.h"
 
@@ -10,7 +12,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -25,18 +26,6 @@ QString soundsFolder()
     if (!cache.isEmpty() && QDir().mkpath(folder))
         return folder;
     return QDir::tempPath();
-}
-
-// "bytes 100-199/1000": the first byte and the whole length (-1 for "*").
-bool parseContentRange(const QByteArray &value, qint64 &first, qint64 &total)
-{
-    static const QRegularExpression pattern(QStringLiteral("^bytes\\s+(\\d+)-\\d+/(\\d+|\\*)$"));
-    const auto match = pattern.match(QString::fromLatin1(value.trimmed()));
-    if (!match.hasMatch())
-        return false;
-    first = match.captured(1).toLongLong();
-    total = match.captured(2) == QLatin1String("*") ? -1 : match.captured(2).toLongLong();
-    return true;
 }
 
 } // namespace
@@ -66,7 +55,7 @@ SoundFetcher::SoundFetcher(QUrl url, Clock &clock, QNetworkAccessManager &networ
     const bool opened = (m_cache && QDir().mkpath(m_cache->folder()) && openFile(m_cache->pathFor(m_url))) ||
                         openFile(soundsFolder() + QStringLiteral("/unkept"));
     if (!opened) {
-        qCInfo(lcPlayback, "Cannot keep %s: %s", qPrintable(loggedUrl(m_url)), qPrintable(m_file.errorString()));
+        qCInfo(lcFetch, "Cannot keep %s: %s", qPrintable(loggedUrl(m_url)), qPrintable(m_file.errorString()));
         QMetaObject::invokeMethod(this, &SoundFetcher::complete, Qt::QueuedConnection);
         return;
     }
@@ -107,14 +96,8 @@ QString SoundFetcher::filePath() const
 
 void SoundFetcher::request()
 {
-    QNetworkRequest request(m_url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(m_limits.transferTimeoutMs);
-    if (m_arrived > 0) {
-        request.setRawHeader("Range", "bytes=" + QByteArray::number(m_arrived) + '-');
-        if (!m_validator.isEmpty())
-            request.setRawHeader("If-Range", m_validator);
-    } else if (!m_conditional.isEmpty()) {
+    QNetworkRequest request = soundRequest(m_url, m_limits.transferTimeoutMs, m_arrived, m_validator);
+    if (m_arrived == 0 && !m_conditional.isEmpty()) {
         if (!m_conditional.etag.isEmpty())
             request.setRawHeader("If-None-Match", m_conditional.etag);
         if (!m_conditional.lastModified.isEmpty())
@@ -184,14 +167,14 @@ void SoundFetcher::keep(const char *data, qint64 length)
     const qint64 room = m_limits.maxBytes - m_arrived;
     const qint64 kept = std::min(length, room);
     if (m_file.write(data, kept) != kept || !m_file.flush()) {
-        qCInfo(lcPlayback, "Cannot keep %s: %s", qPrintable(loggedUrl(m_url)), qPrintable(m_file.errorString()));
+        qCInfo(lcFetch, "Cannot keep %s: %s", qPrintable(loggedUrl(m_url)), qPrintable(m_file.errorString()));
         complete();
         return;
     }
     m_arrived += kept;
     emit arrived();
     if (kept < length) {
-        qCInfo(lcPlayback, "%s is longer than %lld bytes: the rest is left out", qPrintable(loggedUrl(m_url)),
+        qCInfo(lcFetch, "%s is longer than %lld bytes: the rest is left out", qPrintable(loggedUrl(m_url)),
                m_limits.maxBytes);
         complete();
     }
@@ -225,7 +208,7 @@ void SoundFetcher::replyFinished()
         m_cache->reportFetchUnanswered();
     if (m_arrived == 0) {
         // Nothing arrived: no server, an error status, not what was asked for.
-        qCInfo(lcPlayback, "Fetching %s failed: %s", qPrintable(loggedUrl(m_url)),
+        qCInfo(lcFetch, "Fetching %s failed: %s", qPrintable(loggedUrl(m_url)),
                qPrintable(reply->error() != QNetworkReply::NoError ? reply->errorString()
                                                                    : QStringLiteral("status %1").arg(status.toInt())));
         complete();
@@ -254,12 +237,12 @@ void SoundFetcher::connectionLost(const QString &reason, bool answered)
         ++m_unanswered;
     }
     if (!m_lossTold) {
-        qCInfo(lcPlayback, "Connection for %s lost after %lld bytes (%s): resuming", qPrintable(loggedUrl(m_url)),
+        qCInfo(lcFetch, "Connection for %s lost after %lld bytes (%s): resuming", qPrintable(loggedUrl(m_url)),
                m_arrived, qPrintable(reason));
         m_lossTold = true; // one line per loss, not one per try
     }
     if (m_fruitless >= m_limits.fruitlessAnswers || m_unanswered >= m_limits.unansweredTries) {
-        qCDebug(lcPlayback, "%s: giving up, %lld bytes kept", qPrintable(loggedUrl(m_url)), m_arrived);
+        qCDebug(lcFetch, "%s: giving up, %lld bytes kept", qPrintable(loggedUrl(m_url)), m_arrived);
         complete();
         return;
     }
@@ -294,7 +277,7 @@ void SoundFetcher::keepInCache()
     if (!m_file.isOpen() || m_file.fileName() != m_cache->pathFor(m_url))
         return;
     if (!m_file.commit()) {
-        qCInfo(lcPlayback, "Cannot keep %s: %s", qPrintable(loggedUrl(m_url)), qPrintable(m_file.errorString()));
+        qCInfo(lcFetch, "Cannot keep %s: %s", qPrintable(loggedUrl(m_url)), qPrintable(m_file.errorString()));
         return;
     }
     m_kept = m_cache->recordKept(m_url, m_answered);

@@ -10,6 +10,9 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SampleLoop.h ${CMAKE_CURRENT_LIST_DIR}/SampleLoop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundFetcher.h ${CMAKE_CURRENT_LIST_DIR}/SoundFetcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundCache.h ${CMAKE_CURRENT_LIST_DIR}/SoundCache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContentRange.h ${CMAKE_CURRENT_LIST_DIR}/ContentRange.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OfflineDownload.h ${CMAKE_CURRENT_LIST_DIR}/OfflineDownload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OfflineKeeper.h ${CMAKE_CURRENT_LIST_DIR}/OfflineKeeper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoggedUrl.h
   ${CMAKE_CURRENT_LIST_DIR}/ArrivingFile.h ${CMAKE_CURRENT_LIST_DIR}/ArrivingFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.h ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.cpp
@@ -24,6 +27,7 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.h ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VolumeCurve.h ${CMAKE_CURRENT_LIST_DIR}/VolumeCurve.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoftLimiter.h ${CMAKE_CURRENT_LIST_DIR}/SoftLimiter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LayerMotion.h ${CMAKE_CURRENT_LIST_DIR}/LayerMotion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MixDevice.h ${CMAKE_CURRENT_LIST_DIR}/MixDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MixOutput.h ${CMAKE_CURRENT_LIST_DIR}/MixOutput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Mixer.h ${CMAKE_CURRENT_LIST_DIR}/Mixer.cpp

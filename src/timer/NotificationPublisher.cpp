@@ -25,7 +25,7 @@ void NotificationPublisher::sendNotification(const QString &title, const QString
 {
     NotificationRequest request;
     request.identifier = RequestIdentifier;
-    request.content = {title, subtitle, body, m_quiet ? QString() : AlarmSound};
+    request.content = {title, subtitle, body, m_quiet ? QString() : AlarmSound, {}};
     if (!immediate)
         request.trigger = std::chrono::seconds(delay);
     m_center->setDelegate(this);

@@ -76,8 +76,18 @@ QList<GainSchedule::Point> SleepTimer::plan() const
     return {{qMin(RecoverMs, fadeStart), 1.0}, {fadeStart, 1.0}, {remaining, 0.0}};
 }
 
+void SleepTimer::giveWay(bool toAlarm)
+{
+    if (m_givenWay == toAlarm)
+        return;
+    m_givenWay = toAlarm;
+    replan();
+}
+
 void SleepTimer::replan()
 {
+    if (m_givenWay)
+        return;
     // Only a playing sound is told: a paused one keeps the level it was paused at (its pause may
     // still be fading out) and is told again as it plays.
     if (!m_player->isPlaying())
@@ -95,7 +105,7 @@ void SleepTimer::replan()
 void SleepTimer::countdownEnded()
 {
     // The level is already at silence: the pause is not heard, and the media controls show it.
-    if (enabled() && m_player->isPlaying()) {
+    if (enabled() && m_player->isPlaying() && !m_givenWay) {
         qCInfo(lcSleepTimer) << "The countdown ended: the sound pauses";
         m_player->pauseCommand();
     }

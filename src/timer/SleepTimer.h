@@ -49,6 +49,10 @@ public:
     // The level plan for now, in milliseconds from now (what the player is told).
     QList<GainSchedule::Point> plan() const;
 
+    // While an alarm rings, the level is the alarm's: the fade plans nothing and its end pauses
+    // nothing. Given back, the fade plans again from where the count is.
+    void giveWay(bool toAlarm);
+
 signals:
     void enabledChanged();
     void fadeSecondsChanged();
@@ -61,4 +65,5 @@ private:
     AudioPlayer *m_player;
     KeyValueStore *m_store;
     StoredSwitch m_enabled;
+    bool m_givenWay = false;
 };

@@ -5,6 +5,8 @@
 
 #include "NotificationPublisher.h"
 
+#include "alarms/Alarms.h"
+
 #include "platform/AppLifecycle.h"
 #include "platform/Console.h"
 #include "platform/KeyValueStore.h"
@@ -49,6 +51,12 @@ TimerController::TimerController(Clock *clock, Console *console, KeyValueStore *
     , m_center(notificationCenter)
     , m_publisher(std::make_unique<NotificationPublisher>(notificationCenter, console))
 {
+}
+
+void TimerController::setAlarms(Alarms *alarms)
+{
+    alarms->setParent(this);
+    m_alarms = alarms;
 }
 
 void TimerController::screenCreated()

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "alarms/Alarms.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>
@@ -47,6 +48,8 @@ class TimerController : public QObject {
     Q_PROPERTY(int sec READ sec NOTIFY secChanged)
     Q_PROPERTY(bool showSelectTimeView READ showSelectTimeView NOTIFY showSelectTimeViewChanged)
     Q_PROPERTY(NotificationPublisher *notificationPublisher READ notificationPublisher CONSTANT)
+    // The wake-up alarms shown beside the countdown (none before SonaviaApp hands them over).
+    Q_PROPERTY(Alarms *alarms READ alarms CONSTANT)
     // Derived for the view.
     Q_PROPERTY(QString phaseSymbol READ phaseSymbol NOTIFY phaseChanged)
     Q_PROPERTY(QString phaseLabel READ phaseLabel NOTIFY phaseChanged)
@@ -57,6 +60,9 @@ class TimerController : public QObject {
     // Whether "+1 min" and "+5 min" can add to the countdown: it runs, or was paused part-way.
     Q_PROPERTY(bool canAddTime READ canAddTime NOTIFY countdownChanged)
 public:
+    // Takes the alarms as a child, given once before the screen is made.
+    void setAlarms(Alarms *alarms);
+    Alarms *alarms() const { return m_alarms; }
     static const QString SaveTimeKey;
     static const QString NotificationTitle;
     static const QString AppearedLine;
@@ -147,6 +153,7 @@ signals:
     void ended();
 
 private:
+    Alarms *m_alarms = nullptr;
     enum class EndSource { Tick, Return };
 
     void tick();

@@ -167,8 +167,44 @@ Rectangle {
 
     }
 
-    // The sleep timer's options, above the ring; part of the ring page, first in the Tab chain as it
-    // is first on the page.
+    // The alarms: a button at the top with the next one ("in 7 h 20 min"), which opens their list;
+    // first in the Tab chain, as it is first on the page.
+    Rectangle {
+        id: alarmsButton
+        readonly property Alarms alarms: view.controller ? view.controller.alarms : null
+        visible: alarms !== null && ringPage.visible
+        enabled: ringPage.enabled
+        opacity: ringPage.opacity
+        x: view.width - width - Theme.defaultPadding
+        y: Theme.defaultPadding
+        width: alarmsRow.implicitWidth + 24
+        height: 36
+        radius: height / 2
+        color: "transparent"
+        border.color: Theme.accent
+        border.width: 2
+        Row {
+            id: alarmsRow
+            anchors.centerIn: parent
+            spacing: 6
+            Symbol { name: "timer"; size: Theme.bodySize; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                text: alarmsButton.label
+                color: Theme.accent
+                font.pixelSize: Theme.bodySize
+                Accessible.ignored: true
+            }
+        }
+        readonly property string label: alarms && alarms.nextText !== "" ? qsTr("Alarm %1").arg(alarms.nextText) : qsTr("Alarms")
+        PressArea {
+            objectName: "alarmsButton"
+            name: alarmsButton.label
+            ringRadius: parent.radius
+            onActivated: alarmsPanel.open()
+        }
+    }
+
+    // The sleep timer's options, above the ring; part of the ring page, next in the Tab chain.
     SleepTimerOptions {
         id: sleepOptions
         sleepTimer: view.app ? view.app.sleepTimer : null
@@ -177,7 +213,26 @@ Rectangle {
         opacity: ringPage.opacity
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, view.width - 2 * Theme.defaultPadding)
-        y: Math.max(Theme.defaultPadding, view.pageTop - height - 24)
+        // Below the alarms' button when the options wrap tall (long translations, a narrow window).
+        y: Math.max(alarmsButton.visible ? alarmsButton.y + alarmsButton.height + Theme.defaultSpacing : Theme.defaultPadding,
+                    view.pageTop - height - 24)
+    }
+
+    AlarmsPanel {
+        id: alarmsPanel
+        alarms: alarmsButton.alarms
+        app: view.app
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 2 * Theme.defaultPadding : 460, 520)
+    }
+
+    AlarmRingingBanner {
+        alarms: alarmsButton.alarms
+        z: 10
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.defaultPadding
+        width: Math.min(view.width - 2 * Theme.defaultPadding, 460)
     }
 
     // The Play button, which is also the selection panel.

@@ -40,6 +40,8 @@ const symbols = {
     "chevron.right": { d: "M9.5 5.5L16 12l-6.5 6.5", stroke: true },
     // The mixer: a sound joins what plays.
     "plus": { d: "M12 5v14M5 12h14", stroke: true },
+    "slider.horizontal": { d: "M4 8h16M4 16h16M9 5.5v5M15 13.5v5", stroke: true },
+    "waveform": { d: "M3 12h1.5M7 9v6M10.5 5v14M14 8v8M17.5 10v4M21 12h-1", stroke: true },
     "pencil": { d: "M5 19l1-4.5L15.5 5l3.5 3.5L9.5 18zM13.5 7l3.5 3.5", stroke: true },
 }
 

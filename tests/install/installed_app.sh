@@ -17,10 +17,36 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for f in bin/sonavia share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/64x64/apps/$id.png \
-         share/icons/hicolor/128x128/apps/$id.png; do
+         share/icons/hicolor/128x128/apps/$id.png share/mime/packages/$id.xml; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+
+# The file type of mixes: well-formed, and the MIME database built from it knows the glob and the
+# magic. The launcher claims the type and "sonavia:" links, and xdg-open runs it with the link
+# (here a stand-in "sonavia" on the PATH that writes down what it was given).
+xmllint --noout "$prefix/share/mime/packages/$id.xml" || fail "xmllint of the MIME type"
+mkdir -p "$work/mime/packages" "$work/fake" "$work/home"
+cp "$prefix/share/mime/packages/$id.xml" "$work/mime/packages/"
+update-mime-database "$work/mime" 2>/dev/null || fail "update-mime-database"
+grep -qx 'application/x-sonavia-mix' "$work/mime/types" || fail "the MIME type is not in the database"
+grep -q 'application/x-sonavia-mix:\*\.sonaviamix' "$work/mime/globs2" || fail "no glob for *.sonaviamix"
+grep -qa '"sonavia-mix"' "$work/mime/magic" || fail "no magic for a file of mixes"
+cp -r "$prefix/share/applications" "$work/applications"
+update-desktop-database "$work/applications"
+grep -q 'x-scheme-handler/sonavia=org.sonavia.Sonavia.desktop' "$work/applications/mimeinfo.cache" \
+  || fail "the launcher does not claim sonavia: links"
+grep -q 'application/x-sonavia-mix=org.sonavia.Sonavia.desktop' "$work/applications/mimeinfo.cache" \
+  || fail "the launcher does not claim files of mixes"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s"\n' "$work/opened" >"$work/fake/sonavia"
+chmod +x "$work/fake/sonavia"
+mkdir -p "$work/data" && mv "$work/applications" "$work/data/applications"
+link='sonavia:mix?v=1&d=e30'
+env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION DISPLAY="${DISPLAY:-:0}" PATH="$work/fake:$PATH" \
+  XDG_CONFIG_HOME="$work/home" XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$work/data" \
+  timeout 20 xdg-open "$link" >/dev/null 2>&1 || fail "xdg-open did not open a sonavia: link"
+for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
+[ "$(cat "$work/opened" 2>/dev/null)" = "$link" ] || fail "xdg-open did not hand the link to the app"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 \
   || { cat "$work/appstream.log" >&2; fail "appstreamcli validate"; }
 /usr/bin/python3 - "$prefix/share/icons/hicolor" "$id" <<'PY' || fail "icon sizes"

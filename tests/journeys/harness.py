@@ -801,18 +801,22 @@ def settled_centre(control, timeout=3.0):
 
 
 class SinkRecording:
-    """Records the null sink's monitor at full rate in the background while the block runs."""
+    """Records the null sink's monitor at full rate in the background while the block runs, in
+    one channel (the two mixed) or in both (samples() then interleaves them; channel() splits)."""
 
     RATE = 44100
 
-    def __init__(self, sink):
+    def __init__(self, sink, channels=1):
         self.sink = sink
+        self.channels = channels
+        self.frame = 2 * channels
         self.data = bytearray()
         self.lock = threading.Lock()
 
     def __enter__(self):
         self.process = subprocess.Popen(["parec", "--latency-msec=10", "-d", f"{self.sink.sink}.monitor",
-                                         "--raw", "--format=s16le", "--channels=1", f"--rate={self.RATE}"],
+                                         "--raw", "--format=s16le", f"--channels={self.channels}",
+                                         f"--rate={self.RATE}"],
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
@@ -838,15 +842,20 @@ class SinkRecording:
 
     def seconds(self):
         with self.lock:
-            return len(self.data) / 2 / self.RATE
+            return len(self.data) / self.frame / self.RATE
 
     def samples(self, start=0.0, end=None):
         with self.lock:
             data = bytes(self.data)
-        first = int(start * self.RATE) * 2
-        last = len(data) if end is None else int(end * self.RATE) * 2
-        chunk = data[first:last - (last - first) % 2]
+        first = int(start * self.RATE) * self.frame
+        last = len(data) if end is None else int(end * self.RATE) * self.frame
+        last = min(last, len(data))
+        chunk = data[first:last - (last - first) % self.frame]
         return [int.from_bytes(chunk[i:i + 2], "little", signed=True) for i in range(0, len(chunk), 2)]
+
+    def channel(self, index, start=0.0, end=None):
+        """One channel's samples (0 left, 1 right) between start and end (seconds)."""
+        return self.samples(start, end)[index::self.channels]
 
     def largest_step(self, start, end):
         """The largest change from one sample to the next between start and end (seconds)."""

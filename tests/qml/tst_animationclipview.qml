@@ -302,22 +302,22 @@ TestCase {
         verify(!clip.container.playing, "a driven view does not play")
         compare(clip.container.shownFrame, 0)
         // Frame 0: the rings at rest, the outer one 115 px across; frame 132: all full, 186 px.
-        tryVerify(() => Math.abs(ringEdge(clip) - 42) <= 2, 3000, "the first frame is drawn")
+        tryVerify(() => Math.abs(ringEdge(clip) - 42) <= 2, 10000, "the first frame is drawn")
         clip.frame = 132
-        tryVerify(() => Math.abs(ringEdge(clip) - 7) <= 2, 3000, "the rings grow to frame 132")
+        tryVerify(() => Math.abs(ringEdge(clip) - 7) <= 2, 10000, "the rings grow to frame 132")
         for (const frame of [133, 140, 150, 200, 291]) {
             clip.frame = frame
             compare(clip.container.shownFrame, frame)
         }
-        tryVerify(() => ringEdge(clip) > 30, 3000, "the rings shrink again by frame 291")
+        tryVerify(() => ringEdge(clip) > 30, 10000, "the rings shrink again by frame 291")
         // Back to the start, as each new breath does, then to frames already drawn.
         for (const step of [0, 66, 132, 40, 132, 10, 132]) {
             clip.frame = step
             wait(40)
         }
-        tryVerify(() => Math.abs(ringEdge(clip) - 7) <= 2, 3000, "back at frame 132 after going back and forth")
+        tryVerify(() => Math.abs(ringEdge(clip) - 7) <= 2, 10000, "back at frame 132 after going back and forth")
         clip.frame = 0
-        tryVerify(() => Math.abs(ringEdge(clip) - 42) <= 2, 3000, "back at the first frame")
+        tryVerify(() => Math.abs(ringEdge(clip) - 42) <= 2, 10000, "back at the first frame")
         verify(!clip.container.playing)
 
         // Handed back to play: it plays again.

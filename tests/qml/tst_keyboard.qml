@@ -97,7 +97,7 @@ TestCase {
         keyClick(Qt.Key_Space)
         compare(content.currentView, Views.PomodoroTimerView)
         compare(content.app.home.playerShown, false, "no hidden card was pressed")
-        compare(walk(Qt.Key_Tab, 2), ["Settings", "Sleep timer: fade the sound out"])
+        compare(walk(Qt.Key_Tab, 2), ["Settings", "Alarms"])
     }
 
     // A click that moves the focus (to the chosen tab, away from the hidden page) leaves no ring;
@@ -130,7 +130,7 @@ TestCase {
         return [
             { tag: "breath", tab: 1, controls: ["30 Sec", "1 Min", "5 Min", "10 Min", "6-4", "4-7-8", "Box", "Resonant",
                                                "Custom", "Sound cues", "Let's get started!"] },
-            { tag: "timer", tab: 2, controls: ["Sleep timer: fade the sound out", "Set time"] },
+            { tag: "timer", tab: 2, controls: ["Alarms", "Sleep timer: fade the sound out", "Set time"] },
             { tag: "settings", tab: 3, controls: ["Report a Bug", "Review This App", "Share App", "Our Apps",
                                                   "Keep the computer awake while playing",
                                                   "Keep playing when the window closes", "Space for sounds kept offline",
@@ -165,7 +165,7 @@ TestCase {
         makeContent()
         const timer = content.app.timer
         content.select(content.app.tabItems[2])
-        compare(walk(Qt.Key_Tab, 2), ["Sleep timer: fade the sound out", "Set time"])
+        compare(walk(Qt.Key_Tab, 3), ["Alarms", "Sleep timer: fade the sound out", "Set time"])
 
         // Escape closes the panel as it was, and the button has the focus again.
         keyClick(Qt.Key_Space)
@@ -193,8 +193,8 @@ TestCase {
         keyClick(Qt.Key_Space)
         compare(timer.start, true)
         compare(walk(Qt.Key_Tab, 4), ["Restart", "+1 min", "+5 min", "Sounds"])
-        compare(walk(Qt.Key_Backtab, 6, Qt.ShiftModifier),
-                ["+5 min", "+1 min", "Restart", "Pause", "Sleep timer: fade the sound out", "Settings"])
+        compare(walk(Qt.Key_Backtab, 7, Qt.ShiftModifier),
+                ["+5 min", "+1 min", "Restart", "Pause", "Sleep timer: fade the sound out", "Alarms", "Settings"])
     }
 
     function test_escapeAnswersTheEndAlertNo() {

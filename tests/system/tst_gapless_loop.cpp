@@ -106,12 +106,13 @@ QByteArray readLoop(QIODevice *loop, qint64 bytes, int timeoutMs = 20000)
     return read;
 }
 
-// The lines told on the playback category.
+// The lines told on the playback and fetch categories.
 QStringList g_playbackLines;
 QtMessageHandler g_previousHandler = nullptr;
 void keepPlaybackLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (context.category && QByteArray(context.category) == "sonavia.playback")
+    const QByteArray category(context.category ? context.category : "");
+    if (category == "sonavia.playback" || category == "sonavia.fetch")
         g_playbackLines << message;
     g_previousHandler(type, context, message);
 }
@@ -145,7 +146,7 @@ void GaplessLoopTest::initTestCase()
     QFile wav(m_dir.filePath(QStringLiteral("tone.wav")));
     QVERIFY(wav.open(QIODevice::WriteOnly));
     wav.write(toneWav());
-    QLoggingCategory::setFilterRules(QStringLiteral("sonavia.playback.info=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("sonavia.playback.info=true\nsonavia.fetch.info=true"));
     g_previousHandler = qInstallMessageHandler(keepPlaybackLines);
 }
 

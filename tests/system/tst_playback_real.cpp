@@ -233,6 +233,7 @@ class PlaybackRealTest : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void playsAndLoopsWithIsPlayingTrueAfterTheSeam_data();
     void playsAndLoopsWithIsPlayingTrueAfterTheSeam();
     void pauseCorksTheStreamWhateverIsQueued();
@@ -269,6 +270,15 @@ void PlaybackRealTest::initTestCase()
     QVERIFY(writeFile(root.filePath(QStringLiteral("playback-huge.jpg")), huge));
     QVERIFY(writeFile(root.filePath(QStringLiteral("playback-truncated.wav")),
                       toneWav(1.0).left(44 + 44100 * 4 / 3 / 4 * 4)));
+}
+
+void PlaybackRealTest::cleanupTestCase()
+{
+    // An output told to finish lives on, a child of the application, until its fade is heard; the
+    // app deletes those before it ends (each waits for its fade), and so does this test, rather
+    // than leave them to the application's own teardown after PulseAudio's main loops.
+    const auto finishing = QCoreApplication::instance()->findChildren<AudioOutput *>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(finishing);
 }
 
 void PlaybackRealTest::playsAndLoopsWithIsPlayingTrueAfterTheSeam_data()

@@ -4,6 +4,7 @@
 // The kept sounds against servers on loopback: what is kept is only ever whole, what changed on
 // the server is fetched again, and a folder that cannot take the bytes still lets the sound play.
 
+#include "FileSizeLimit.h"
 #include "SoundServer.h"
 
 #include "platform/ManualClock.h"
@@ -18,8 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -109,20 +109,13 @@ private slots:
         SoundServer::Options options{true, false, false, -1, 0, 0, true};
         if (trouble == QLatin1String("server"))
             options = {true, false, false, 50000, 1, 1000, true}; // cut, then 503 for ever
-        rlimit saved{};
-        if (trouble == QLatin1String("disk")) {
-            // A file may grow no further than this, as on a disk that is full.
-            std::signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &saved);
-            rlimit small = saved;
-            small.rlim_cur = 64 * 1024;
-            setrlimit(RLIMIT_FSIZE, &small);
-        }
+        std::optional<FileSizeLimit> full;
+        if (trouble == QLatin1String("disk"))
+            full.emplace(64 * 1024);
         SoundServer server(body, options);
         SoundFetcher fetcher(server.url(), clock, network, {}, &cache);
         finish(fetcher, clock);
-        if (trouble == QLatin1String("disk"))
-            setrlimit(RLIMIT_FSIZE, &saved);
+        full.reset();
         QVERIFY(!fetcher.isKept());
         QVERIFY(!cache.isKept(server.url()));
         // What arrived plays (a full disk may leave nothing to play, as before).

@@ -3,6 +3,7 @@
 
 // The mixing core: layers summed with their own gains and a master gain, the soft limit above
 // full scale, mixing again after a change, layers leaving with a fade, and the slider curve.
+#include "MixFrames.h"
 #include "playback/MixDevice.h"
 #include "playback/SampleLoop.h"
 #include "playback/SoftLimiter.h"
@@ -17,27 +18,7 @@ namespace {
 // A looping source of frames whose both channels hold value, finished decoding.
 std::unique_ptr<SampleLoop> constantLoop(qint16 value, int frames = 1000)
 {
-    auto loop = std::make_unique<SampleLoop>();
-    loop->setFrameBytes(MixDevice::frameBytes);
-    const std::vector<qint16> samples(size_t(frames * MixDevice::channels), value);
-    loop->append(reinterpret_cast<const char *>(samples.data()), qint64(samples.size() * sizeof(qint16)));
-    loop->finish();
-    return loop;
-}
-
-std::vector<qint16> readFrames(QIODevice &device, qint64 frames)
-{
-    std::vector<qint16> samples(size_t(frames * MixDevice::channels));
-    qint64 total = 0;
-    while (total < frames * MixDevice::frameBytes) {
-        const qint64 got =
-            device.read(reinterpret_cast<char *>(samples.data()) + total, frames * MixDevice::frameBytes - total);
-        if (got <= 0)
-            break;
-        total += got;
-    }
-    samples.resize(size_t(total / qint64(sizeof(qint16))));
-    return samples;
+    return loopOf(std::vector<qint16>(size_t(frames * MixDevice::channels), value));
 }
 } // namespace
 
