@@ -28,9 +28,16 @@ namespace {
 // one every six seconds.
 constexpr pa_usec_t queuedUsec = 14 * PA_USEC_PER_SEC;
 constexpr pa_usec_t refillUsec = 6 * PA_USEC_PER_SEC;
-// Sound starts once a second is queued, not a whole refill: a sound still decoding (or streamed)
-// is heard as soon as its first second is in.
-constexpr pa_usec_t startUsec = PA_USEC_PER_SEC;
+// What the sink takes ahead of the listener at once: the queue less two refills.
+constexpr pa_usec_t sinkLeadUsec = queuedUsec - 2 * refillUsec;
+// Sound starts once the sink's lead and a second more are queued, not a whole refill: a sound
+// still decoding (or streamed) is heard as soon as its first seconds are in. Never less than the
+// lead: a stream that starts (or starts again after running dry) with less has all of it taken
+// by the sink at once and runs dry again, and the samples it had are passed over unheard (the
+// server counts them played). A source that arrives a little at a time (a long sound decoded
+// again each pass) never got ahead again: it was read several times faster than real time, its
+// seams went unheard and the time heard jumped past the start.
+constexpr pa_usec_t startUsec = sinkLeadUsec + PA_USEC_PER_SEC;
 // Between reports the time heard is interpolated; a report now and then mends the drift
 // between the sound card's clock and the system's.
 constexpr qint64 timingReportMs = 10000;
