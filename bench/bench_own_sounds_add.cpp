@@ -130,7 +130,9 @@ int main(int argc, char *argv[])
     OwnSoundLibrary *library = sonavia.ownSounds();
     QElapsedTimer adding;
     adding.start();
-    library->addFiles({files});
+    // From inside the measured loop, as a drop on the window would: the call itself (the folder
+    // listed, its files queued) counts as a wait of the interface thread too.
+    QTimer::singleShot(0, library, [library, &files] { library->addFiles({files}); });
     const qint64 busyGap = longestGap([&] { return !library->busy(); }, 600000);
     const double seconds = adding.elapsed() / 1000.0;
     QElapsedTimer idle;

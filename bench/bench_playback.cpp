@@ -11,6 +11,7 @@
 
 #include "platform/SystemClock.h"
 #include "playback/AudioPlayer.h"
+#include "playback/MixOutput.h"
 #include "playback/PlayerFactory.h"
 
 #include <QFile>
@@ -132,8 +133,11 @@ int play(int argc, char **argv)
     const double seconds = QByteArray(argv[4]).toDouble();
     SystemClock clock;
     QNetworkAccessManager network;
+    // "mix": the app's path, the player a layer of the one mix output.
+    MixOutput mix;
     AudioPlayer audio(kind == QLatin1String("qmediaplayer") ? mediaStreamPlayerFactory()
-                                                            : loopingPlayerFactory(&clock, &network));
+                                                            : loopingPlayerFactory(&clock, &network),
+                      nullptr, nullptr, kind == QLatin1String("mix") ? &mix : nullptr, nullptr);
     int ends = 0;
     audio.loadSound(url, QStringLiteral("Bench"), QUrl());
     QObject::connect(audio.player(), &StreamingPlayer::endOfItem, [&ends] { ++ends; });
@@ -164,6 +168,6 @@ int main(int argc, char **argv)
     if (command == "play" && argc == 5)
         return play(argc, argv);
     std::fprintf(stderr,
-                 "usage: bench_playback tone FILE SECONDS | play looping|qmediaplayer URL SECONDS | seams FILE\n");
+                 "usage: bench_playback tone FILE SECONDS | play looping|mix|qmediaplayer URL SECONDS | seams FILE\n");
     return 2;
 }

@@ -6,8 +6,9 @@
 # player against QMediaPlayer restarting the same file (seek to zero and play at the end), and
 # on files from ordinary MP3 encoders against mpv looping the same files, from a folder and over
 # HTTP (nginx on loopback, as scripts/bench starts it). Then a 7-minute MP3 over HTTP, heard in
-# real time across its seam (the app and mpv at once, each on a null sink of its own), and the
-# resident memory of the player looping a 60-minute MP3 against the pack's 48 s Brown Noise.
+# real time across its seam through the mix (the app and mpv at once, each on a null sink of its
+# own), and the resident memory of the player looping a 60-minute MP3 against the pack's 48 s
+# Brown Noise.
 set -euo pipefail
 source "$(dirname "$0")/lib/playback_env.sh"
 
@@ -104,13 +105,15 @@ awk -v a="$two_hours_kb" -v b="$pack_file_kb" 'BEGIN { printf "2-hour file memor
 
 if [ -n "$http_base" ] && [ -z "$only_formats" ]; then
   # Seven minutes: over the old cap, so the player keeps the start and decodes the rest again for
-  # each pass. Heard in real time across the seam, the app and mpv side by side on two sinks.
+  # each pass. Heard in real time across the seam, the app and mpv side by side on two sinks; the
+  # app's player is a layer of the mix, as in the app, where a stream fed a little at a time once
+  # ran dry and passed its sound over.
   "$BENCH_PLAYBACK" tone "$BENCH_WORK/long.wav" 420
   ffmpeg -loglevel error -y -i "$BENCH_WORK/long.wav" -c:a libmp3lame -b:a 192k "$http_root/bench-long.mp3"
   rm -f "$BENCH_WORK/long.wav"
   second_sink=sonavia_bench_mpv
   bench_second_module=$(pactl load-module module-null-sink sink_name=$second_sink rate=44100 channels=2)
-  record "long.app" "$BENCH_PLAYBACK" play looping "${http_base}bench-long.mp3" 428 &
+  record "long.app" "$BENCH_PLAYBACK" play mix "${http_base}bench-long.mp3" 428 &
   app_run=$!
   PULSE_SINK=$second_sink record_on "$second_sink" "long.mpv" \
     timeout -s INT 428 mpv --no-video --no-terminal --loop-file=inf "${http_base}bench-long.mp3"

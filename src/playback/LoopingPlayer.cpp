@@ -157,8 +157,17 @@ QIODevice *LoopingPlayer::compressedFromStart()
         m_file = new QFile(m_fetcher->filePath(), this);
         m_file->open(QIODevice::ReadOnly);
     }
-    m_file->seek(0);
-    return m_file;
+    // Through the descriptor first opened: a file saved over this one since (a new one renamed
+    // into place) is another file, heard once the sound is opened again. The decoder gets a
+    // device of its own for each pass: handed the one it read the last pass from, it may not
+    // start again.
+    if (m_passFile)
+        m_passFile->deleteLater();
+    m_passFile = new QFile(this);
+    if (!m_passFile->open(m_file->handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return m_passFile;
+    m_passFile->seek(0);
+    return m_passFile;
 }
 
 void LoopingPlayer::startDecoding(QIODevice *source)
@@ -287,6 +296,12 @@ void LoopingPlayer::decodingFinished()
 {
     if (m_mode == Mode::Failed)
         return;
+    if (m_mode == Mode::Looping && m_samples->passBytes() < m_samples->sampleBytes()) {
+        passBroke(QStringLiteral("a pass ended after %1 of %2 bytes")
+                      .arg(m_samples->passBytes())
+                      .arg(m_samples->sampleBytes()));
+        return;
+    }
     if (m_mode == Mode::Decoding) {
         if (m_samples->sampleBytes() == 0) {
             qCInfo(lcPlayback, "%s decoded to no sound", qPrintable(loggedUrl(currentItem())));
@@ -330,12 +345,28 @@ void LoopingPlayer::endPassAtRecord()
 
 void LoopingPlayer::decodingFailed()
 {
+    if (m_mode == Mode::Looping) {
+        passBroke(m_decoder->errorString());
+        return;
+    }
     qCInfo(lcPlayback, "Decoding %s failed after %lld bytes: %s", qPrintable(loggedUrl(currentItem())),
            m_samples->sampleBytes(), qPrintable(m_decoder->errorString()));
-    // What arrived before the error (a cut stream, a truncated file) loops as it is; a pass after
-    // the first fails the same way as the first did not, so it is not tried again.
+    // What arrived before the error (a cut stream, a truncated file) loops as it is.
     if (m_mode == Mode::Decoding)
         decodingFinished();
+}
+
+void LoopingPlayer::passBroke(const QString &reason)
+{
+    // Only a bounded loop reads its file again: rewritten or cut in place since the first pass,
+    // the file no longer holds the sound heard. What is decoded plays to its end and the player
+    // stops there, failed, rather than loop the kept start alone or read silence for ever.
+    qCInfo(lcPlayback, "%s changed while it played (%s): it stops", qPrintable(loggedUrl(currentItem())),
+           qPrintable(reason));
+    m_decoder->stop();
+    m_samples->endAfterDecoded();
+    setMode(Mode::Failed);
+    deliverHeardWraps();
 }
 
 void LoopingPlayer::startOutput()

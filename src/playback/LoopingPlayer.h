@@ -89,6 +89,8 @@ private:
     void appendTrimmed(const char *data, qint64 length);
     void decodingFinished();
     void decodingFailed();
+    // A pass after the first came out otherwise than the first: the file changed under it.
+    void passBroke(const QString &reason);
     // The pass has reached the end the encoder recorded: it ends there, whatever follows.
     void endPassAtRecord();
     void checkCap(qint64 durationMs);
@@ -100,8 +102,10 @@ private:
     void wrapped();
 
     QAudioDecoder *m_decoder = nullptr;
-    // The compressed sound for the decoder: a local file, or the fetched one once complete.
+    // The compressed sound for the decoder: a local file, or the fetched one once complete. Every
+    // pass reads it through the descriptor first opened, each through a device of its own.
     QFile *m_file = nullptr;
+    QPointer<QFile> m_passFile;
     SoundFetcher *m_fetcher = nullptr;
     QPointer<QIODevice> m_arriving; // the fetched bytes while they arrive
     bool m_decodingStarted = false;

@@ -82,6 +82,18 @@ void SampleLoop::restartPass()
     m_writePos = 0;
 }
 
+qint64 SampleLoop::passBytes() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_writePos;
+}
+
+void SampleLoop::endAfterDecoded()
+{
+    QMutexLocker locker(&m_lock);
+    m_ended = true;
+}
+
 bool SampleLoop::needsPasses() const
 {
     QMutexLocker locker(&m_lock);
@@ -132,7 +144,7 @@ qint64 SampleLoop::readData(char *data, qint64 maxSize)
         maxSize -= maxSize % m_frameBytes;
         while (done < maxSize) {
             if (m_finished && m_position >= m_length) {
-                if (m_length == 0)
+                if (m_length == 0 || m_ended)
                     break;
                 m_position = 0;
             }

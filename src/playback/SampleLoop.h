@@ -41,6 +41,10 @@ public:
     bool isFinished() const;
     // The decoder goes through the sound again from its start.
     void restartPass();
+    // Bytes of the pass being decoded handed over so far.
+    qint64 passBytes() const;
+    // No pass follows: reading stops at the end of what has been decoded.
+    void endAfterDecoded();
     // Whether the decoder has to go through the sound again for the next pass: bounded, and
     // longer than what is kept of its start.
     bool needsPasses() const;
@@ -86,4 +90,5 @@ private:
     qint64 m_readTotal = 0;
     int m_frameBytes = 1;
     bool m_finished = false;
+    bool m_ended = false;
 };

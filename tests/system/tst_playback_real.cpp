@@ -178,6 +178,46 @@ private:
     bool m_started = false;
 };
 
+// A tone whose samples arrive a little at a time, faster than they are heard (a long sound
+// decoded again each pass): every 20 ms, speed times 20 ms more of it can be read.
+class TrickleSource final : public QIODevice {
+public:
+    explicit TrickleSource(double speed)
+        : m_step(qint64(speed * 441 * 2) * 4)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        m_tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_tick, &QTimer::timeout, this, [this] {
+            m_available += m_step;
+            emit readyRead();
+        });
+        m_tick.start(20);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_available - m_read; }
+    qint64 bytesRead() const { return m_read; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 frames = qMin(maxSize, m_available - m_read) / 4;
+        for (qint64 i = 0; i < frames; ++i) {
+            const auto sample = qint16(12000 * std::sin(2 * M_PI * 330.0 * double(m_read / 4 + i) / 44100));
+            qToLittleEndian(sample, data + 4 * i);
+            qToLittleEndian(sample, data + 4 * i + 2);
+        }
+        m_read += frames * 4;
+        return frames * 4;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QTimer m_tick;
+    qint64 m_step;
+    qint64 m_available = 0;
+    qint64 m_read = 0;
+};
+
 // An output that cannot play, as when no sound server answers: it fails from the event loop.
 class FailingOutput final : public AudioOutput {
 public:
@@ -240,6 +280,7 @@ private slots:
     void seamsAreToldByWhatWasHeard();
     void aStreamWithNoServerFailsOnce();
     void overTheCapLoopsFromBoundedMemoryWithoutAGap();
+    void samplesThatArriveLittleByLittleAreHeardNotPassedOver();
     void aSlowServerPlaysOnAsTheSamplesArrive();
     void aLocalFileReplacedWhileItPlays_data();
     void aLocalFileReplacedWhileItPlays();
@@ -451,6 +492,36 @@ void PlaybackRealTest::overTheCapLoopsFromBoundedMemoryWithoutAGap()
     QVERIFY2(silence < 2, qPrintable(QStringLiteral("%1 ms of silence heard").arg(silence)));
 }
 
+void PlaybackRealTest::samplesThatArriveLittleByLittleAreHeardNotPassedOver()
+{
+    // The stream starts with what has arrived and the source keeps ahead of it. Started with less
+    // than the sink takes ahead at once, the stream ran dry at once and again each time it started,
+    // and the samples it had went by unheard: the source was read as fast as it came, far ahead of
+    // a clock that hardly moved.
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Int16);
+    format.setSampleRate(44100);
+    format.setChannelCount(2);
+    TrickleSource source(4.0);
+    AudioOutput *output = PulseAudioOutput::create(format);
+    QVERIFY(output);
+    output->start(&source, false);
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(4000);
+    const double perSecond = 44100.0 * 4;
+    const double heard = double(output->playedBytes()) / perSecond;
+    const double read = double(source.bytesRead()) / perSecond;
+    const double elapsed = double(wall.elapsed()) / 1000;
+    output->finish();
+    // It starts within a second or so (three seconds of sound arrive in 0.75 s) and keeps time
+    // after; passed over, hardly any of it was heard.
+    QVERIFY2(heard > elapsed - 2 && heard < elapsed + 0.2,
+             qPrintable(QStringLiteral("%1 s heard in %2 s").arg(heard).arg(elapsed)));
+    // Never read further ahead than the queue (14 s) and what the sink holds (2 s).
+    QVERIFY2(read - heard < 16.5, qPrintable(QStringLiteral("%1 s read, %2 s heard").arg(read).arg(heard)));
+}
+
 void PlaybackRealTest::aSlowServerPlaysOnAsTheSamplesArrive()
 {
     // Playback starts with the first samples and runs dry before the rest arrive; the sink must
@@ -471,23 +542,36 @@ void PlaybackRealTest::aSlowServerPlaysOnAsTheSamplesArrive()
 void PlaybackRealTest::aLocalFileReplacedWhileItPlays_data()
 {
     // A person's own file changes on disk under a sound that plays: another recording saved over
-    // it (a new file renamed into place, as editors save), or its bytes rewritten in place. A loop
-    // held whole never reads the file again.
+    // it (a new file renamed into place, as editors save), or its bytes rewritten or cut in place.
+    // A loop held whole never reads the file again; a bounded one decodes it again each pass.
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<qint64>("cap");
     QTest::addColumn<QString>("change");
-    QTest::newRow("held whole, another sound saved over it") << "renamed";
-    QTest::newRow("held whole, rewritten as garbage") << "garbage";
+    QTest::addColumn<bool>("loopsOn");
+    const qint64 whole = LoopingPlayer::defaultMaxSampleBytes;
+    const qint64 bounded = 512 * 1024;
+    // A bounded one reads it again through the descriptor first opened: a sound saved over it is
+    // another file, but bytes changed in place reach the next pass, and the player stops.
+    QTest::newRow("held whole, another sound saved over it") << 0.6 << whole << "renamed" << true;
+    QTest::newRow("held whole, rewritten as garbage") << 0.6 << whole << "garbage" << true;
+    QTest::newRow("bounded, left as it is") << 4.0 << bounded << "none" << true;
+    QTest::newRow("bounded, another sound saved over it") << 4.0 << bounded << "renamed" << true;
+    QTest::newRow("bounded, rewritten as garbage") << 4.0 << bounded << "garbage" << false;
+    QTest::newRow("bounded, cut short") << 4.0 << bounded << "truncated" << false;
 }
 
 void PlaybackRealTest::aLocalFileReplacedWhileItPlays()
 {
+    QFETCH(double, seconds);
+    QFETCH(qint64, cap);
     QFETCH(QString, change);
-    constexpr double seconds = 0.6;
+    QFETCH(bool, loopsOn);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("own.wav"));
     QVERIFY(writeFile(path, toneWav(seconds)));
     MixOutput mix(createAudioOutput);
-    AudioPlayer audio(appPlayers(), nullptr, nullptr, &mix, nullptr);
+    AudioPlayer audio(appPlayers(cap), nullptr, nullptr, &mix, nullptr);
     audio.loadSound(QUrl::fromLocalFile(path), QStringLiteral("Own"), QUrl());
     auto *player = qobject_cast<LoopingPlayer *>(audio.player());
     audio.playCommand();
@@ -498,15 +582,27 @@ void PlaybackRealTest::aLocalFileReplacedWhileItPlays()
         const QString other = dir.filePath(QStringLiteral("other.wav"));
         QVERIFY(writeFile(other, toneWav(seconds / 2, 48000)));
         QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
-    } else {
+    } else if (change != QLatin1String("none")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        file.write(QByteArray(int(file.size()), '\x5a'));
+        if (change == QLatin1String("garbage"))
+            file.write(QByteArray(int(file.size()), '\x5a'));
+        else
+            QVERIFY(file.resize(1000));
     }
 
+    int ends = 0;
+    if (!loopsOn) {
+        // What was decoded plays out; the player then says it failed instead of playing silence.
+        QTRY_COMPARE_WITH_TIMEOUT(player->mode(), LoopingPlayer::Mode::Failed, 15000);
+        connect(player, &StreamingPlayer::endOfItem, this, [&ends] { ++ends; });
+        QTest::qWait(1000);
+        QCOMPARE(ends, 0);
+        audio.stop();
+        return;
+    }
     // The loop plays on, seam after seam, as long as it was: what changed is heard, if at all,
     // once the sound is opened again.
-    int ends = 0;
     connect(player, &StreamingPlayer::endOfItem, this, [&ends] { ++ends; });
     QTRY_VERIFY_WITH_TIMEOUT(ends >= 2, 30000);
     QVERIFY(audio.isPlaying());
