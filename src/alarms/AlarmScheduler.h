@@ -60,10 +60,10 @@ private:
     void arm();
 
     AlarmBook *m_book;
+    AlarmSnoozes *m_snoozes;
     Clock *m_clock;
     ZoneSource m_zone;
     QHash<QString, QDateTime> m_due;
-    AlarmSnoozes *m_snoozes;
     std::chrono::milliseconds m_snoozeMinute{std::chrono::minutes(1)};
     TimerHandle m_timer;
     TimerHandle m_wallClockChanges;
