@@ -584,15 +584,22 @@ The title of the notification of a ringing alarm.</extracomment>
     </message>
 </context>
 <context>
-    <name>MixPanel</name>
+    <name>MixLayerRow</name>
     <message>
         <source>Volume of %1</source>
         <translation>مستوى صوت %1</translation>
     </message>
     <message>
+        <source>Options of %1</source>
+        <translation>خيارات %1</translation>
+    </message>
+    <message>
         <source>Remove %1</source>
         <translation>إزالة %1</translation>
     </message>
+</context>
+<context>
+    <name>MixPanel</name>
     <message>
         <source>All sounds</source>
         <translation>كل الأصوات</translation>
@@ -608,45 +615,6 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Save mix</source>
         <translation>حفظ المزيج</translation>
-    </message>
-    <message>
-        <source>Options of %1</source>
-        <translation>خيارات %1</translation>
-    </message>
-</context>
-<context>
-    <name>Mixer</name>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 ث</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 د</translation>
-    </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 س</translation>
-    </message>
-    <message>
-        <source>Drifts between %1 and %2 percent</source>
-        <translation>يتغيّر بين %1 و%2 بالمئة</translation>
-    </message>
-    <message>
-        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
-        <translation>يأتي ويذهب: يُسمع من %1 إلى %2، ويستريح من %3 إلى %4</translation>
-    </message>
-    <message>
-        <source>Placed %1 percent left</source>
-        <translation>موضوع %1 بالمئة إلى اليسار</translation>
-    </message>
-    <message>
-        <source>Placed %1 percent right</source>
-        <translation>موضوع %1 بالمئة إلى اليمين</translation>
-    </message>
-    <message>
-        <source>Steady, in the middle</source>
-        <translation>ثابت، في المنتصف</translation>
     </message>
 </context>
 <context>
@@ -723,6 +691,45 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Export which mix?</source>
         <translation>تصدير أي مزيج؟</translation>
+    </message>
+    <message>
+        <source>Import mixes</source>
+        <translation>استيراد المزائج</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 س</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>يتغيّر بين %1 و%2 بالمئة</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>يأتي ويذهب: يُسمع من %1 إلى %2، ويستريح من %3 إلى %4</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>موضوع %1 بالمئة إلى اليسار</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>موضوع %1 بالمئة إلى اليمين</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>ثابت، في المنتصف</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1091,14 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Our Apps</source>
         <translation>تطبيقاتنا</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMixes</name>
+    <message>
+        <source>Saved mixes</source>
+        <extracomment>Heading in the settings above the buttons that export and import saved mixes.</extracomment>
+        <translation>المزائج المحفوظة</translation>
     </message>
 </context>
 <context>

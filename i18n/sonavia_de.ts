@@ -584,15 +584,22 @@ The title of the notification of a ringing alarm.</extracomment>
     </message>
 </context>
 <context>
-    <name>MixPanel</name>
+    <name>MixLayerRow</name>
     <message>
         <source>Volume of %1</source>
         <translation>Lautstärke von %1</translation>
     </message>
     <message>
+        <source>Options of %1</source>
+        <translation>Optionen für %1</translation>
+    </message>
+    <message>
         <source>Remove %1</source>
         <translation>%1 entfernen</translation>
     </message>
+</context>
+<context>
+    <name>MixPanel</name>
     <message>
         <source>All sounds</source>
         <translation>Alle Klänge</translation>
@@ -608,45 +615,6 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Save mix</source>
         <translation>Mischung sichern</translation>
-    </message>
-    <message>
-        <source>Options of %1</source>
-        <translation>Optionen für %1</translation>
-    </message>
-</context>
-<context>
-    <name>Mixer</name>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 h</translation>
-    </message>
-    <message>
-        <source>Drifts between %1 and %2 percent</source>
-        <translation>Schwankt zwischen %1 und %2 Prozent</translation>
-    </message>
-    <message>
-        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
-        <translation>Kommt und geht: hörbar %1 bis %2, Pause %3 bis %4</translation>
-    </message>
-    <message>
-        <source>Placed %1 percent left</source>
-        <translation>%1 Prozent nach links gesetzt</translation>
-    </message>
-    <message>
-        <source>Placed %1 percent right</source>
-        <translation>%1 Prozent nach rechts gesetzt</translation>
-    </message>
-    <message>
-        <source>Steady, in the middle</source>
-        <translation>Gleichmäßig, in der Mitte</translation>
     </message>
 </context>
 <context>
@@ -723,6 +691,45 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Export which mix?</source>
         <translation>Welche Mischung exportieren?</translation>
+    </message>
+    <message>
+        <source>Import mixes</source>
+        <translation>Mischungen importieren</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>Schwankt zwischen %1 und %2 Prozent</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>Kommt und geht: hörbar %1 bis %2, Pause %3 bis %4</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>%1 Prozent nach links gesetzt</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>%1 Prozent nach rechts gesetzt</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>Gleichmäßig, in der Mitte</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1087,14 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Our Apps</source>
         <translation>Unsere Apps</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMixes</name>
+    <message>
+        <source>Saved mixes</source>
+        <extracomment>Heading in the settings above the buttons that export and import saved mixes.</extracomment>
+        <translation>Gespeicherte Mischungen</translation>
     </message>
 </context>
 <context>

@@ -584,15 +584,22 @@ The title of the notification of a ringing alarm.</extracomment>
     </message>
 </context>
 <context>
-    <name>MixPanel</name>
+    <name>MixLayerRow</name>
     <message>
         <source>Volume of %1</source>
         <translation>Volume de %1</translation>
     </message>
     <message>
+        <source>Options of %1</source>
+        <translation>Options de %1</translation>
+    </message>
+    <message>
         <source>Remove %1</source>
         <translation>Retirer %1</translation>
     </message>
+</context>
+<context>
+    <name>MixPanel</name>
     <message>
         <source>All sounds</source>
         <translation>Tous les sons</translation>
@@ -608,45 +615,6 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Save mix</source>
         <translation>Enregistrer le mélange</translation>
-    </message>
-    <message>
-        <source>Options of %1</source>
-        <translation>Options de %1</translation>
-    </message>
-</context>
-<context>
-    <name>Mixer</name>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 h</translation>
-    </message>
-    <message>
-        <source>Drifts between %1 and %2 percent</source>
-        <translation>Varie entre %1 et %2 pour cent</translation>
-    </message>
-    <message>
-        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
-        <translation>Va et vient : entendu %1 à %2, repos %3 à %4</translation>
-    </message>
-    <message>
-        <source>Placed %1 percent left</source>
-        <translation>Placé à %1 pour cent à gauche</translation>
-    </message>
-    <message>
-        <source>Placed %1 percent right</source>
-        <translation>Placé à %1 pour cent à droite</translation>
-    </message>
-    <message>
-        <source>Steady, in the middle</source>
-        <translation>Stable, au milieu</translation>
     </message>
 </context>
 <context>
@@ -723,6 +691,45 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Export which mix?</source>
         <translation>Exporter quel mélange ?</translation>
+    </message>
+    <message>
+        <source>Import mixes</source>
+        <translation>Importer des mélanges</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>Varie entre %1 et %2 pour cent</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>Va et vient : entendu %1 à %2, repos %3 à %4</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>Placé à %1 pour cent à gauche</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>Placé à %1 pour cent à droite</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>Stable, au milieu</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1087,14 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Our Apps</source>
         <translation>Nos applications</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMixes</name>
+    <message>
+        <source>Saved mixes</source>
+        <extracomment>Heading in the settings above the buttons that export and import saved mixes.</extracomment>
+        <translation>Mélanges enregistrés</translation>
     </message>
 </context>
 <context>

@@ -584,15 +584,22 @@ The title of the notification of a ringing alarm.</extracomment>
     </message>
 </context>
 <context>
-    <name>MixPanel</name>
+    <name>MixLayerRow</name>
     <message>
         <source>Volume of %1</source>
         <translation>%1 の音量</translation>
     </message>
     <message>
+        <source>Options of %1</source>
+        <translation>%1 のオプション</translation>
+    </message>
+    <message>
         <source>Remove %1</source>
         <translation>%1 を削除</translation>
     </message>
+</context>
+<context>
+    <name>MixPanel</name>
     <message>
         <source>All sounds</source>
         <translation>すべてのサウンド</translation>
@@ -608,45 +615,6 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Save mix</source>
         <translation>ミックスを保存</translation>
-    </message>
-    <message>
-        <source>Options of %1</source>
-        <translation>%1 のオプション</translation>
-    </message>
-</context>
-<context>
-    <name>Mixer</name>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 秒</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 分</translation>
-    </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 時間</translation>
-    </message>
-    <message>
-        <source>Drifts between %1 and %2 percent</source>
-        <translation>%1〜%2 パーセントの間でゆらぐ</translation>
-    </message>
-    <message>
-        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
-        <translation>ときどき鳴る: %1〜%2 鳴り、%3〜%4 休む</translation>
-    </message>
-    <message>
-        <source>Placed %1 percent left</source>
-        <translation>左に %1 パーセント</translation>
-    </message>
-    <message>
-        <source>Placed %1 percent right</source>
-        <translation>右に %1 パーセント</translation>
-    </message>
-    <message>
-        <source>Steady, in the middle</source>
-        <translation>一定、中央</translation>
     </message>
 </context>
 <context>
@@ -723,6 +691,45 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Export which mix?</source>
         <translation>どのミックスを書き出しますか?</translation>
+    </message>
+    <message>
+        <source>Import mixes</source>
+        <translation>ミックスを読み込む</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>%1〜%2 パーセントの間でゆらぐ</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>ときどき鳴る: %1〜%2 鳴り、%3〜%4 休む</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>左に %1 パーセント</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>右に %1 パーセント</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>一定、中央</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1086,14 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Our Apps</source>
         <translation>ほかのアプリ</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMixes</name>
+    <message>
+        <source>Saved mixes</source>
+        <extracomment>Heading in the settings above the buttons that export and import saved mixes.</extracomment>
+        <translation>保存したミックス</translation>
     </message>
 </context>
 <context>

@@ -584,15 +584,22 @@ The title of the notification of a ringing alarm.</extracomment>
     </message>
 </context>
 <context>
-    <name>MixPanel</name>
+    <name>MixLayerRow</name>
     <message>
         <source>Volume of %1</source>
         <translation>Volume de %1</translation>
     </message>
     <message>
+        <source>Options of %1</source>
+        <translation>Opções de %1</translation>
+    </message>
+    <message>
         <source>Remove %1</source>
         <translation>Remover %1</translation>
     </message>
+</context>
+<context>
+    <name>MixPanel</name>
     <message>
         <source>All sounds</source>
         <translation>Todos os sons</translation>
@@ -608,45 +615,6 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Save mix</source>
         <translation>Salvar mixagem</translation>
-    </message>
-    <message>
-        <source>Options of %1</source>
-        <translation>Opções de %1</translation>
-    </message>
-</context>
-<context>
-    <name>Mixer</name>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 h</translation>
-    </message>
-    <message>
-        <source>Drifts between %1 and %2 percent</source>
-        <translation>Varia entre %1 e %2 por cento</translation>
-    </message>
-    <message>
-        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
-        <translation>Vai e volta: tocando de %1 a %2, pausa de %3 a %4</translation>
-    </message>
-    <message>
-        <source>Placed %1 percent left</source>
-        <translation>Posicionado %1 por cento à esquerda</translation>
-    </message>
-    <message>
-        <source>Placed %1 percent right</source>
-        <translation>Posicionado %1 por cento à direita</translation>
-    </message>
-    <message>
-        <source>Steady, in the middle</source>
-        <translation>Constante, no centro</translation>
     </message>
 </context>
 <context>
@@ -723,6 +691,45 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Export which mix?</source>
         <translation>Exportar qual mixagem?</translation>
+    </message>
+    <message>
+        <source>Import mixes</source>
+        <translation>Importar mixagens</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Drifts between %1 and %2 percent</source>
+        <translation>Varia entre %1 e %2 por cento</translation>
+    </message>
+    <message>
+        <source>Comes and goes: heard %1 to %2, rests %3 to %4</source>
+        <translation>Vai e volta: tocando de %1 a %2, pausa de %3 a %4</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent left</source>
+        <translation>Posicionado %1 por cento à esquerda</translation>
+    </message>
+    <message>
+        <source>Placed %1 percent right</source>
+        <translation>Posicionado %1 por cento à direita</translation>
+    </message>
+    <message>
+        <source>Steady, in the middle</source>
+        <translation>Constante, no centro</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1087,14 @@ The title of the notification of a ringing alarm.</extracomment>
     <message>
         <source>Our Apps</source>
         <translation>Nossos apps</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMixes</name>
+    <message>
+        <source>Saved mixes</source>
+        <extracomment>Heading in the settings above the buttons that export and import saved mixes.</extracomment>
+        <translation>Mixagens salvas</translation>
     </message>
 </context>
 <context>

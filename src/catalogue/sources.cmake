@@ -32,6 +32,7 @@ list(APPEND SONAVIA_QML_FILES
   ${sonavia_src_dir}/playback/SaveMixPopup.qml
   ${sonavia_src_dir}/playback/MixNameField.qml
   ${sonavia_src_dir}/playback/LayerOptionsPopup.qml
+  ${sonavia_src_dir}/playback/MixLayerRow.qml
   ${CMAKE_CURRENT_LIST_DIR}/SavedMixesRow.qml
   ${CMAKE_CURRENT_LIST_DIR}/RenameMixPopup.qml
   ${CMAKE_CURRENT_LIST_DIR}/OfflineGlyph.qml

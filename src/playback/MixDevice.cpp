@@ -3,6 +3,7 @@
 
 #include "MixDevice.h"
 
+#include "MixLoop.h"
 #include "SampleLoop.h"
 #include "SoftLimiter.h"
 
@@ -12,17 +13,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-
-// The mix's loops run over every sample of every layer. Where the loader can choose between
-// versions of a function (glibc's ifunc), they are also built for AVX2, which the machine's
-// processor gets if it has it: it converts 16-bit samples to floats and back in one step where
-// the baseline x86-64 takes several, and mixing costs about half (bench_mix_render). Both give the
-// same samples: AVX2 alone brings no fused multiply-add, so every sum is rounded as before.
-#if defined(__x86_64__) && defined(__linux__) && !defined(__ANDROID__) && (defined(__GNUC__) || defined(__clang__))
-#define MIX_LOOP __attribute__((target_clones("avx2", "default")))
-#else
-#define MIX_LOOP
-#endif
 
 namespace {
 // The highest gain a schedule ever gives, which bounds what the mix can reach.
@@ -325,7 +315,11 @@ MIX_LOOP void MixDevice::sumMovingLayer(const Layer &layer, qint64 first, qint64
         const float stepRight = run > 1 ? (to.right - from.right) / float(run - 1) : 0.0f;
         const qint16 *in = layer.history.data() + slot * channels;
         float *out = sum + (frame - first) * channels;
-        if (steady) {
+        const bool silent = from.left == 0.0f && from.right == 0.0f && to.left == 0.0f && to.right == 0.0f;
+        if (silent) {
+            // A layer resting between two occurrences adds nothing: most of a come-and-go
+            // layer's time costs no sum at all.
+        } else if (steady) {
             // The gains of the run first, then one multiply-add per sample as in the plain sum.
             // The frame counts as floats come from a table: a conversion per frame kept the
             // compiler from vectorising the loop, which then cost more than all of the sums.
@@ -416,14 +410,8 @@ MIX_LOOP void MixDevice::convert(float *sum, qint64 first, qint64 frames, bool e
         loudest = std::max(loudest, std::abs(rounded));
         out[i] = qint16(std::min(std::max(rounded, -32768), 32767));
     }
-    const int knee = int(SoftLimiter::knee * 32767.0);
-    if (exact || loudest <= knee)
-        return;
-    // Only the samples past the knee bend; below it the limiter gives what is already there.
-    for (qint64 i = 0; i < frames * channels; ++i) {
-        if (std::abs(int(out[i])) >= knee)
-            out[i] = SoftLimiter::limit(double(sum[i]) / 32767.0);
-    }
+    if (!exact && loudest > SoftLimiter::kneeSample)
+        SoftLimiter::bendPastKnee(sum, out, frames * channels);
 }
 
 qint64 MixDevice::renderLocked(qint64 from, qint64 frames, char *out) const

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
+import QtQuick.Controls
 import Sonavia
 
 // A small round frosted button with a symbol, named for screen readers and the keyboard.
@@ -11,6 +12,9 @@ FrostedRectangle {
     required property string name
     // Read by screen readers after the name (what the button's subject is like now).
     property string description
+    // Shown while the pointer rests on the button or the keyboard is on it, for a text the
+    // layout may have cut.
+    property string toolTip
     signal activated()
 
     width: 32
@@ -22,7 +26,13 @@ FrostedRectangle {
         size: 12
         bold: true
     }
+    HoverHandler {
+        id: hover
+    }
+    ToolTip.text: button.toolTip
+    ToolTip.visible: button.toolTip !== "" && (hover.hovered || press.activeFocus)
     PressArea {
+        id: press
         name: button.name
         Accessible.description: button.description
         ringRadius: button.radius

@@ -4,9 +4,10 @@
 import QtQuick
 import Sonavia
 
-// The mix over the player's cover: with more than one sound, each sound's name, its volume and
-// a button that takes it out, and the volume of the whole mix; always the buttons that add a
-// sound (from a list of the catalogue) and save the mix under a name.
+// The mix over the player's cover: each sound's options (MixLayerRow); with more than one sound,
+// each sound's name, its volume and a button that takes it out, and the volume of the whole mix;
+// always the buttons that add a sound (from a list of the catalogue) and save the mix under a
+// name.
 Column {
     id: panel
     required property Mixer mixer
@@ -14,57 +15,10 @@ Column {
     spacing: 6
 
     Repeater {
-        model: panel.mixer.count > 1 ? panel.mixer.layers : []
-        delegate: Row {
-            id: layerRow
-            required property int index
-            required property var modelData
-            // What its options do, in words (also the options button's description).
-            readonly property string description: panel.mixer.layerDescriptions[layerRow.index] || "" // qmllint disable unqualified
-            spacing: Theme.defaultSpacing
-            Column {
-                width: 120
-                anchors.verticalCenter: parent.verticalCenter
-                Text {
-                    width: parent.width
-                    text: layerRow.modelData.title
-                    Accessible.ignored: true // the slider and the buttons carry the name
-                    color: "white"
-                    font.pixelSize: 14
-                    elide: Text.ElideRight
-                }
-                Text {
-                    width: parent.width
-                    text: layerRow.description
-                    Accessible.ignored: true
-                    color: Theme.secondary
-                    font.pixelSize: 11
-                    elide: Text.ElideRight
-                }
-            }
-            MixSlider {
-                objectName: "layerVolume_" + layerRow.index
-                name: qsTr("Volume of %1").arg(layerRow.modelData.title)
-                initial: layerRow.modelData.volume
-                onPositionMoved: position => panel.mixer.setLayerVolume(layerRow.index, position)
-            }
-            MixIconButton {
-                objectName: "layerOptions_" + layerRow.index
-                // The symbol tells at a glance whether the layer lives (moves on its own).
-                symbol: panel.mixer.livingLayers[layerRow.index] === true ? "waveform" : "slider.horizontal" // qmllint disable unqualified
-                name: qsTr("Options of %1").arg(layerRow.modelData.title)
-                description: layerRow.description
-                onActivated: options.openFor(layerRow.index, panel.mixer.layer(layerRow.index)) // qmllint disable unqualified
-            }
-            MixIconButton {
-                symbol: "xmark"
-                name: qsTr("Remove %1").arg(layerRow.modelData.title)
-                onActivated: panel.mixer.removeLayer(layerRow.index) // qmllint disable unqualified
-            }
-            LayerOptionsPopup {
-                id: options
-                mixer: panel.mixer // qmllint disable unqualified
-            }
+        model: panel.mixer.layers
+        delegate: MixLayerRow {
+            mixer: panel.mixer // qmllint disable unqualified
+            solo: panel.mixer.count === 1 // qmllint disable unqualified
         }
     }
 

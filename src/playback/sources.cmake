@@ -26,7 +26,7 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MprisService.h ${CMAKE_CURRENT_LIST_DIR}/MprisService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.h ${CMAKE_CURRENT_LIST_DIR}/GainSchedule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VolumeCurve.h ${CMAKE_CURRENT_LIST_DIR}/VolumeCurve.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SoftLimiter.h ${CMAKE_CURRENT_LIST_DIR}/SoftLimiter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoftLimiter.h ${CMAKE_CURRENT_LIST_DIR}/SoftLimiter.cpp ${CMAKE_CURRENT_LIST_DIR}/MixLoop.h
   ${CMAKE_CURRENT_LIST_DIR}/LayerMotion.h ${CMAKE_CURRENT_LIST_DIR}/LayerMotion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MixDevice.h ${CMAKE_CURRENT_LIST_DIR}/MixDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MixOutput.h ${CMAKE_CURRENT_LIST_DIR}/MixOutput.cpp
@@ -39,6 +39,11 @@ list(APPEND SONAVIA_SOURCES
 # default at -O2 leaves them one sample at a time (clang vectorises them anyway).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/MixDevice.cpp PROPERTIES COMPILE_OPTIONS -fvect-cost-model=dynamic)
+  # The limiter's bend chooses between two answers per sample; gcc turns that choice into a
+  # vector select only when comparing floats may not trap. Nothing here reads the floating-point
+  # exception flags, and no value changes (this is not -ffast-math).
+  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/SoftLimiter.cpp
+    PROPERTIES COMPILE_OPTIONS "-fvect-cost-model=dynamic;-fno-trapping-math")
 endif()
 
 # On the Linux desktop sounds play through a PulseAudio stream of their own (PipeWire serves

@@ -31,7 +31,7 @@ PlainPage {
             width: scroll.availableWidth
             // Room below the last control for it to scroll clear of the floating tab bar.
             // The scroll view measures its content by the implicit height.
-            implicitHeight: Math.max(400, soundFolders.y + soundFolders.height + Theme.defaultPadding + 100)
+            implicitHeight: Math.max(400, mixes.y + mixes.height + Theme.defaultPadding + 100)
             height: implicitHeight
 
             // The list: its rows share the deep blue background; around them the page shows.
@@ -141,6 +141,15 @@ PlainPage {
                 y: (cacheLimit.visible ? cacheLimit.y + cacheLimit.height : keepPlayingSwitch.y + keepPlayingSwitch.height)
                    + 2 * Theme.defaultPadding
                 library: page.app ? page.app.ownSounds : null
+            }
+            SettingsMixes {
+                id: mixes
+                objectName: "settingsMixes"
+                anchors.left: list.left
+                anchors.right: list.right
+                y: soundFolders.y + soundFolders.height + 2 * Theme.defaultPadding
+                sharing: page.app ? page.app.sharing : null
+                savedMixes: page.app && page.app.mixer ? page.app.mixer.savedMixes : []
             }
         }
     }

@@ -8,10 +8,13 @@ import Sonavia
 
 // Mixes going out and coming in: the link and the file of one saved mix (the one that plays, the
 // only one, or one chosen from a list), one file of every saved mix, Import; what the last of
-// these did. What comes in shows in ReceivedMixPopup, over every page (ContentView).
+// these did. What comes in shows in ReceivedMixPopup, over every page (ContentView). With
+// everyMix, only what keeps every mix at once (the settings': a fresh profile has no saved mix
+// row to import from).
 Column {
     id: sharingRow
     property MixSharing sharing: null
+    property bool everyMix: false
     // The saved mix that plays, or "".
     property string mixName
     property var savedMixes: []
@@ -47,13 +50,13 @@ Column {
         spacing: Theme.defaultSpacing
         MixTextButton {
             objectName: "copyMixLink"
-            visible: sharingRow.hasMixes
+            visible: sharingRow.hasMixes && !sharingRow.everyMix
             text: qsTr("Copy link")
             onActivated: sharingRow.share("link")
         }
         MixTextButton {
             objectName: "exportMix"
-            visible: sharingRow.hasMixes
+            visible: sharingRow.hasMixes && !sharingRow.everyMix
             text: qsTr("Export")
             onActivated: sharingRow.share("file")
         }
@@ -68,7 +71,7 @@ Column {
         }
         MixTextButton {
             objectName: "importMixes"
-            text: qsTr("Import")
+            text: sharingRow.everyMix ? qsTr("Import mixes") : qsTr("Import")
             onActivated: importer.open()
         }
     }

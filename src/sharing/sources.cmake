@@ -7,4 +7,5 @@ list(APPEND SONAVIA_SOURCES
 list(APPEND SONAVIA_QML_FILES
   ${CMAKE_CURRENT_LIST_DIR}/MixSharingRow.qml
   ${CMAKE_CURRENT_LIST_DIR}/ReceivedMixPopup.qml
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsMixes.qml
 )

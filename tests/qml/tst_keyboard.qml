@@ -134,7 +134,7 @@ TestCase {
             { tag: "settings", tab: 3, controls: ["Report a Bug", "Review This App", "Share App", "Our Apps",
                                                   "Keep the computer awake while playing",
                                                   "Keep playing when the window closes", "Space for sounds kept offline",
-                                                  "Add a folder of sounds"] },
+                                                  "Add a folder of sounds", "Import mixes"] },
         ]
     }
 

@@ -11,7 +11,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -86,6 +89,33 @@ private slots:
         const int atKnee = SoftLimiter::limit(SoftLimiter::knee);
         QVERIFY(std::abs(SoftLimiter::limit(SoftLimiter::knee + 0.001) - atKnee) <= 34);
         QCOMPARE(SoftLimiter::limit(-50.0), -SoftLimiter::limit(50.0));
+    }
+
+    // The limiter's pass over a whole block gives what limiting sample by sample gave: the rounded
+    // sum where it lies under the knee, limit() from the knee on. Sums around the knee (where the
+    // rounded value and the bend's test part ways), spread up to six full-scale layers of either
+    // sign, and a block whose length is no multiple of a vector.
+    void blockBendMatchesLimitingEachSample()
+    {
+        std::vector<float> sums;
+        for (float s = 26210.0f; s < 26218.0f; s += 1.0f / 64)
+            sums.insert(sums.end(), {s, -s});
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> anywhere(-6 * 32767.0f, 6 * 32767.0f);
+        for (int i = 0; i < 100001; ++i)
+            sums.push_back(anywhere(random));
+        std::vector<qint16> out(sums.size());
+        std::vector<qint16> expected(sums.size());
+        for (size_t i = 0; i < sums.size(); ++i) {
+            out[i] = qint16(std::clamp(int(std::lround(sums[i])), -32768, 32767));
+            expected[i] =
+                std::abs(out[i]) >= SoftLimiter::kneeSample ? SoftLimiter::limit(double(sums[i]) / 32767.0) : out[i];
+        }
+        SoftLimiter::bendPastKnee(sums.data(), out.data(), qint64(sums.size()));
+        for (size_t i = 0; i < sums.size(); ++i) {
+            if (out[i] != expected[i])
+                QFAIL(qPrintable(QStringLiteral("sum %1 became %2, not %3").arg(sums[i]).arg(out[i]).arg(expected[i])));
+        }
     }
 
     // A layer joins from silence and a gain change ramps, with no sample-to-sample jump.
