@@ -48,6 +48,7 @@ weigh_threads() {
 ms() { awk -v n="$1" 'BEGIN { printf "%.1f", n / 1e6 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'; }
 # numbers... -> "min-max (median)"
-spread() { printf '%s\n' "$@" | sort -g | awk '{ a[NR] = $1 } END { printf "%s-%s (median %s)", a[1], a[NR], a[int((NR + 1) / 2)] }'; }
-# numbers... -> the middle one (the lower middle of an even count)
-median() { printf '%s\n' "$@" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+spread() { printf '%s\n' "$@" | sort -g | awk '{ a[NR] = $1 } END { m = NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2; printf "%s-%s (median %s)", a[1], a[NR], m }'; }
+# numbers... -> the middle one (the mean of the two middle ones of an even count: taking the lower
+# one alone would flatter every ratio measured an even number of times)
+median() { printf '%s\n' "$@" | sort -g | awk '{ a[NR] = $1 } END { print NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }

@@ -56,13 +56,27 @@ Popup {
         Accessible.name: editor.alarmId === "" ? qsTr("New alarm") : qsTr("Edit alarm")
         Keys.onReturnPressed: editor.save()
 
-        Text {
-            text: editor.alarmId === "" ? qsTr("New alarm") : qsTr("Edit alarm")
-            color: "white"
-            font.pixelSize: Theme.title2Size
-            font.bold: true
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
+        // The time in the locale's own form sits on the title's line: beside the two spin boxes
+        // it ran past the edge of a narrow window, the more so in a 12-hour locale.
+        RowLayout {
+            spacing: Theme.defaultSpacing
+            Text {
+                Layout.fillWidth: true
+                text: editor.alarmId === "" ? qsTr("New alarm") : qsTr("Edit alarm")
+                color: "white"
+                font.pixelSize: Theme.title2Size
+                font.bold: true
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Text {
+                text: editor.alarms.timeOf(hour.value, minute.value)
+                color: Theme.secondary
+                font.pixelSize: Theme.bodySize
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
         }
         RowLayout {
             spacing: Theme.defaultSpacing
@@ -84,14 +98,6 @@ Popup {
                 Accessible.name: qsTr("Minute")
                 textFromValue: (value, locale) => Number(value).toLocaleString(locale, "f", 0).padStart(2, Number(0).toLocaleString(locale, "f", 0))
                 FocusRing { shown: minute.visualFocus }
-            }
-            Text {
-                Layout.fillWidth: true
-                text: Qt.formatTime(new Date(2000, 0, 1, hour.value, minute.value), Qt.locale().timeFormat(Locale.ShortFormat))
-                color: Theme.secondary
-                font.pixelSize: Theme.bodySize
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
         Text {

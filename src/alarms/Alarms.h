@@ -98,6 +98,8 @@ public:
     Q_INVOKABLE QString save(const QString &id, int hour, int minute, const QList<int> &weekdays,
                              const QString &soundId, const QString &mixName, int fadeMinutes, double volume, bool on);
     Q_INVOKABLE void setOn(const QString &id, bool on);
+    // A time of day as the alarm list shows it (the locale's short form, no seconds).
+    Q_INVOKABLE QString timeOf(int hour, int minute) const { return timeText(QTime(hour, minute)); }
     Q_INVOKABLE bool remove(const QString &id);
     Q_INVOKABLE bool undoRemove();
     Q_INVOKABLE void stop();

@@ -22,8 +22,8 @@ Item {
 
     readonly property size cardSize: Qt.size(Theme.cardWidth, Theme.cardHeight)
     readonly property alias status: cardImage.status
-    readonly property string pictureAddress: source.toString() === "" ? ""
-                                             : "image://cover/" + encodeURIComponent(source.toString())
+    readonly property string sourceText: String(source)
+    readonly property string pictureAddress: sourceText === "" ? "" : "image://cover/" + encodeURIComponent(sourceText)
 
     clip: true
     // A picture only: the card's button or the player's name says what it shows.
