@@ -41,7 +41,12 @@ qint16 SoftLimiter::convertExact(double sample)
     return qint16(std::lround(qBound(-32768.0, sample * fullScale, fullScale)));
 }
 
-MIX_LOOP void SoftLimiter::bendPastKnee(const float *sums, qint16 *out, qint64 count)
+namespace {
+
+// Kept apart from the declared function: a function with versions for several processors must be
+// declared so everywhere it is called from, and clang, unlike GCC, does not link a call made
+// through a plain declaration to it.
+MIX_LOOP void bendEachPastKnee(const float *sums, qint16 *out, qint64 count)
 {
     // Both answers of limit() for every sample, then the one that applies: no branch, so the
     // loop runs on whole vectors.
@@ -49,8 +54,15 @@ MIX_LOOP void SoftLimiter::bendPastKnee(const float *sums, qint16 *out, qint64 c
         const double sample = double(sums[i]) / fullScale;
         const double magnitude = std::abs(sample);
         const double exact = std::clamp(sample * fullScale, -32768.0, fullScale);
-        const double limited = std::copysign(bent(std::max(magnitude - knee, 0.0)), sample) * fullScale;
-        const int value = rounded(magnitude <= knee ? exact : limited);
-        out[i] = std::abs(int(out[i])) >= kneeSample ? qint16(value) : out[i];
+        const double limited = std::copysign(bent(std::max(magnitude - SoftLimiter::knee, 0.0)), sample) * fullScale;
+        const int value = rounded(magnitude <= SoftLimiter::knee ? exact : limited);
+        out[i] = std::abs(int(out[i])) >= SoftLimiter::kneeSample ? qint16(value) : out[i];
     }
+}
+
+} // namespace
+
+void SoftLimiter::bendPastKnee(const float *sums, qint16 *out, qint64 count)
+{
+    bendEachPastKnee(sums, out, count);
 }
