@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -37,8 +38,23 @@ public:
 
     std::shared_ptr<ResponseHandle> handle() const { return m_handle; }
 
-    // The engine still waits for finished, which comes once the loader has given up.
-    void cancel() override { m_handle->cancelled = true; }
+    // Finished at once, with no picture: the engine deletes a response only once it has heard
+    // finished, and one still waiting for the loader when the engine goes (the app quitting
+    // with covers on their way) would never hear it. The loader gives up at its next step.
+    void cancel() override
+    {
+        ResponseHandle *handle = m_handle.get();
+        if (!handle)
+            return; // never: made with the response (GCC cannot tell, and warns at the store)
+        {
+            QMutexLocker lock(&handle->mutex);
+            handle->cancelled = true;
+            if (!handle->response)
+                return; // already answered
+            handle->response = nullptr;
+        }
+        emit finished();
+    }
 
     // Once: the engine may delete the response as soon as it has heard finished.
     void deliver(QImage image)
@@ -59,9 +75,10 @@ private:
 
 void deliverTo(const std::shared_ptr<ResponseHandle> &handle, QImage image)
 {
+    // Whoever takes the response first, the answer or a cancel, is the one that finishes it.
     QMutexLocker lock(&handle->mutex);
-    if (handle->response)
-        handle->response->deliver(std::move(image));
+    if (CoverResponse *response = std::exchange(handle->response, nullptr))
+        response->deliver(std::move(image));
 }
 
 } // namespace
