@@ -489,6 +489,9 @@ void OwnSoundLibrary::rescan()
     }
     m_scanning = true;
     const QStringList folders = watchedFolders();
+    // Watched before they are listed: a file that arrives while the listing runs still changes
+    // the folder afterwards, and so asks for another look.
+    watch(folders);
     runInBackground<ScanResult>(
         this,
         [folders] {
@@ -514,7 +517,10 @@ void OwnSoundLibrary::rescan()
 
 void OwnSoundLibrary::applyScan(const ScanResult &scan)
 {
-    watch(scan.folders);
+    // A folder found by this listing was not watched while it was read: one more look catches
+    // what arrived in it in between.
+    if (watch(scan.folders))
+        rescanSoon();
     const QSet<QString> present(scan.files.cbegin(), scan.files.cend());
     // A watched folder's sounds that are no longer in any watched folder leave.
     for (int row = int(m_entries.size()) - 1; row >= 0; --row) {
@@ -555,7 +561,7 @@ void OwnSoundLibrary::checkMissing()
     }
 }
 
-void OwnSoundLibrary::watch(const QStringList &paths)
+bool OwnSoundLibrary::watch(const QStringList &paths)
 {
     const QStringList watched = m_watcher.directories();
     QStringList fresh;
@@ -563,6 +569,7 @@ void OwnSoundLibrary::watch(const QStringList &paths)
         if (!watched.contains(path) && !fresh.contains(path) && QFileInfo(path).isDir())
             fresh.append(path);
     }
-    if (!fresh.isEmpty())
-        m_watcher.addPaths(fresh);
+    // A folder the system refuses to watch (its limit reached) is tried again at the next look,
+    // but asks for none.
+    return !fresh.isEmpty() && m_watcher.addPaths(fresh).size() < fresh.size();
 }

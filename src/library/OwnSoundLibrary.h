@@ -156,7 +156,8 @@ private:
     void rescan();
     void applyScan(const ScanResult &scan);
     void checkMissing();
-    void watch(const QStringList &paths);
+    // Watches the folders not watched yet; true when one more is watched now.
+    bool watch(const QStringList &paths);
 
     KeyValueStore *m_store;
     Clock *m_clock;

@@ -551,12 +551,19 @@ class Journey:
             run(["xdotool", "key", "--clearmodifiers", key])
 
     def tab_to(self, app, role, name, limit=30, backwards=False):
-        """Presses Tab (or Shift+Tab) until the control with this role and name has the focus."""
+        """Presses Tab (or Shift+Tab) until the control with this role and name has the focus.
+        Each press waits for the tree to tell where the last one left the focus: read at once,
+        it may still show the control before. A press that moves nothing found the window
+        without the keyboard (another window took it): the window is given it again."""
+        focused = app.focused()
         for _ in range(limit):
-            focused = app.focused()
             if focused is not None and role_matches(role, focused.role) and matches(name, focused.name):
                 return focused
+            before = (focused.role, focused.name) if focused is not None else None
             self.key("shift+Tab" if backwards else "Tab")
+            focused = self.focus_after_key(app, before)
+            if (focused.role, focused.name) == before:
+                app.focus_window()
         raise JourneyFailure(f"{describe(role, name)} never took the focus in {limit} presses of Tab; "
                              f"the focus is on {app.focused()!r}")
 

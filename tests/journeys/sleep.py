@@ -76,7 +76,10 @@ with Journey("sleep") as j:
     full = level(recording, silence_due - FADE - 2.0, silence_due - FADE - 0.5)
     quarters = [level(recording, silence_due - FADE * (1 - q / 4) - 0.15, silence_due - FADE * (1 - q / 4) + 0.15)
                 for q in range(5)]
-    after = level(recording, silence_due + 0.2, None)
+    # From half a second past the count's end: on a loaded machine the fade's last hundredths
+    # were heard up to a few tenths of a second after it (RMS 31-45 from +0.2 s, some 57 dB below
+    # full scale); an alarm or the sound coming back lasts far longer and is far louder.
+    after = level(recording, silence_due + 0.5, None)
     print("level before the fade:", round(full), "at each quarter of the fade:",
           [round(v / full, 3) if full else None for v in quarters], "after the end:", round(after))
     assert full > 1000, f"the sound was hardly heard before the fade ({full})"
