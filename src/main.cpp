@@ -17,7 +17,6 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <QTemporaryDir>
@@ -31,6 +30,16 @@ Q_IMPORT_QML_PLUGIN(SonaviaPlugin)
 
 namespace {
 
+// The options alone: what every launch parses.
+void addOptions(QCommandLineParser &parser)
+{
+    parser.addHelpOption();
+    parser.addVersionOption();
+    AppConfig::addOptions(parser);
+}
+
+// The options and the help's description, whose list of languages is a look through the
+// resources: made only when --help asks for it.
 void describe(QCommandLineParser &parser)
 {
     const QString description =
@@ -41,9 +50,7 @@ void describe(QCommandLineParser &parser)
                 "start it as: LANGUAGE=fr sonavia\nLanguages besides English: %1");
     parser.setApplicationDescription(description + QStringLiteral("\n\n") +
                                      languages.arg(Translations::shippedLanguages().join(QStringLiteral(", "))));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    AppConfig::addOptions(parser);
+    addOptions(parser);
 }
 
 void nameApplication()
@@ -95,10 +102,9 @@ int runApp(int &argc, char *argv[])
     nameApplication();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Sonavia"));
     QGuiApplication::setDesktopFileName(SingleInstance::DefaultServiceName);
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     QCommandLineParser parser;
-    describe(parser);
+    addOptions(parser);
     parser.process(app);
 
     AppConfig config;
@@ -183,7 +189,7 @@ int main(int argc, char *argv[])
         for (int i = 0; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
         QCommandLineParser early;
-        describe(early);
+        addOptions(early);
         early.parse(arguments);
         if (early.isSet(QStringLiteral("help")) || early.isSet(QStringLiteral("version"))) {
             QCoreApplication core(argc, argv);
