@@ -556,16 +556,18 @@ class Journey:
         it may still show the control before. A press that moves nothing found the window
         without the keyboard (another window took it): the window is given it again."""
         focused = app.focused()
+        seen = []
         for _ in range(limit):
             if focused is not None and role_matches(role, focused.role) and matches(name, focused.name):
                 return focused
             before = (focused.role, focused.name) if focused is not None else None
+            seen.append(before)
             self.key("shift+Tab" if backwards else "Tab")
             focused = self.focus_after_key(app, before)
             if (focused.role, focused.name) == before:
                 app.focus_window()
         raise JourneyFailure(f"{describe(role, name)} never took the focus in {limit} presses of Tab; "
-                             f"the focus is on {app.focused()!r}")
+                             f"the focus is on {app.focused()!r}, after {seen}")
 
     def focus_cycle(self, app, limit=40):
         """Presses Tab until the focus comes back where it started; returns what it went through."""
@@ -896,10 +898,18 @@ def serve_catalogue(journey, sounds):
     os.makedirs(folder, exist_ok=True)
     for index, name in enumerate(sounds):
         stem = os.path.join(folder, name.replace(" ", "+"))
-        # a steady tone, loud enough to tell from silence on the sink
-        run(["sox", "-n", "-r", "44100", "-c", "2", stem + ".mp3", "synth", "4", "sine",
-             str(330 + 110 * index), "vol", "0.5"], timeout=60)
-        run(["convert", "-size", "256x256", f"xc:hsl({index * 60 % 360},60%,50%)", stem + ".jpg"])
+        # Each file is written beside its place and renamed into it, and a file already there is
+        # left as it is: a journey serves its catalogue again to servers it restarted while the
+        # app may be downloading a sound, and a file rewritten under a download is a new version
+        # each time, which the download gives up on after a few.
+        if not os.path.exists(stem + ".mp3"):
+            # a steady tone, loud enough to tell from silence on the sink
+            run(["sox", "-n", "-r", "44100", "-c", "2", stem + ".part.mp3", "synth", "4", "sine",
+                 str(330 + 110 * index), "vol", "0.5"], timeout=60)
+            os.replace(stem + ".part.mp3", stem + ".mp3")
+        if not os.path.exists(stem + ".jpg"):
+            run(["convert", "-size", "256x256", f"xc:hsl({index * 60 % 360},60%,50%)", stem + ".part.jpg"])
+            os.replace(stem + ".part.jpg", stem + ".jpg")
 
     def request(method, path, body=None):
         data = json.dumps(body).encode() if body is not None else None
