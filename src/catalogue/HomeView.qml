@@ -112,6 +112,20 @@ Rectangle {
         return true
     }
 
+    // Puts the cards among the grid's items in the grid's order, the header before them. Qt Quick's
+    // Tab chain follows the order of items, and the grid adds each card it makes after the
+    // others: once a catalogue came back with a sound added or moved, Tab past the last card
+    // went on to whichever card was made after it, round a few cards and never out of the grid.
+    function restackCards() {
+        const grid = soundGrid
+        if (!grid)
+            return
+        const items = [grid.headerItem]
+        for (let index = 0; index < grid.count; ++index)
+            items.push(grid.itemAtIndex(index))
+        TabChain.order(items)
+    }
+
     // Shift+Tab from a card: the add button of the card before it, or that card when it has none;
     // from the first card, the last control above the cards.
     function focusCardBefore(index) {
@@ -159,6 +173,7 @@ Rectangle {
     // Called when the list has been built, the first time and again after the player closed.
     function listRebuilt(list) {
         soundGrid = list.grid
+        restackCards()
         if (openedIndex < 0)
             return
         list.grid.contentY = openedContentY
@@ -370,13 +385,6 @@ Rectangle {
                             if (top < grid.contentY || top + item.height > grid.contentY + grid.height) // qmllint disable unqualified
                                 grid.positionViewAtBeginning() // qmllint disable unqualified
                         }
-                        // The grid makes its delegates in no set order among the header's items,
-                        // so Tab leaves the header's last control for the first card, as the
-                        // cards pass it among themselves.
-                        Keys.onTabPressed: event => {
-                            const next = gridHeader.Window.activeFocusItem ? gridHeader.Window.activeFocusItem.nextItemInFocusChain(true) : null
-                            event.accepted = !view.inHeader(next) && view.focusCard(0) // qmllint disable unqualified
-                        }
                         // The person's own sounds come first, above the catalogue's.
                         OwnSoundsSection {
                             id: ownSection
@@ -427,6 +435,9 @@ Rectangle {
                         objectName: "card_" + index
                         width: grid.cellWidth // qmllint disable unqualified
                         height: grid.cellHeight // qmllint disable unqualified
+                        // Once per turn of the event loop, however many cards were made or moved.
+                        Component.onCompleted: Qt.callLater(view.restackCards) // qmllint disable unqualified
+                        onIndexChanged: Qt.callLater(view.restackCards) // qmllint disable unqualified
 
                         Column {
                             id: cardColumn

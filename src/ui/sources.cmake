@@ -6,6 +6,7 @@ list(APPEND SONAVIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/WindowWatcher.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowExposure.h ${CMAKE_CURRENT_LIST_DIR}/WindowExposure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardNavigation.h ${CMAKE_CURRENT_LIST_DIR}/KeyboardNavigation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TabChain.h ${CMAKE_CURRENT_LIST_DIR}/TabChain.cpp
 )
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND SONAVIA_QML_FILES

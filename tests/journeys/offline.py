@@ -70,6 +70,14 @@ with Journey("offline") as j:
         wait_for("the sound that needed the network to be available again",
                  lambda: app.find("push button", SOUNDS[2]).description != "Unavailable offline", timeout=20)
         j.step("servers back: the sound added meanwhile appears without a relaunch")
+        # The cards were made again around the one added (in the order the server gives): Tab
+        # still goes through every card in the order they show, row by row, and on out of the
+        # grid, never round a few of them.
+        shown = sorted(SOUNDS + [ADDED], key=lambda name: app.find("push button", name).extents()[1::-1])
+        cycle = j.focus_cycle(app)
+        cards = [name for role, name in cycle if role == "push button" and name in shown]
+        assert cards == shown, f"Tab went through the cards as {cards}, shown as {shown}: {cycle}"
+        assert ("page tab", "Sounds") in cycle, f"Tab never left the grid: {cycle}"
         j.tab_to(app, "push button", SOUNDS[2])
         j.key("space")
         j.click(app.find("push button", "Play"))
