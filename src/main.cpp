@@ -20,11 +20,15 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <memory>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(SonaviaPlugin)
 
@@ -131,39 +135,49 @@ int runApp(int &argc, char *argv[])
     }
 
     // A second launch with the same preferences shows the running window instead of a new one.
-    SingleInstance instance(QDBusConnection::sessionBus(), config.settingsFile);
-    if (instance.claim() == SingleInstance::Claim::AlreadyRunning) {
+    // The claim waits on the session bus (its connection, then the name), so it is made beside
+    // the QML engine, which needs nothing from it; the app itself is made only once the claim
+    // is ours, so a second launch never counts a launch or writes the preferences.
+    std::unique_ptr<SingleInstance> instance;
+    auto claiming = std::async(std::launch::async, [&instance, &config, mainThread = QThread::currentThread()] {
+        instance = std::make_unique<SingleInstance>(QDBusConnection::sessionBus(), config.settingsFile);
+        instance->moveToThread(mainThread);
+        return instance->claim();
+    });
+    // Declared before the engine so that the engine, and the QML objects that use the app, go first.
+    std::optional<SonaviaApp> sonaviaApp;
+    QQmlApplicationEngine engine;
+    if (claiming.get() == SingleInstance::Claim::AlreadyRunning) {
         if (!config.filesToAdd.isEmpty()) {
-            if (!instance.addFilesInRunning(config.filesToAdd))
+            if (!instance->addFilesInRunning(config.filesToAdd))
                 return 1;
-            instance.activateRunning();
+            instance->activateRunning();
             return 0;
         }
         if (!shared.isEmpty()) {
-            if (!instance.openMixesInRunning(shared))
+            if (!instance->openMixesInRunning(shared))
                 return 1;
-            instance.activateRunning();
+            instance->activateRunning();
             return 0;
         }
         if (!mixName.isEmpty()) {
-            if (instance.playMixInRunning(mixName))
+            if (instance->playMixInRunning(mixName))
                 return 0;
             std::fprintf(stderr, "sonavia: no saved mix named \"%s\"\n", qPrintable(mixName));
             return 1;
         }
-        instance.activateRunning();
+        instance->activateRunning();
         return 0;
     }
 
-    SonaviaApp sonavia(std::move(config));
-    QQmlApplicationEngine engine;
+    SonaviaApp &sonavia = sonaviaApp.emplace(std::move(config));
     if (!sonavia.start(engine))
         return 1;
-    QObject::connect(&instance, &SingleInstance::activationRequested, &sonavia, &SonaviaApp::raiseWindow);
-    QObject::connect(&instance, &SingleInstance::mixRequested, &sonavia,
+    QObject::connect(instance.get(), &SingleInstance::activationRequested, &sonavia, &SonaviaApp::raiseWindow);
+    QObject::connect(instance.get(), &SingleInstance::mixRequested, &sonavia,
                      [&sonavia](const QString &name, bool *accepted) { *accepted = sonavia.playMix(name); });
-    QObject::connect(&instance, &SingleInstance::filesAdded, sonavia.ownSounds(), &OwnSoundLibrary::addFiles);
-    QObject::connect(&instance, &SingleInstance::mixesOpened, &sonavia,
+    QObject::connect(instance.get(), &SingleInstance::filesAdded, sonavia.ownSounds(), &OwnSoundLibrary::addFiles);
+    QObject::connect(instance.get(), &SingleInstance::mixesOpened, &sonavia,
                      [&sonavia](const QByteArray &bytes) { sonavia.openShared(bytes); });
     if (!mixName.isEmpty())
         sonavia.playMix(mixName);
@@ -172,10 +186,22 @@ int runApp(int &argc, char *argv[])
     installBenchmarkHooks(sonavia);
     const int status = QGuiApplication::exec();
     sonavia.releaseBeforeExit();
-    instance.release();
+    instance->release();
     // The guided tour's own preferences go with it.
     tourPreferences.remove();
     return leave(status);
+}
+
+// Whether an argument may be one that is answered before any window system is needed (help,
+// version, the list of mixes): a long option of those names or any short option. The command
+// line is parsed for them only then, since every launch waits for it.
+bool mayAnswerWithoutWindow(int argc, char *argv[])
+{
+    return std::any_of(argv + 1, argv + argc, [](const char *a) {
+        const bool shortOption = a[0] == '-' && a[1] != '-' && a[1] != '\0';
+        return shortOption || std::strncmp(a, "--help", 6) == 0 || std::strncmp(a, "--version", 9) == 0 ||
+               std::strncmp(a, "--list-mixes", 12) == 0;
+    });
 }
 
 } // namespace
@@ -184,7 +210,7 @@ int main(int argc, char *argv[])
 {
     // --help and --version answer before any window system is needed: a core application
     // names the program on the usage line and carries the help's translation.
-    {
+    if (mayAnswerWithoutWindow(argc, argv)) {
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);

@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QPointer>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QWindow>
 
 const QString AlarmPromise::StartWithSessionKey = QStringLiteral("alarmsStartWithSession");
@@ -69,6 +71,22 @@ void AlarmPromise::listenForResume(const QDBusConnection &systemBus)
     bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
                 QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
                 SLOT(prepareForSleep(bool)));
+}
+
+void AlarmPromise::listenForResumeAside(std::function<QDBusConnection()> systemBus)
+{
+    // Subscribed back on this thread, by way of the application object, which outlives any
+    // promise: the promise may be gone by the time the bus is there.
+    QThreadPool::globalInstance()->start([promise = QPointer<AlarmPromise>(this), systemBus = std::move(systemBus)] {
+        const QDBusConnection bus = systemBus();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [promise, bus] {
+                if (promise)
+                    promise->listenForResume(bus);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void AlarmPromise::prepareForSleep(bool sleeping)

@@ -38,6 +38,9 @@ public:
     void update();
     // Hears logind's resume on this bus.
     void listenForResume(const QDBusConnection &systemBus);
+    // The same, with the bus connected on a pool thread: reaching the system bus takes round
+    // trips to its daemon (a millisecond at start-up), which the first frame need not wait for.
+    void listenForResumeAside(std::function<QDBusConnection()> systemBus);
     QString entryPath() const;
 
 signals:

@@ -60,7 +60,7 @@ Alarms::Alarms(const AlarmServices &services, ZoneSource zone, QObject *parent)
     connect(m_scheduler.get(), &AlarmScheduler::planChanged, this, &Alarms::planWake);
     planWake();
     if (services.hearResume)
-        m_promise->listenForResume(services.systemBus());
+        m_promise->listenForResumeAside(services.systemBus);
 }
 
 QString AlarmServices::defaultAutostartFolder()

@@ -4,6 +4,7 @@
 #include "RendererChoice.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -12,8 +13,15 @@ bool RendererChoice::preferSoftware(const QProcessEnvironment &environment, cons
     if (environment.contains(QStringLiteral("QT_QUICK_BACKEND")) ||
         environment.contains(QStringLiteral("QSG_RHI_BACKEND")))
         return false;
-    // A GPU that can render shows up as a render node, renderD128 and on.
-    return QDir(devicesFolder).entryList({QStringLiteral("renderD*")}, QDir::System | QDir::Files).isEmpty();
+    // A GPU that can render shows up as a render node, renderD128 and on. Matched by hand: a
+    // name filter would be made into a regular expression and compiled at every launch.
+    QDirIterator entries(devicesFolder, QDir::System | QDir::Files);
+    while (entries.hasNext()) {
+        entries.next();
+        if (entries.fileName().startsWith(QLatin1String("renderD")))
+            return false;
+    }
+    return true;
 }
 
 void RendererChoice::apply()
