@@ -18,9 +18,11 @@ Window {
     title: qsTr("Sonavia")
     color: Theme.background
     // A right-to-left language (its translation says so) mirrors the whole content: anchors,
-    // rows, grids, text alignment and so the Tab order, which follows the mirrored rows.
-    // Qt.application is the Qt Quick application, which qmllint does not know.
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
+    // rows, grids, text alignment and so the Tab order, which follows the mirrored rows. Asked
+    // of the app rather than compared with Qt.RightToLeft: the first look-up of an enumeration
+    // of Qt's namespace at run time copies the namespace's whole meta-object (about 1.5 ms,
+    // before the first frame).
+    LayoutMirroring.enabled: window.app.rightToLeft
     LayoutMirroring.childrenInherit: true
 
     // Ctrl+Q ends the app from the window, whatever closing the window does.

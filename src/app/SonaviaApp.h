@@ -30,6 +30,7 @@
 #include "timer/SleepTimer.h"
 #include "timer/TimerController.h"
 
+#include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -74,6 +75,8 @@ class SonaviaApp : public QObject {
     Q_PROPERTY(StoreReview *storeReview READ storeReview CONSTANT)
     Q_PROPERTY(QUrl reviewPage READ reviewPage CONSTANT)
     Q_PROPERTY(QVariantList tabItems READ tabItems CONSTANT)
+    // The language's direction, as its translation tells it (set before the window is made).
+    Q_PROPERTY(bool rightToLeft READ rightToLeft CONSTANT)
     Q_PROPERTY(AudioPlayer *audioPlayer READ audioPlayer CONSTANT)
     Q_PROPERTY(Mixer *mixer READ mixer CONSTANT)
     Q_PROPERTY(TimerController *timer READ timer CONSTANT)
@@ -101,6 +104,7 @@ public:
     Haptics *haptics() const { return m_haptics.get(); }
     StoreReview *storeReview() const;
     QUrl reviewPage() const { return m_config.reviewPage(); }
+    static bool rightToLeft() { return QGuiApplication::isRightToLeft(); }
     QVariantList tabItems() const { return m_tabItems; }
     AudioPlayer *audioPlayer() const { return m_audioPlayer.get(); }
     Mixer *mixer() const { return m_mixer.get(); }

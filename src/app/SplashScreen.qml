@@ -55,42 +55,43 @@ Rectangle {
         opacity: 0.3
     }
 
-    // Three wave pictures, later ones in front, sliding in from the left along the bottom.
+    // One of the wave pictures, in the band: filled to the band's height keeping the picture's
+    // proportions, centred on the band before its offset, and not clipped to it. Off to the
+    // leading side (the band is as wide as the splash) until it slides in.
+    component Wave: Image {
+        required property string picture
+        required property real offset
+        property bool slidIn: false
+        property bool wanted: false
+        // Wide enough that no edge shows inside the band at the picture's offset.
+        readonly property real aspect: implicitHeight > 0 ? implicitWidth / implicitHeight : 600 / 203
+        height: parent.height
+        width: Math.max(parent.width + 2 * Math.abs(offset), height * aspect)
+        x: (parent.width - width) / 2 + (slidIn ? offset : -parent.width)
+        source: wanted ? "qrc:/pictures/" + picture + ".svg" : ""
+        // Rendered at the drawn size; the image scales it by the screen's pixel ratio.
+        sourceSize.height: parent.height
+        fillMode: Image.PreserveAspectCrop
+        smooth: true
+        asynchronous: true
+        Accessible.ignored: true
+
+        Behavior on x {
+            NumberAnimation { duration: 2500; easing.type: Easing.InOutQuad }
+        }
+    }
+
+    // Three wave pictures, later ones in front, sliding in from the left along the bottom. Three
+    // items rather than a repeater, which would make them through an incubator of its own.
     Item {
         id: band
         width: parent.width
         height: 203
         anchors.bottom: parent.bottom
 
-        Repeater {
-            model: [
-                { picture: "Vector", offset: -200, lift: 0 },
-                { picture: "Vector-2", offset: 89, lift: -50 },
-                { picture: "Vector-1", offset: -100, lift: 0 }
-            ]
-            delegate: Image {
-                required property var modelData
-                // Filled to the band's height keeping the picture's proportions, centred on the
-                // band before its offset, and not clipped to it.
-                // Wide enough that no edge shows inside the band at the picture's offset.
-                readonly property real aspect: implicitHeight > 0 ? implicitWidth / implicitHeight : 600 / 203
-                height: band.height
-                width: Math.max(band.width + 2 * Math.abs(modelData.offset), height * aspect)
-                x: (band.width - width) / 2 + (splash.animation ? modelData.offset : -splash.width)
-                y: modelData.lift
-                source: splash.picturesWanted ? "qrc:/pictures/" + modelData.picture + ".svg" : ""
-                // Rendered at the drawn size; the image scales it by the screen's pixel ratio.
-                sourceSize.height: band.height
-                fillMode: Image.PreserveAspectCrop
-                smooth: true
-                asynchronous: true
-                Accessible.ignored: true
-
-                Behavior on x {
-                    NumberAnimation { duration: 2500; easing.type: Easing.InOutQuad }
-                }
-            }
-        }
+        Wave { picture: "Vector"; offset: -200; slidIn: splash.animation; wanted: splash.picturesWanted }
+        Wave { picture: "Vector-2"; offset: 89; y: -50; slidIn: splash.animation; wanted: splash.picturesWanted }
+        Wave { picture: "Vector-1"; offset: -100; slidIn: splash.animation; wanted: splash.picturesWanted }
     }
 
     Image {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 
 namespace {
 
@@ -59,9 +60,16 @@ QString Translations::languageFor(const QLocale &locale)
 
 QStringList Translations::shippedLanguages()
 {
+    // Matched by hand: a name filter would be made into a regular expression and compiled at
+    // every launch, for a handful of names.
     QStringList languages;
-    const QStringList files = QDir(Folder).entryList({Prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        languages.append(file.mid(Prefix.size()).chopped(3));
+    QDirIterator files(Folder, QDir::Files);
+    while (files.hasNext()) {
+        files.next();
+        const QString file = files.fileName();
+        if (file.startsWith(Prefix) && file.endsWith(QLatin1String(".qm")) && file.size() > Prefix.size() + 3)
+            languages.append(file.mid(Prefix.size()).chopped(3));
+    }
+    languages.sort();
     return languages;
 }

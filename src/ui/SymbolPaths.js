@@ -24,7 +24,6 @@ const symbols = {
     "music.note": { d: "M14 3v10.6A4 4 0 1 0 16 17V7.5h4.5V3z" },
     "lungs.fill": { d: "M11 2.5h2v7.3l2.6 1.7V8.2c0-1.6 1.3-2.6 2.7-2 2.6 1.1 4.2 6.2 4.2 10.6 0 2.6-1.6 3.7-3.7 3.7-2.6 0-4.2-1.6-4.7-3.7l-.5-3.3L12 12.2l-1.6 1.3-.5 3.3c-.5 2.1-2.1 3.7-4.7 3.7-2.1 0-3.7-1.1-3.7-3.7 0-4.4 1.6-9.5 4.2-10.6 1.4-.6 2.7.4 2.7 2v3.3L11 9.8z" },
     "timer": { d: "M12 5.5A7.75 7.75 0 1 1 11.99 5.5Z M12 13.25V9 M9.5 2.5h5", stroke: true },
-    "gear": { d: gear() },
     "xmark": { d: "M6.5 6.5L17.5 17.5M17.5 6.5L6.5 17.5", stroke: true },
     "play.fill": { d: "M7 4.2v15.6c0 .8.8 1.2 1.5.8l12-7.8c.6-.4.6-1.2 0-1.6l-12-7.8C7.8 3 7 3.4 7 4.2z" },
     "arrow.clockwise": { d: "M19.05 9.43A7.5 7.5 0 1 1 12 4.5 M9.6 1.9L12.3 4.5L9.6 7.1", stroke: true },
@@ -45,6 +44,15 @@ const symbols = {
     "pencil": { d: "M5 19l1-4.5L15.5 5l3.5 3.5L9.5 18zM13.5 7l3.5 3.5", stroke: true },
 }
 
+// The gear is worked out when first asked for: the module runs this script for the first file
+// that imports it (the window), before the first frame, and no symbol shows in that frame.
+let gearSymbol = null
+
 function symbol(name) {
+    if (name === "gear") {
+        if (!gearSymbol)
+            gearSymbol = { d: gear() }
+        return gearSymbol
+    }
     return symbols[name] || { d: "" }
 }
