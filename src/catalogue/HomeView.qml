@@ -120,9 +120,13 @@ Rectangle {
         const grid = soundGrid
         if (!grid)
             return
-        const items = [grid.headerItem]
-        for (let index = 0; index < grid.count; ++index)
-            items.push(grid.itemAtIndex(index))
+        // Cards the grid has not made yet (out of sight) have no place to take.
+        const items = grid.headerItem ? [grid.headerItem] : []
+        for (let index = 0; index < grid.count; ++index) {
+            const card = grid.itemAtIndex(index)
+            if (card)
+                items.push(card)
+        }
         TabChain.order(items)
     }
 
