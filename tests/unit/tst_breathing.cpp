@@ -15,15 +15,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(BreathPattern)
 
 namespace {
 
+// The exercise counts elapsed time only, so its clock keeps UTC: each step of a local time is a
+// look at the time zone (mktime, which checks /etc/localtime), and the tests below take tens of
+// thousands of them.
+QDateTime utcMorning()
+{
+    return QDateTime(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC);
+}
+
 // The controller on a manual clock, with a log of every title it showed and when.
 struct Fixture {
-    ManualClock clock;
+    ManualClock clock{utcMorning()};
     Haptics haptics;
     BreathingController breathing{&clock, &haptics};
     QStringList titles;
@@ -94,7 +104,7 @@ public:
 // The exercise with its preferences in a file of its own, its animation follower and its cues.
 struct AppFixture {
     QTemporaryDir dir;
-    ManualClock clock;
+    ManualClock clock{utcMorning()};
     Haptics haptics;
     KeyValueStore store{dir.filePath(QStringLiteral("settings.ini"))};
     BreathingController breathing{&clock, &haptics, &store};
@@ -383,7 +393,7 @@ void TestBreathing::preferencesAreRemembered()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("settings.ini"));
-    ManualClock clock;
+    ManualClock clock{utcMorning()};
     Haptics haptics;
     {
         KeyValueStore store(file);
@@ -487,9 +497,14 @@ void TestBreathing::animationFollowsTheBreath()
 
     int steps = 0;
     QObject::connect(&follower, &BreathAnimationFollower::frameChanged, &follower, [&] { ++steps; });
+    // Made once: the 85,000 looks below would otherwise each build the timeline and the
+    // segments again.
+    const BreathTimeline timeline(f.breathing.chosenPattern());
+    const std::array segments{follower.segment(BreathPhase::Inhalation), follower.segment(BreathPhase::Hold),
+                              follower.segment(BreathPhase::Exhalation), follower.segment(BreathPhase::HoldAfter)};
     const auto ideal = [&](std::chrono::milliseconds at) {
-        const BreathTimeline::Phase phase = BreathTimeline(f.breathing.chosenPattern()).phaseAt(at);
-        const auto seg = follower.segment(phase.kind);
+        const BreathTimeline::Phase phase = timeline.phaseAt(at);
+        const auto seg = segments.at(size_t(phase.kind));
         const double progress = double((at - phase.start).count()) / double(phase.length().count());
         return seg.from + progress * (seg.to - seg.from);
     };

@@ -68,7 +68,9 @@ private slots:
         double before = motion.levelAt(0);
         for (qint64 frame = 1; frame < 10 * 60 * rate; frame += 7) {
             const double level = motion.levelAt(frame);
-            QVERIFY2(level >= low - 1e-9 && level <= 1 + 1e-9, qPrintable(QString::number(level)));
+            // Not QVERIFY2, which would make its message at each of the 3.8 million frames.
+            if (level < low - 1e-9 || level > 1 + 1e-9)
+                QFAIL(qPrintable(QStringLiteral("level %1 at frame %2").arg(level).arg(frame)));
             lowest = qMin(lowest, level);
             highest = qMax(highest, level);
             steepest = qMax(steepest, std::abs(level - before) / 7);
