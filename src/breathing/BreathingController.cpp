@@ -160,9 +160,9 @@ void BreathingController::setCues(bool on)
 
 std::chrono::milliseconds BreathingController::elapsed() const
 {
-    if (!m_started.isValid())
+    if (!m_startedMs)
         return 0ms;
-    return std::max(0ms, std::chrono::milliseconds(m_started.msecsTo(m_clock->now())));
+    return std::max(0ms, std::chrono::milliseconds(m_clock->msecsSinceEpoch() - *m_startedMs));
 }
 
 double BreathingController::phaseProgress() const
@@ -189,7 +189,7 @@ void BreathingController::startExercise()
 void BreathingController::revealBreathing()
 {
     m_timeline = BreathTimeline(chosenPattern());
-    m_started = m_clock->now();
+    m_startedMs = m_clock->msecsSinceEpoch();
     setPhase(m_timeline.phase(0));
     setShowBreathView(true);
     if (m_cues)
@@ -242,7 +242,7 @@ void BreathingController::resetExercise()
     setShowBreathView(false);
     replaceTimer({});
     setMinute(DefaultMinute);
-    m_started = QDateTime();
+    m_startedMs.reset();
     setPhase(m_timeline.phase(0));
     setBreathIndex(0);
     setPlayAnimation(false);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+#include <optional>
+
 class Haptics;
 class KeyValueStore;
 
@@ -176,7 +178,8 @@ private:
     bool m_cues = false;
     // The running exercise's timeline and where it stands.
     BreathTimeline m_timeline;
-    QDateTime m_started;
+    // When it started, in milliseconds since the epoch; none while no exercise runs.
+    std::optional<qint64> m_startedMs;
     BreathTimeline::Phase m_phase;
     int m_secondsLeft = 0;
     TimerHandle m_secondTick;

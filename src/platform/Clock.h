@@ -52,6 +52,10 @@ public:
     virtual ~Clock() = default;
 
     virtual QDateTime now() const = 0;
+    // The same moment as milliseconds since the epoch, for what counts elapsed time many times a
+    // second: a local date-time turns into it only through the time zone (mktime, which looks at
+    // /etc/localtime again at every call).
+    virtual qint64 msecsSinceEpoch() const { return now().toMSecsSinceEpoch(); }
     // Runs callback once, delay from now.
     [[nodiscard]] virtual TimerHandle singleShot(std::chrono::milliseconds delay, Callback callback) = 0;
     // Runs callback every period, the first time one period from now.

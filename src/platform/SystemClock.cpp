@@ -63,6 +63,11 @@ QDateTime SystemClock::now() const
     return QDateTime::currentDateTime();
 }
 
+qint64 SystemClock::msecsSinceEpoch() const
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
 TimerHandle SystemClock::singleShot(std::chrono::milliseconds delay, Callback callback)
 {
     return TimerHandle(std::make_unique<QTimerTask>(delay, false, std::move(callback)));

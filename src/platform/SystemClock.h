@@ -10,6 +10,7 @@
 class SystemClock final : public Clock {
 public:
     QDateTime now() const override;
+    qint64 msecsSinceEpoch() const override;
     TimerHandle singleShot(std::chrono::milliseconds delay, Callback callback) override;
     TimerHandle repeating(std::chrono::milliseconds period, Callback callback) override;
     TimerHandle whenWallClockChanges(Callback callback) override;
