@@ -10,7 +10,6 @@
 #include "playback/AudioPlayer.h"
 #include "playback/SavedMixes.h"
 #include "playback/VolumeCurve.h"
-#include "timer/SleepTimer.h"
 
 #include <QLocale>
 #include <QScopedValueRollback>
@@ -22,11 +21,11 @@ const QString AlarmRinger::Snooze5Action = QStringLiteral("snooze5");
 const QString AlarmRinger::Snooze10Action = QStringLiteral("snooze10");
 const QString AlarmRinger::FallbackSound = QStringLiteral("qrc:/AlarmSound1.wav");
 
-AlarmRinger::AlarmRinger(AudioPlayer *player, SleepTimer *sleep, SavedMixes *mixes, NotificationCenter *notifications,
-                         Clock *clock, QObject *parent)
+AlarmRinger::AlarmRinger(AudioPlayer *player, SleepGivesWay sleepGivesWay, SavedMixes *mixes,
+                         NotificationCenter *notifications, Clock *clock, QObject *parent)
     : QObject(parent)
     , m_player(player)
-    , m_sleep(sleep)
+    , m_sleepGivesWay(std::move(sleepGivesWay))
     , m_mixes(mixes)
     , m_notifications(notifications)
     , m_clock(clock)
@@ -40,8 +39,8 @@ void AlarmRinger::ring(const Alarm &alarm, const QDateTime &due)
     m_alarm = alarm;
     m_due = due;
     m_fallbackReason.clear();
-    if (m_sleep)
-        m_sleep->giveWay(true);
+    if (m_sleepGivesWay)
+        m_sleepGivesWay(true);
     emit ringingChanged();
     if (!m_player->isPlaying()) {
         start(due);
@@ -153,8 +152,8 @@ void AlarmRinger::stop()
             m_player->stop();
             // Nothing plays: the level can be back at full for whatever plays next.
             m_player->planLevel({{1, 1.0}});
-            if (m_sleep)
-                m_sleep->giveWay(false);
+            if (m_sleepGivesWay)
+                m_sleepGivesWay(false);
         });
         // The sleep fade stays out of the way until the sound has faded out.
         finish(false);
@@ -180,7 +179,7 @@ void AlarmRinger::finish(bool giveBackTheLevel)
     m_alarm.reset();
     m_fallbackReason.clear();
     m_notifications->withdraw(NotificationId);
-    if (giveBackTheLevel && m_sleep)
-        m_sleep->giveWay(false);
+    if (giveBackTheLevel && m_sleepGivesWay)
+        m_sleepGivesWay(false);
     emit ringingChanged();
 }

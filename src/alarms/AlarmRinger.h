@@ -11,13 +11,13 @@
 #include <QObject>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class AudioPlayer;
 class NotificationCenter;
 struct NotificationResponse;
 class SavedMixes;
-class SleepTimer;
 
 // Wakes the person: what the alarm names plays from silence and rises along the player's level
 // curve (the sleep fade's, run the other way) to the alarm's volume exactly as its fade ends,
@@ -37,7 +37,11 @@ public:
     static constexpr std::chrono::milliseconds GiveWay{1000};
     static constexpr std::chrono::milliseconds StopFade{800};
 
-    AlarmRinger(AudioPlayer *player, SleepTimer *sleep, SavedMixes *mixes, NotificationCenter *notifications,
+    // sleepGivesWay(true) asks the sleep fade to plan nothing while the alarm sounds, (false) to
+    // plan again; empty when there is no sleep timer.
+    using SleepGivesWay = std::function<void(bool)>;
+
+    AlarmRinger(AudioPlayer *player, SleepGivesWay sleepGivesWay, SavedMixes *mixes, NotificationCenter *notifications,
                 Clock *clock, QObject *parent = nullptr);
 
     void ring(const Alarm &alarm, const QDateTime &due);
@@ -67,7 +71,7 @@ private:
     void finish(bool giveBackTheLevel);
 
     AudioPlayer *m_player;
-    SleepTimer *m_sleep;
+    SleepGivesWay m_sleepGivesWay;
     SavedMixes *m_mixes;
     NotificationCenter *m_notifications;
     Clock *m_clock;

@@ -35,8 +35,8 @@ Alarms::Alarms(const AlarmServices &services, ZoneSource zone, QObject *parent)
     , m_book(std::make_unique<AlarmBook>(services.store, services.console))
     , m_snoozes(std::make_unique<AlarmSnoozes>(services.store, services.console))
     , m_scheduler(std::make_unique<AlarmScheduler>(m_book.get(), m_snoozes.get(), services.clock, std::move(zone)))
-    , m_ringer(std::make_unique<AlarmRinger>(services.player, services.sleep, services.mixes, services.notifications,
-                                             services.clock))
+    , m_ringer(std::make_unique<AlarmRinger>(services.player, services.sleepGivesWay, services.mixes,
+                                             services.notifications, services.clock))
 {
     connect(m_book.get(), &AlarmBook::changed, this, &Alarms::alarmsChanged);
     connect(m_scheduler.get(), &AlarmScheduler::planChanged, this, &Alarms::nextChanged);

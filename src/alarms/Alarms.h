@@ -26,7 +26,6 @@ class KeyValueStore;
 class NotificationCenter;
 class QTimeZone;
 class SavedMixes;
-class SleepTimer;
 class SoundResolver;
 
 // What the alarms take from the rest of the app.
@@ -35,7 +34,8 @@ struct AlarmServices {
     Console *console = nullptr;
     KeyValueStore *store = nullptr;
     AudioPlayer *player = nullptr;
-    SleepTimer *sleep = nullptr;
+    // The sleep fade gives way while an alarm sounds (true) and plans again after (false).
+    std::function<void(bool)> sleepGivesWay;
     SavedMixes *mixes = nullptr;
     NotificationCenter *notifications = nullptr;
     const SoundResolver *sounds = nullptr;

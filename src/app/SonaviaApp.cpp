@@ -123,9 +123,9 @@ SonaviaApp::SonaviaApp(AppConfig config, QObject *parent)
     m_timer = std::make_unique<TimerController>(m_clock.get(), m_console.get(), m_store.get(), m_lifecycle.get(),
                                                 m_notificationCenter.get());
     m_sleepTimer = std::make_unique<SleepTimer>(m_timer.get(), m_audioPlayer.get(), m_store.get());
-    m_timer->setAlarms(
-        new Alarms({m_clock.get(), m_console.get(), m_store.get(), m_audioPlayer.get(), m_sleepTimer.get(),
-                    m_savedMixes.get(), m_notificationCenter.get(), m_sounds.get()}));
+    m_timer->setAlarms(new Alarms({m_clock.get(), m_console.get(), m_store.get(), m_audioPlayer.get(),
+                                   [sleep = m_sleepTimer.get()](bool on) { sleep->giveWay(on); }, m_savedMixes.get(),
+                                   m_notificationCenter.get(), m_sounds.get()}));
     m_sleepInhibitor =
         std::make_unique<LogindSleepInhibitor>([] { return QDBusConnection::systemBus(); }, m_console.get(),
                                                QGuiApplication::applicationDisplayName(), tr("Playing a sound"));

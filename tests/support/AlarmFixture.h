@@ -86,7 +86,8 @@ struct AlarmFixture {
     // given (the system bus unless told).
     Alarms &open(std::function<QDBusConnection()> systemBus = {})
     {
-        AlarmServices services{&clock, &console, &store, &audio, &sleep, &mixes, &center, &sounds};
+        AlarmServices services{&clock, &console, &store, &audio, [this](bool on) { sleep.giveWay(on); },
+                               &mixes, &center,  &sounds};
         if (systemBus)
             services.systemBus = std::move(systemBus);
         alarms = std::make_unique<Alarms>(services, [this] { return zone; });
