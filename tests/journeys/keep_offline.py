@@ -16,7 +16,10 @@ SOUNDS = ["Soft Rain", "Night Wind", "Far Thunder"]
 
 
 def described(app, name, text):
-    return app.find("push button", name).description == text
+    """Whether the button is there now with that description; False while it is not (a probe for
+    wait_for, whose own timeout then holds rather than the 15 s of a find)."""
+    buttons = app.controls("push button", name)
+    return bool(buttons) and buttons[0].description == text
 
 
 def couch(method, path, body=None):
